@@ -1,0 +1,14 @@
+#pragma once
+// Number helpers shared by the game: rounding and plain decimal text.
+#include <string>
+
+namespace platform {
+
+// Rounds halves upward: floor(x + 0.5).
+double roundHalfUp(double x);
+
+// Shortest plain decimal that reads back as the same double, never in exponent form:
+// 1237.5 -> "1237.5", -2000 -> "-2000", 2000000 -> "2000000", 0.1 -> "0.1".
+std::string formatNumber(double x);
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+// The root of the display tree, sized in screen pixels. The game stretches its own root
+// object onto it; pointer points arrive in screen pixels and each object's handlers get
+// them mapped into its own space, so the stretch is undone per axis.
+//
+// Each display frame the stage advances its playing clips (before the game's frame
+// handlers, since it connects to the scheduler first). Pointer events go to the topmost
+// object under the point that takes presses, then bubble to its parents and the stage;
+// a point over nothing goes to the stage alone.
+#include <memory>
+#include <string>
+
+#include "platform/core/Scheduler.h"
+#include "platform/display/DisplayObject.h"
+
+namespace platform {
+
+class TextField;
+
+namespace keys {
+constexpr int Backspace = 8;
+constexpr int Enter = 13;
+constexpr int Escape = 27;
+constexpr int Digit1 = 49;  // "1" to "5" are 49 to 53
+constexpr int Back = 0x4000010E;  // the device back key (SDL's AC Back)
+}  // namespace keys
+
+class Stage : public DisplayObject {
+ public:
+  Stage(Scheduler& scheduler, int screenWidth, int screenHeight);
+  ~Stage() override;
+
+  Scheduler& scheduler() const { return sched_; }
+  int stageWidth() const { return width_; }
+  int stageHeight() const { return height_; }
+  void resize(int width, int height);  // emits resized
+  Signal<> resized;
+
+  // ---- input from the backend, in screen pixels
+  void pointerDown(double x, double y);
+  void pointerMove(double x, double y);
+  void pointerUp(double x, double y);
+  void keyDown(int keyCode);                  // Backspace and Enter also edit the focused field
+  void textInput(const std::string& utf8);    // typed text for the focused field
+  Signal<int> keyDownEvent;                   // every key, with its code
+
+  TextField* focus() const;
+  void setFocus(TextField* field);
+  Point pointer() const { return pointer_; }
+
+  // Advances playing clips by one frame (also run by the scheduler each frame).
+  void stepClips();
+
+ private:
+  Scheduler& sched_;
+  Scope scope_;
+  int width_;
+  int height_;
+  std::weak_ptr<DisplayObject> focus_;
+  Point pointer_;
+  std::weak_ptr<DisplayObject> pressed_;
+  std::weak_ptr<DisplayObject> hovered_;
+};
+
+}  // namespace platform
