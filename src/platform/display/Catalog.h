@@ -5,6 +5,20 @@
 // A frame draws one of the asset's images, rotated, scaled on x and clipped to a window of
 // the image: the 72 headings of an aircraft are one drawing rotated, a gauge's frames are
 // windows of one strip.
+//
+// File format (catalog.json, written by the asset build):
+//   {"assets": [{
+//      "name": "B737_red",                 // the name the code asks for
+//      "images": ["images/B737_red.png"],  // relative to the catalog's folder
+//      "width": 48, "height": 48,          // frame size in design-space pixels
+//      "originX": 24, "originY": 24,       // registration point inside the frame
+//      "frames": [{"image": 0, "rotation": 0, "scaleX": 1, "src": [x, y, w, h]}, ...],
+//      "frameCount": 17,                   // optional shorthand: N frames of image 0, whole
+//      "rotationFrames": 72,               // optional: frames 1..N rotate image 0 by (i-1)*360/N
+//      "labels": {"on": 1, "off": 2}}]}
+//   "frames" entries are appended after the frames made by "rotationFrames", so an aircraft
+//   with 72 headings and 2 bank frames lists the two bank frames in "frames". Every key but
+//   "name" and "images" is optional; a frame's "src" may be omitted (whole image).
 #include <map>
 #include <set>
 #include <string>
