@@ -1,0 +1,22 @@
+#pragma once
+// Stateless geometry helpers on which the aircraft and every route rely, and the flight
+// information drawn for a type.
+class Aircraft;
+class Waypoint;
+
+class Tools {
+ public:
+  static constexpr double oneEightyDivMathPi = 57.2957795785523;
+
+  // One wrap step: h - 360 above 360, h + 360 below 1, else h (0.5 becomes 360.5).
+  static double FixDegrees(double h);
+  // Bearing from the aircraft's drawn picture to (x, y), whole degrees 1 to 360.
+  static double directPoint(const Aircraft& aircraft, double x, double y);
+  // The picture frame (1 to 72) that shows `heading`; `bank` is "level" everywhere.
+  static int setRotation(double heading, const char* bank = "level");
+  // Straight-line distance from the ground position to the waypoint.
+  static double getDistance(const Aircraft& aircraft, const Waypoint& waypoint);
+  static double getDistance(const Aircraft& aircraft, double x, double y);
+  // Callsign, place and passengers for aircraft.type (ToolsFlightInfo.cpp).
+  static void setFlightInfo(Aircraft& aircraft);
+};
