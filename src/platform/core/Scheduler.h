@@ -54,6 +54,7 @@ class Timer : public std::enable_shared_from_this<Timer> {
   Scheduler& sched_;
   Scope::Token scope_;
   double delayMs_;
+  int64_t delayUnits_;  // delayMs_ in scheduler units, at least one
   int repeatCount_;
   int count_ = 0;
   bool running_ = false;
@@ -100,6 +101,9 @@ class Scheduler {
   DelayedCall callLater(const Scope& scope, double delayMs, std::function<void()> fn);
   // Thread-safe: queue work for the loop (the web request's completion, sound callbacks).
   void post(std::function<void()> fn);
+
+  // advance() and runFrames() called from inside a handler they are running do nothing:
+  // the outer pass already runs everything that falls due.
 
   // Number of live queued timer firings and delayed calls (for tests and benchmarks).
   size_t pendingCount() const;

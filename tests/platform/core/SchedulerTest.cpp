@@ -1,0 +1,317 @@
+#include "platform/core/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+using platform::Scheduler;
+using platform::Scope;
+
+namespace {
+
+struct SchedulerTest : ::testing::Test {
+  Scheduler sched;
+  Scope scope;
+  std::vector<std::string> trace;
+
+  std::function<void()> note(std::string what) {
+    return [this, what] { trace.push_back(what); };
+  }
+};
+
+TEST_F(SchedulerTest, FramesFallEveryTwentyFourthOfASecond) {
+  int frames = 0;
+  sched.onFrame(scope, [&] { ++frames; });
+  sched.advance(1000);
+  EXPECT_EQ(frames, 24);
+  EXPECT_EQ(sched.framesRun(), 24);
+  EXPECT_DOUBLE_EQ(sched.now(), 1000);
+  EXPECT_DOUBLE_EQ(sched.nextFrameTime(), 1000 + 1000.0 / 24);
+}
+
+TEST_F(SchedulerTest, AdvancingByFrameLengthsLosesNothing) {
+  int frames = 0;
+  sched.onFrame(scope, [&] { ++frames; });
+  for (int i = 0; i < 24 * 60; ++i) sched.advance(Scheduler::kFrameMs);
+  EXPECT_EQ(frames, 24 * 60);
+  EXPECT_DOUBLE_EQ(sched.now(), 60000);
+}
+
+TEST_F(SchedulerTest, RunFramesStopsOnTheFrameInstant) {
+  sched.advance(10);
+  sched.runFrames(3);
+  EXPECT_EQ(sched.framesRun(), 3);
+  EXPECT_DOUBLE_EQ(sched.now(), 125);
+}
+
+TEST_F(SchedulerTest, TimersAndCallsDueAtAFrameRunBeforeItInSchedulingOrder) {
+  // 125 ms is exactly the third frame.
+  sched.onFrame(scope, [&] { trace.push_back("frame@" + std::to_string(static_cast<int>(sched.now()))); });
+  auto t = sched.createTimer(scope, 125, 1);
+  sched.callLater(scope, 125, note("callA"));
+  t->timer.connect(note("timer"));
+  t->start();  // started after callA: runs after it
+  sched.callLater(scope, 125, note("callB"));
+  sched.runFrames(3);
+  std::vector<std::string> expected{"frame@41", "frame@83", "callA", "timer", "callB", "frame@125"};
+  EXPECT_EQ(trace, expected);
+}
+
+TEST_F(SchedulerTest, TimerPositionIsSetAgainAfterEachFiring) {
+  auto a = sched.createTimer(scope, 50, 2);
+  auto b = sched.createTimer(scope, 100, 1);
+  a->timer.connect(note("a"));
+  b->timer.connect(note("b"));
+  b->start();
+  a->start();
+  // At 100: b was queued at 0, a was queued again at 50, so b runs first.
+  sched.advance(100);
+  EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "a"}));
+}
+
+TEST_F(SchedulerTest, FrameHandlersRunInConnectionOrderAndNewOnesNextFrame) {
+  sched.onFrame(scope, [&] {
+    trace.push_back("first");
+    if (sched.framesRun() == 1) sched.onFrame(scope, note("late"));
+  });
+  sched.onFrame(scope, note("second"));
+  sched.runFrames(2);
+  EXPECT_EQ(trace, (std::vector<std::string>{"first", "second", "first", "second", "late"}));
+}
+
+TEST_F(SchedulerTest, RepeatCountsAndCompletion) {
+  struct Case {
+    int repeat;
+    double advanceMs;
+    int fired;
+    bool completed;
+    bool running;
+  };
+  for (const Case& c : {Case{3, 1000, 3, true, false}, Case{3, 299, 2, false, true},
+                        Case{1, 100, 1, true, false}, Case{0, 1000, 10, false, true}}) {
+    Scope s;
+    int fired = 0, completed = 0, countAtFire = 0;
+    auto t = sched.createTimer(s, 100, c.repeat);
+    t->timer.connect([&] { countAtFire = t->currentCount(); ++fired; });
+    t->complete.connect([&] { ++completed; });
+    t->start();
+    sched.advance(c.advanceMs);
+    SCOPED_TRACE(c.repeat);
+    EXPECT_EQ(fired, c.fired);
+    EXPECT_EQ(countAtFire, c.fired);  // the firing is already counted
+    EXPECT_EQ(t->currentCount(), c.fired);
+    EXPECT_EQ(completed, c.completed ? 1 : 0);
+    EXPECT_EQ(t->running(), c.running);
+  }
+}
+
+TEST_F(SchedulerTest, StartingARunningTimerChangesNothing) {
+  auto t = sched.createTimer(scope, 100, 0);
+  int fired = 0;
+  t->timer.connect([&] { ++fired; });
+  t->start();
+  sched.advance(60);
+  t->start();  // would push the firing to 160 if it restarted
+  sched.advance(40);
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(sched.pendingCount(), 1u);
+}
+
+TEST_F(SchedulerTest, StartingACompletedTimerBeginsAFreshRun) {
+  auto t = sched.createTimer(scope, 100, 2);
+  std::vector<double> at;
+  t->timer.connect([&] { at.push_back(sched.now()); });
+  t->start();
+  sched.advance(250);
+  ASSERT_EQ(t->currentCount(), 2);
+  t->start();
+  EXPECT_EQ(t->currentCount(), 0);
+  sched.advance(250);
+  EXPECT_EQ(at, (std::vector<double>{100, 200, 350, 450}));
+}
+
+TEST_F(SchedulerTest, StopKeepsTheCountAndStartResumesWithAFreshDelay) {
+  auto t = sched.createTimer(scope, 100, 3);
+  std::vector<double> at;
+  t->timer.connect([&] { at.push_back(sched.now()); });
+  t->start();
+  sched.advance(150);
+  t->stop();
+  EXPECT_EQ(t->currentCount(), 1);
+  sched.advance(100);
+  t->start();
+  sched.advance(1000);
+  EXPECT_EQ(at, (std::vector<double>{100, 350, 450}));
+  t->reset();
+  EXPECT_EQ(t->currentCount(), 0);
+  EXPECT_FALSE(t->running());
+}
+
+TEST_F(SchedulerTest, SetDelayRestartsARunningTimer) {
+  auto t = sched.createTimer(scope, 100, 0);
+  std::vector<double> at;
+  t->timer.connect([&] { at.push_back(sched.now()); });
+  t->start();
+  sched.advance(50);
+  t->setDelay(30);
+  sched.advance(70);
+  EXPECT_EQ(at, (std::vector<double>{80, 110}));
+}
+
+TEST_F(SchedulerTest, HandlerMayStopResetOrRestartItsOwnTimer) {
+  enum class Act { Stop, Reset, Restart, EndScope };
+  struct Case {
+    Act act;
+    std::vector<double> expected;
+  };
+  for (const Case& c : {Case{Act::Stop, {100}}, Case{Act::Reset, {100}},
+                        Case{Act::Restart, {100, 200, 300}}, Case{Act::EndScope, {100}}}) {
+    Scope s;
+    auto t = sched.createTimer(s, 100, 3);
+    std::vector<double> at;
+    const double start = sched.now();
+    t->timer.connect([&, act = c.act] {
+      at.push_back(sched.now() - start);
+      if (at.size() > 1) return;
+      switch (act) {
+        case Act::Stop: t->stop(); break;
+        case Act::Reset: t->reset(); break;
+        case Act::Restart: t->stop(); t->start(); break;
+        case Act::EndScope: s.end(); break;
+      }
+    });
+    t->start();
+    sched.advance(1000);
+    EXPECT_EQ(at, c.expected) << static_cast<int>(c.act);
+  }
+}
+
+TEST_F(SchedulerTest, HandlerRestartingACompletedTimerSuppressesComplete) {
+  auto t = sched.createTimer(scope, 100, 1);
+  int fired = 0, completed = 0;
+  t->timer.connect([&] {
+    if (++fired < 3) t->start();
+  });
+  t->complete.connect([&] { ++completed; });
+  t->start();
+  sched.advance(1000);
+  EXPECT_EQ(fired, 3);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(SchedulerTest, CancelledCallNeverRuns) {
+  auto a = sched.callLater(scope, 100, note("a"));
+  auto b = sched.callLater(scope, 100, note("b"));
+  EXPECT_TRUE(a.pending());
+  a.cancel();
+  EXPECT_FALSE(a.pending());
+  EXPECT_EQ(sched.pendingCount(), 1u);
+  sched.advance(200);
+  EXPECT_EQ(trace, (std::vector<std::string>{"b"}));
+  EXPECT_FALSE(b.pending());
+  b.cancel();  // after it ran: harmless
+}
+
+TEST_F(SchedulerTest, CallLaterFromAHandlerAtTheSameInstantRunsInThatPass) {
+  sched.callLater(scope, 50, [&] {
+    trace.push_back("outer");
+    sched.callLater(scope, 0, note("inner"));
+  });
+  sched.advance(50);
+  EXPECT_EQ(trace, (std::vector<std::string>{"outer", "inner"}));
+}
+
+TEST_F(SchedulerTest, EndingAScopeEndsEverythingInItAndItsChildren) {
+  Scope screen;
+  Scope flight = Scope::childOf(screen);
+  int ran = 0;
+  for (Scope* s : {&screen, &flight}) {
+    auto t = sched.createTimer(*s, 100, 0);
+    t->timer.connect([&] { ++ran; });
+    t->start();
+    sched.callLater(*s, 100, [&] { ++ran; });
+    sched.onFrame(*s, [&] { ++ran; });
+  }
+  auto later = sched.createTimer(flight, 100, 0);
+  screen.end();
+  EXPECT_FALSE(flight.alive());
+  later->start();
+  EXPECT_FALSE(later->running());
+  sched.advance(1000);
+  EXPECT_EQ(ran, 0);
+  EXPECT_EQ(sched.pendingCount(), 0u);
+}
+
+TEST_F(SchedulerTest, EndingAChildLeavesTheParentRunning) {
+  Scope flight = Scope::childOf(scope);
+  sched.callLater(flight, 10, note("flight"));
+  sched.callLater(scope, 10, note("screen"));
+  flight.end();
+  sched.advance(10);
+  EXPECT_EQ(trace, (std::vector<std::string>{"screen"}));
+}
+
+TEST_F(SchedulerTest, TimerOutlivesItsLastHandleWhileRunning) {
+  int fired = 0;
+  {
+    auto t = sched.createTimer(scope, 100, 2);
+    t->timer.connect([&] { ++fired; });
+    t->start();
+  }
+  sched.advance(500);
+  EXPECT_EQ(fired, 2);
+}
+
+TEST_F(SchedulerTest, PostedWorkRunsFirstOnTheNextAdvance) {
+  sched.callLater(scope, 10, note("due"));
+  sched.post(note("posted"));
+  EXPECT_TRUE(trace.empty());
+  sched.advance(10);
+  EXPECT_EQ(trace, (std::vector<std::string>{"posted", "due"}));
+}
+
+TEST_F(SchedulerTest, PostFromOtherThreadsIsSafe) {
+  std::atomic<int> done{0};
+  int ran = 0;  // touched only on the loop
+  std::vector<std::thread> workers;
+  for (int w = 0; w < 4; ++w)
+    workers.emplace_back([&] {
+      for (int i = 0; i < 1000; ++i) sched.post([&] { ++ran; });
+      ++done;
+    });
+  while (done < 4) sched.advance(1);
+  for (auto& th : workers) th.join();
+  sched.advance(1);
+  EXPECT_EQ(ran, 4000);
+}
+
+TEST_F(SchedulerTest, NestedAdvanceDoesNothing) {
+  sched.callLater(scope, 10, [&] {
+    sched.advance(1000);
+    trace.push_back("at " + std::to_string(static_cast<int>(sched.now())));
+  });
+  sched.advance(20);
+  EXPECT_EQ(trace, (std::vector<std::string>{"at 10"}));
+  EXPECT_DOUBLE_EQ(sched.now(), 20);
+}
+
+TEST_F(SchedulerTest, ZeroDelayTimerStillMovesForward) {
+  auto t = sched.createTimer(scope, 0, 0);
+  int fired = 0;
+  t->timer.connect([&] { ++fired; });
+  t->start();
+  sched.advance(1);
+  EXPECT_EQ(fired, 24);  // one firing per unit of 1/24 ms
+}
+
+TEST_F(SchedulerTest, NegativeOrInvalidAdvanceLeavesTheClock) {
+  sched.advance(-5);
+  sched.advance(std::nan(""));
+  EXPECT_DOUBLE_EQ(sched.now(), 0);
+}
+
+}  // namespace
