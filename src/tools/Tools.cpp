@@ -4,6 +4,7 @@
 
 #include "general/Aircraft.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Random.h"
 
 double Tools::FixDegrees(double h) {
   if (h > 360) return h - 360;
@@ -26,4 +27,11 @@ double Tools::getDistance(const Aircraft& aircraft, double x, double y) {
   double dx = x - aircraft.posX;
   double dy = y - aircraft.posY;
   return std::sqrt(dx * dx + dy * dy);
+}
+
+int Tools::draw(platform::Random& random, int n) {
+  int v = static_cast<int>(std::ceil(random.next() * n));
+  if (v < 1) return 1;
+  if (v > n) return n;
+  return v;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Stateless geometry helpers on which the aircraft and every route rely, and the flight
 // information drawn for a type.
+namespace platform {
+class Random;
+}
 class Aircraft;
 class Waypoint;
 
@@ -17,6 +20,9 @@ class Tools {
   // Straight-line distance from the ground position to the waypoint.
   static double getDistance(const Aircraft& aircraft, const Waypoint& waypoint);
   static double getDistance(const Aircraft& aircraft, double x, double y);
+  // A draw 1 to n: random x n rounded up; the rare exact 0 of the source counts as 1, so a
+  // draw never falls outside 1 to n.
+  static int draw(platform::Random& random, int n);
   // Callsign, place and passengers for aircraft.type (ToolsFlightInfo.cpp).
   static void setFlightInfo(Aircraft& aircraft);
 };
