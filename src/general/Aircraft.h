@@ -108,6 +108,12 @@ class Aircraft : public platform::Sprite {
   double bodyOffset = -0.05;
   double shadowOffset = 0.15;
   static constexpr double mathPiDiv180 = 0.017453292519943295;
+  // Catalog names of the pictures the aircraft makes itself.
+  static constexpr const char* explosionAsset = "Explosion";
+  static constexpr int explosionEndFrame = 50;  // the wreck returns to the pool here
+  static constexpr const char* loadingBarAsset = "LoadingBar";
+  static constexpr const char* needleAsset = "VectorNeedle";
+  static constexpr const char* runwayArrowAsset = "RunwaySelectionIndicator";
 
   // ---- fuel and money
   double fuel = 100;

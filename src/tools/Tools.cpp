@@ -29,8 +29,10 @@ double Tools::getDistance(const Aircraft& aircraft, double x, double y) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-int Tools::draw(platform::Random& random, int n) {
-  int v = static_cast<int>(std::ceil(random.next() * n));
+int Tools::draw(platform::Random& random, int n) { return drawFrom(random.next(), n); }
+
+int Tools::drawFrom(double r, int n) {
+  int v = static_cast<int>(std::ceil(r * n));
   if (v < 1) return 1;
   if (v > n) return n;
   return v;

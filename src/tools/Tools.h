@@ -23,6 +23,7 @@ class Tools {
   // A draw 1 to n: random x n rounded up; the rare exact 0 of the source counts as 1, so a
   // draw never falls outside 1 to n.
   static int draw(platform::Random& random, int n);
+  static int drawFrom(double r, int n);  // the same for a given r in [0, 1)
   // Callsign, place and passengers for aircraft.type (ToolsFlightInfo.cpp).
   static void setFlightInfo(Aircraft& aircraft);
 };
