@@ -26,21 +26,18 @@ struct Scheduler::Impl {
     std::shared_ptr<bool> live;
     Scope::Token scope;
   };
-  // One queued item: a timer firing (valid while the timer's generation matches) or a
-  // delayed call.
+  // One queued item, kept small so the queue stays in cache: a timer firing (valid while
+  // the timer's generation matches) or a delayed call (owned by the entry).
   struct Entry {
     int64_t due;
     uint64_t seq;
-    std::shared_ptr<Timer> timer;
-    uint64_t generation;
-    std::shared_ptr<Call> call;
+    void* item;           // Timer* or Call*
+    uint64_t generation;  // kCall for a delayed call
   };
-  // Orders the heap so that the earliest (due, seq) is on top.
-  struct Later {
-    bool operator()(const Entry& a, const Entry& b) const {
-      return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-    }
-  };
+  static constexpr uint64_t kCall = ~uint64_t{0};
+  static bool before(const Entry& a, const Entry& b) {
+    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+  }
 
   int64_t now = 0;
   int64_t nextFrame = kUnitsPerFrame;
@@ -48,31 +45,74 @@ struct Scheduler::Impl {
   double carry = 0;  // sub-unit remainder of advance() requests
   uint64_t seq = 0;
   bool running = false;
-  std::vector<Entry> heap;
+  std::vector<Entry> heap;  // a 4-ary min-heap on (due, seq)
   Signal<> frameSignal;
 
   std::mutex postMutex;
   std::vector<std::function<void()>> posted;
 
+  ~Impl() {
+    for (Entry& e : heap) release(e);
+  }
+
+  // ---- the heap: four children per node halves the depth of a binary heap
   void push(Entry e) {
     e.seq = seq++;
-    heap.push_back(std::move(e));
-    std::push_heap(heap.begin(), heap.end(), Later{});
+    size_t i = heap.size();
+    heap.push_back(e);
+    while (i > 0) {
+      const size_t parent = (i - 1) / 4;
+      if (!before(e, heap[parent])) break;
+      heap[i] = heap[parent];
+      i = parent;
+    }
+    heap[i] = e;
   }
   Entry pop() {
-    std::pop_heap(heap.begin(), heap.end(), Later{});
-    Entry e = std::move(heap.back());
+    const Entry top = heap.front();
+    const Entry last = heap.back();
     heap.pop_back();
-    return e;
+    const size_t n = heap.size();
+    if (n > 0) {
+      size_t i = 0;
+      for (;;) {
+        const size_t first = 4 * i + 1;
+        if (first >= n) break;
+        size_t best = first;
+        const size_t end = std::min(first + 4, n);
+        for (size_t c = first + 1; c < end; ++c)
+          if (before(heap[c], heap[best])) best = c;
+        if (!before(heap[best], last)) break;
+        heap[i] = heap[best];
+        i = best;
+      }
+      heap[i] = last;
+    }
+    return top;
   }
-  void scheduleTimer(const std::shared_ptr<Timer>& t, int64_t due) {
-    push(Entry{due, 0, t, t->generation_, nullptr});
+
+  void scheduleTimer(Timer* t, int64_t due) {
+    if (t->queued_++ == 0) t->keepAlive_ = t->shared_from_this();
+    push(Entry{due, 0, t, t->generation_});
+  }
+  // Drops what a popped or discarded entry holds (this may destroy the timer).
+  static void release(Entry& e) {
+    if (e.generation == kCall) {
+      delete static_cast<Call*>(e.item);
+    } else {
+      auto* t = static_cast<Timer*>(e.item);
+      if (--t->queued_ == 0) auto last = std::move(t->keepAlive_);
+    }
+    e.item = nullptr;
   }
 
   static bool entryLive(const Entry& e) {
-    if (e.timer)
-      return e.timer->running_ && e.timer->generation_ == e.generation && tokenAlive(e.timer->scope_);
-    return e.call && *e.call->live && tokenAlive(e.call->scope);
+    if (e.generation == kCall) {
+      const auto* c = static_cast<const Call*>(e.item);
+      return *c->live && tokenAlive(c->scope);
+    }
+    const auto* t = static_cast<const Timer*>(e.item);
+    return t->running_ && t->generation_ == e.generation && tokenAlive(t->scope_);
   }
 
   void runPosted() {
@@ -85,11 +125,7 @@ struct Scheduler::Impl {
       if (fn) fn();
   }
 
-  void fireTimer(const std::shared_ptr<Timer>& t, int64_t due) {
-    if (!tokenAlive(t->scope_)) {
-      t->running_ = false;
-      return;
-    }
+  void fireTimer(Timer* t, int64_t due) {
     ++t->count_;
     const bool last = t->repeatCount_ > 0 && t->count_ >= t->repeatCount_;
     if (last) t->running_ = false;
@@ -116,15 +152,22 @@ struct Scheduler::Impl {
       const bool frameDue = nextFrame <= target;
       if (itemDue && (!frameDue || heap.front().due <= nextFrame)) {
         Entry e = pop();
-        if (!entryLive(e)) continue;
-        now = std::max(now, e.due);
-        if (e.timer) {
-          fireTimer(e.timer, e.due);
-        } else {
-          *e.call->live = false;
-          auto fn = std::move(e.call->fn);
-          fn();
+        // The next item's timer is most likely cold: start loading it while this one runs.
+        if (!heap.empty()) __builtin_prefetch(heap.front().item);
+        if (entryLive(e)) {
+          now = std::max(now, e.due);
+          if (e.generation == kCall) {
+            auto* c = static_cast<Call*>(e.item);
+            *c->live = false;
+            c->fn();
+          } else {
+            fireTimer(static_cast<Timer*>(e.item), e.due);
+          }
+        } else if (e.generation != kCall) {
+          auto* t = static_cast<Timer*>(e.item);
+          if (t->generation_ == e.generation && !tokenAlive(t->scope_)) t->running_ = false;
         }
+        release(e);
       } else if (frameDue) {
         now = nextFrame;
         nextFrame += kUnitsPerFrame;
@@ -142,10 +185,10 @@ struct Scheduler::Impl {
 // ---------------------------------------------------------------- Timer
 
 Timer::Timer(Scheduler& s, Scope::Token scope, double delayMs, int repeatCount)
-    : sched_(s),
+    : delayUnits_(timerUnits(delayMs)),
+      sched_(s),
       scope_(std::move(scope)),
       delayMs_(delayMs),
-      delayUnits_(timerUnits(delayMs)),
       repeatCount_(repeatCount) {}
 
 void Timer::start() {
@@ -153,7 +196,7 @@ void Timer::start() {
   if (repeatCount_ > 0 && count_ >= repeatCount_) count_ = 0;
   running_ = true;
   ++generation_;
-  sched_.impl_->scheduleTimer(shared_from_this(), sched_.impl_->now + delayUnits_);
+  sched_.impl_->scheduleTimer(this, sched_.impl_->now + delayUnits_);
 }
 
 void Timer::stop() {
@@ -215,8 +258,8 @@ std::shared_ptr<Timer> Scheduler::createTimer(const Scope& scope, double delayMs
 DelayedCall Scheduler::callLater(const Scope& scope, double delayMs, std::function<void()> fn) {
   auto live = std::make_shared<bool>(scope.alive() && fn != nullptr);
   if (*live) {
-    auto call = std::make_shared<Impl::Call>(Impl::Call{std::move(fn), live, scope.token()});
-    impl_->push(Impl::Entry{impl_->now + toUnits(delayMs), 0, nullptr, 0, std::move(call)});
+    auto* call = new Impl::Call{std::move(fn), live, scope.token()};
+    impl_->push(Impl::Entry{impl_->now + toUnits(delayMs), 0, call, Impl::kCall});
   }
   return DelayedCall(std::move(live));
 }

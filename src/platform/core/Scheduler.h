@@ -51,14 +51,17 @@ class Timer : public std::enable_shared_from_this<Timer> {
  private:
   friend class Scheduler;
   Timer(Scheduler& s, Scope::Token scope, double delayMs, int repeatCount);
+  // Fields the scheduler reads on every firing come first.
+  bool running_ = false;
+  int count_ = 0;
+  uint64_t generation_ = 0;  // invalidates queue entries of an earlier start
+  int64_t delayUnits_;       // the delay in scheduler units, at least one
+  int queued_ = 0;           // queue entries that point at this timer
+  std::shared_ptr<Timer> keepAlive_;  // held while queued_ > 0
   Scheduler& sched_;
   Scope::Token scope_;
   double delayMs_;
-  int64_t delayUnits_;  // delayMs_ in scheduler units, at least one
   int repeatCount_;
-  int count_ = 0;
-  bool running_ = false;
-  uint64_t generation_ = 0;  // invalidates queue entries of an earlier start
 };
 
 // Handle of a one-shot delayed call; cancel() makes sure it never runs.

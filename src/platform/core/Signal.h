@@ -11,17 +11,30 @@
 
 namespace platform {
 
+template <class... Args>
+class Signal;
+
+// A handle on one connection. It does not keep the handler alive: once the signal is
+// gone, connected() is false.
 class Connection {
  public:
   Connection() = default;
-  explicit Connection(std::shared_ptr<bool> connected) : connected_(std::move(connected)) {}
+  // A connection on a flag of the caller's own.
+  explicit Connection(std::shared_ptr<bool> connected) : owned_(connected), flag_(connected) {}
   void disconnect() {
-    if (connected_) *connected_ = false;
+    if (auto f = flag_.lock()) *f = false;
   }
-  bool connected() const { return connected_ && *connected_; }
+  bool connected() const {
+    auto f = flag_.lock();
+    return f && *f;
+  }
 
  private:
-  std::shared_ptr<bool> connected_;
+  template <class... Args>
+  friend class Signal;
+  explicit Connection(std::weak_ptr<bool> flag) : flag_(std::move(flag)) {}
+  std::shared_ptr<bool> owned_;
+  std::weak_ptr<bool> flag_;
 };
 
 template <class... Args>
@@ -35,9 +48,9 @@ class Signal {
   void emit(Args... args) {
     auto slots = slots_;  // snapshot: the list may change during the calls
     for (auto& s : *slots) {
-      if (!*s->connected) continue;
+      if (!s->connected) continue;
       if (s->scoped && !tokenAlive(s->scope)) {
-        *s->connected = false;
+        s->connected = false;
         continue;
       }
       s->fn(args...);
@@ -47,42 +60,41 @@ class Signal {
 
   bool empty() const {
     for (auto& s : *slots_)
-      if (*s->connected && (!s->scoped || tokenAlive(s->scope))) return false;
+      if (s->connected && (!s->scoped || tokenAlive(s->scope))) return false;
     return true;
   }
   void clear() {
-    for (auto& s : *slots_) *s->connected = false;
+    for (auto& s : *slots_) s->connected = false;
     slots_ = std::make_shared<List>();
   }
 
  private:
   struct Slot {
     Handler fn;
-    std::shared_ptr<bool> connected;
-    Scope::Token scope;
+    bool connected = true;  // what the slot's Connection reads, through a weak pointer
     bool scoped = false;
+    Scope::Token scope;
   };
   using List = std::vector<std::shared_ptr<Slot>>;
 
   Connection add(Handler fn, Scope::Token scope) {
     auto slot = std::make_shared<Slot>();
     slot->fn = std::move(fn);
-    slot->connected = std::make_shared<bool>(true);
     slot->scoped = scope != nullptr;
     slot->scope = std::move(scope);
     auto next = std::make_shared<List>(*slots_);  // copy-on-write keeps snapshots valid
     next->push_back(slot);
     slots_ = std::move(next);
-    return Connection(slot->connected);
+    return Connection(std::weak_ptr<bool>(std::shared_ptr<bool>(slot, &slot->connected)));
   }
   void prune() {
     bool dead = false;
     for (auto& s : *slots_)
-      if (!*s->connected) dead = true;
+      if (!s->connected) dead = true;
     if (!dead) return;
     auto next = std::make_shared<List>();
     for (auto& s : *slots_)
-      if (*s->connected) next->push_back(s);
+      if (s->connected) next->push_back(s);
     slots_ = std::move(next);
   }
 

@@ -315,3 +315,27 @@ TEST_F(SchedulerTest, NegativeOrInvalidAdvanceLeavesTheClock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SignalConnection, DisconnectStopsTheHandlerAndOutlivingTheSignalIsSafe) {
+  platform::Connection c;
+  int calls = 0;
+  auto token = std::make_shared<int>(0);
+  {
+    platform::Signal<int> s;
+    c = s.connect([&calls, token](int n) { calls += n; });
+    s.emit(2);
+    EXPECT_TRUE(c.connected());
+    c.disconnect();
+    s.emit(5);
+    EXPECT_EQ(calls, 2);
+    c = s.connect([&calls, token](int n) { calls += n; });
+  }
+  // The handle does not keep the handler (and what it holds) alive past its signal.
+  EXPECT_FALSE(c.connected());
+  EXPECT_EQ(token.use_count(), 1);
+  c.disconnect();
+}
+
+}  // namespace
