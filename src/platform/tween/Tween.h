@@ -29,13 +29,18 @@ class Tween : public std::enable_shared_from_this<Tween> {
                                          double durationMs, Easing easing);
 
   void stop();  // leaves the value where it is; `finished` does not fire
-  bool running() const { return running_; }
+  // False once finished or stopped, or when its scope has ended.
+  bool running() const { return running_ && tokenAlive(scope_); }
   Signal<> finished;  // once, after the end value is set
 
  private:
   Tween() = default;
+  static std::shared_ptr<Tween> create(Scheduler& scheduler, const Scope& scope, double from,
+                                       double to, double durationMs, Easing easing);
+  void begin(const Scope& scope);
   void stepTo(double nowMs);
   Scheduler* sched_ = nullptr;
+  Scope::Token scope_;
   Setter set_;
   double from_ = 0, to_ = 0, startMs_ = 0, durationMs_ = 0;
   Easing easing_ = Easing::Linear;
