@@ -1,0 +1,125 @@
+#include "flightPlans/RouteRegistry.h"
+
+#include "flightPlans/GoAround.h"
+#include "flightPlans/Hold.h"
+#include "flightPlans/Route.h"
+#include "flightPlans/Vectors.h"
+#include "flightPlans/airport1/arrivals/Runway_05_arrival.h"
+#include "flightPlans/airport1/arrivals/Runway_18_arrival.h"
+#include "flightPlans/airport1/arrivals/Runway_27L_arrival.h"
+#include "flightPlans/airport1/arrivals/Runway_27R_arrival.h"
+#include "flightPlans/airport2/arrivals/Runway_03_arrival.h"
+#include "flightPlans/airport2/arrivals/Runway_09_arrival.h"
+#include "flightPlans/airport2/arrivals/Runway_33_arrival.h"
+#include "flightPlans/airport3/arrivals/Runway_03_arrival_3.h"
+#include "flightPlans/airport3/arrivals/Runway_27_arrival.h"
+#include "flightPlans/airport3/arrivals/Runway_33_arrival_3.h"
+#include "flightPlans/airport4/arrivals/Runway_06_arrival.h"
+#include "flightPlans/airport4/arrivals/Runway_10_arrival.h"
+#include "flightPlans/airport6/arrivals/Runway_27_arrival_6.h"
+#include "flightPlans/airport6/arrivals/Runway_34_arrival.h"
+#include "general/Aircraft.h"
+#include "platform/Platform.h"
+
+namespace {
+
+template <class T>
+RouteRegistry::Factory plain() {
+  return [](Aircraft& a, const RouteArgs&) -> FlightPlan::Ptr { return std::make_shared<T>(a); };
+}
+
+// Stand-in for an apron route that is not built yet: on its first frame it books the
+// arrival where the apron route would (airports 1 to 3) and returns the slot to the pool,
+// so that the rest of a shift can be played.
+class ApronStandIn : public Route {
+ public:
+  ApronStandIn(Aircraft& aircraft, int airport, std::string name)
+      : Route(aircraft, airport, std::move(name)) {
+    everyFrame({}, {[](Route& r) {
+                  if (r.airport() <= 3) r.run({book("arrival")});
+                  r.run({recycleAircraft()});
+                }});
+  }
+};
+
+RouteRegistry::Factory standIn(int airport, const std::string& name) {
+  return [airport, name](Aircraft& a, const RouteArgs&) -> FlightPlan::Ptr {
+    return std::make_shared<ApronStandIn>(a, airport, name);
+  };
+}
+
+RouteRegistry build() {
+  RouteRegistry r;
+  // Plans every airport shares.
+  r.add(RouteRegistry::anyAirport, "Vectors", plain<Vectors>());
+  r.add(RouteRegistry::anyAirport, "GoAround", plain<GoAround>());
+  r.add(RouteRegistry::anyAirport, "Hold", plain<Hold>());
+
+  // Stand-ins first: a real route registered below replaces its stand-in.
+  const std::pair<int, const char*> aprons[] = {
+      {1, "Apron1_arrival"}, {1, "Apron2_arrival"}, {1, "Apron3_arrival"},
+      {2, "Apron1_arrival"}, {2, "Apron2_arrival"}, {3, "Apron1_arrival"},
+      {3, "Apron2_arrival"}, {4, "Apron1_arrival"}, {6, "Apron1_arrival"}};
+  for (auto& [airport, name] : aprons) r.add(airport, name, standIn(airport, name), true);
+
+  // Runway arrivals.
+  r.add(1, "Runway_27L_arrival", plain<Runway_27L_arrival>());
+  r.add(1, "Runway_27R_arrival", plain<Runway_27R_arrival>());
+  r.add(1, "Runway_18_arrival", plain<Runway_18_arrival>());
+  r.add(1, "Runway_05_arrival", plain<Runway_05_arrival>());
+  r.add(2, "Runway_03_arrival", plain<Runway_03_arrival>());
+  r.add(2, "Runway_09_arrival", plain<Runway_09_arrival>());
+  r.add(2, "Runway_33_arrival", plain<Runway_33_arrival>());
+  r.add(3, "Runway_03_arrival_3", plain<Runway_03_arrival_3>());
+  r.add(3, "Runway_33_arrival_3", plain<Runway_33_arrival_3>());
+  r.add(3, "Runway_27_arrival", plain<Runway_27_arrival>());
+  r.add(4, "Runway_10_arrival", plain<Runway_10_arrival>());
+  r.add(4, "Runway_06_arrival", plain<Runway_06_arrival>());
+  r.add(6, "Runway_34_arrival", plain<Runway_34_arrival>());
+  r.add(6, "Runway_27_arrival_6", plain<Runway_27_arrival_6>());
+  return r;
+}
+
+}  // namespace
+
+const RouteRegistry& RouteRegistry::instance() {
+  static const RouteRegistry registry = build();
+  return registry;
+}
+
+void RouteRegistry::add(int airport, std::string name, Factory factory, bool isStandIn) {
+  for (auto& e : entries_) {
+    if (e.airport == airport && e.name == name) {
+      e.factory = std::move(factory);
+      e.standIn = isStandIn;
+      return;
+    }
+  }
+  entries_.push_back(Entry{airport, std::move(name), std::move(factory), isStandIn});
+}
+
+const RouteRegistry::Entry* RouteRegistry::find(int airport, const std::string& name) const {
+  for (auto& e : entries_)
+    if (e.airport == airport && e.name == name) return &e;
+  for (auto& e : entries_)
+    if (e.airport == anyAirport && e.name == name) return &e;
+  return nullptr;
+}
+
+FlightPlan::Ptr RouteRegistry::create(int airport, const std::string& name, Aircraft& aircraft,
+                                      const RouteArgs& args) const {
+  const Entry* e = find(airport, name);
+  if (!e) {
+    aircraft.platform().log.write("route registry: no route \"" + name + "\" at airport " +
+                                  std::to_string(airport) + " (slot " +
+                                  std::to_string(aircraft.arrayPos) + ")");
+    return nullptr;
+  }
+  return e->factory(aircraft, args);
+}
+
+FlightPlan::Ptr createRoute(const std::string& name, Aircraft& aircraft, int airport,
+                            const RouteArgs& args) {
+  if (airport == 0) airport = aircraft.airportNumber();
+  return RouteRegistry::instance().create(airport, name, aircraft, args);
+}

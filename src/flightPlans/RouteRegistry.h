@@ -1,0 +1,57 @@
+#pragma once
+// The registry of plans by class name: spawns, commands, runway drops, route hand-overs
+// and the scenario runner build plans through it. Class names repeat across airports
+// (each airport's Apron1_arrival is its own route), so a name is looked up for an
+// airport first and then among the plans every airport shares (Vectors, GoAround, Hold).
+//
+// The table is fixed code, built once on first use; it holds no game state.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "flightPlans/FlightPlan.h"
+
+class Aircraft;
+
+// Construction arguments some routes take besides the aircraft (airport 3's apron
+// departures: the loading time and whether the loading bar and timer run).
+struct RouteArgs {
+  std::optional<double> delay;
+  std::optional<bool> loadingAnimation;
+};
+
+class RouteRegistry {
+ public:
+  using Factory = std::function<FlightPlan::Ptr(Aircraft&, const RouteArgs&)>;
+  static constexpr int anyAirport = 0;
+
+  struct Entry {
+    int airport;  // 1 to 6, or anyAirport
+    std::string name;
+    Factory factory;
+    bool standIn;  // a placeholder for a route not built yet
+  };
+
+  // The game's registry.
+  static const RouteRegistry& instance();
+
+  // Registers a route; an entry of the same airport and name is replaced (a real route
+  // replaces its stand-in).
+  void add(int airport, std::string name, Factory factory, bool standIn = false);
+
+  const Entry* find(int airport, const std::string& name) const;
+  // A new plan for the aircraft, or nullptr (logged) when the name is unknown there.
+  FlightPlan::Ptr create(int airport, const std::string& name, Aircraft& aircraft,
+                         const RouteArgs& args = {}) const;
+  const std::vector<Entry>& entries() const { return entries_; }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+// Builds the named plan for the aircraft at `airport` (0: the aircraft's own airport,
+// Main.level). A missing name returns nullptr and logs.
+FlightPlan::Ptr createRoute(const std::string& name, Aircraft& aircraft, int airport = 0,
+                            const RouteArgs& args = {});

@@ -1,0 +1,12 @@
+#pragma once
+// Airport 2, runway 03: lands north-north-eastward and taxis to apron 2.
+#include "flightPlans/Route.h"
+
+class Runway_03_arrival : public Route {
+ public:
+  static constexpr int airportNumber = 2;
+  static constexpr const char* runwayText = "RUNWAY 03";
+
+  // Sets the aircraft's runway text and glide-path threshold (the touchdown point).
+  explicit Runway_03_arrival(Aircraft& aircraft);
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Airport 4, runway 06: lands along its spawn line and books the arrival at the
+// runway exit.
+#include "flightPlans/Route.h"
+
+class Runway_06_arrival : public Route {
+ public:
+  static constexpr int airportNumber = 4;
+  static constexpr const char* runwayText = "RUNWAY 06";
+
+  // Sets the aircraft's runway text and glide-path threshold (the touchdown point).
+  explicit Runway_06_arrival(Aircraft& aircraft);
+};
