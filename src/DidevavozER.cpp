@@ -1,0 +1,59 @@
+#include "DidevavozER.h"
+
+#include "general/Main.h"
+#include "platform/display/Stage.h"
+#include "sounds/Sounds.h"
+
+DidevavozER::DidevavozER(platform::Platform& platform) : platform_(&platform) {
+  name = "root";
+}
+
+DidevavozER::~DidevavozER() { scope_.end(); }
+
+void DidevavozER::onStageChanged(platform::Stage* stage) {
+  if (stage && !started_) start();
+}
+
+void DidevavozER::start() {
+  started_ = true;
+  platform::Stage& stage = *this->stage();
+  // The stage has no scaling of its own: the root's child carries the whole stretch.
+  resizeConnection_ = stage.resized.connect(scope_, [this] { onResize(); });
+
+  main = std::make_shared<Main>(platform());
+  addChild(main);  // runs Main.init
+  scaleToScreen();
+
+  platform::Lifecycle& life = platform().lifecycle;
+  if (life.isDevice) {
+    life.activated.connect(scope_, [this] { onActivate(); });
+    life.deactivated.connect(scope_, [this] { onDeactivate(); });
+    life.backKey.connect(scope_, [this] { onKeyDown(platform::keys::Back); });
+    stage.keyDownEvent.connect(scope_, [this](int code) { onKeyDown(code); });
+  }
+}
+
+void DidevavozER::scaleToScreen() {
+  platform::Stage* stage = this->stage();
+  if (!stage || !main) return;
+  main->scaleX = stage->stageWidth() / kDesignWidth;
+  main->scaleY = stage->stageHeight() / kDesignHeight;
+}
+
+void DidevavozER::onResize() {
+  // Only the first resize counts (the screen settling after start); later ones are ignored.
+  scaleToScreen();
+  resizeConnection_.disconnect();
+}
+
+void DidevavozER::onActivate() { platform().lifecycle.keepAwake = true; }
+
+void DidevavozER::onDeactivate() {
+  platform().sound.stopAll();
+}
+
+void DidevavozER::onKeyDown(int keyCode) {
+  if (keyCode != platform::keys::Back) return;
+  platform::Lifecycle& life = platform().lifecycle;
+  if (!life.exitRequested) life.exit();
+}

@@ -1,0 +1,208 @@
+#include "general/Main.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "general/ChooseLevel.h"
+#include "general/ChooseProfile.h"
+#include "general/Challenges.h"
+#include "general/Intro.h"
+#include "general/NotificationWindow.h"
+#include "general/ShowProfile.h"
+#include "general/TrophyCase.h"
+#include "platform/core/Numbers.h"
+#include "platform/net/Xml.h"
+#include "sounds/Sounds.h"
+
+#ifndef ATC_FEED_BASE
+#define ATC_FEED_BASE "https://example.invalid/atc"
+#endif
+
+namespace {
+
+// A feed number: a plain decimal, surrounding blanks allowed; anything else is no number.
+std::optional<double> parseFeedNumber(const std::string& text) {
+  size_t b = text.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return std::nullopt;
+  size_t e = text.find_last_not_of(" \t\r\n") + 1;
+  double value = 0;
+  const char* first = text.data() + b;
+  const char* last = text.data() + e;
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || ptr != last || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+Main::Main(platform::Platform& platform) : platform_(&platform) { name = "main"; }
+
+Main::~Main() { scope_.end(); }
+
+void Main::onStageChanged(platform::Stage* stage) {
+  if (stage && !initDone_) init();
+}
+
+platform::RecordPtr Main::storeData() const {
+  return sharedObject ? sharedObject->data() : nullptr;
+}
+
+void Main::init() {
+  if (initDone_) return;
+  initDone_ = true;
+  auto& p = platform();
+
+  sounds = std::make_shared<Sounds>(*this);
+  sounds->musicOn = true;
+  sounds->soundsOn = true;
+
+  sharedObject = p.stores.open(kStoreName);
+  sharedObject->flush(kStoreMinimumBytes);
+
+  auto data = sharedObject->data();
+  if (!data->get("initialized").asBool()) {
+    data->set("initialized", true);
+    data->set("receivedMessageNumber", 0);
+    sharedObject->flush();
+  }
+
+  loadIntro(nullptr);
+
+  auto saved = data->get("savedProfileArray");
+  if (saved.isList()) {
+    profileArray = saved.asList();
+  } else if (!saved.isNull()) {
+    p.log.write("Main: savedProfileArray is not a list; starting with no profiles");
+  }
+
+  sounds->startMusic(7);
+  introSongPlaying = true;
+}
+
+// ---------------------------------------------------------------- screens
+
+void Main::retire(platform::DisplayObject::Ptr screen) {
+  if (!screen) return;
+  retired_.push_back(std::move(screen));
+  // Released once the running handler (a button, a dialog, a timer) has returned.
+  platform().scheduler.callLater(scope_, 0, [this] { retired_.clear(); });
+}
+
+void Main::endScreen(platform::DisplayObject* screen) {
+  if (auto* menu = dynamic_cast<MenuScreen*>(screen)) menu->closeScreen();
+  if (auto* title = dynamic_cast<Intro*>(screen)) title->closeScreen();
+}
+
+void Main::loadIntro(platform::DisplayObject* previousEvent) {
+  if (previousEvent) {
+    if (previousEvent->parent() == this) retire(removeChild(previousEvent));
+    endScreen(previousEvent);
+  }
+  intro = std::make_shared<Intro>(platform());
+  addChild(intro);
+  checkForNotification();
+}
+
+void Main::removeGameState(platform::DisplayObject* screen) {
+  if (!screen || screen->parent() != this) return;
+  retire(removeChild(screen));
+}
+
+platform::DisplayObject::Ptr Main::createScreen(const std::string& key) {
+  using Factory = std::function<platform::DisplayObject::Ptr(Main&)>;
+  static const std::map<std::string, Factory> table = [] {
+    std::map<std::string, Factory> t;
+    t["chooseProfile"] = [](Main& m) { return std::make_shared<ChooseProfile>(m); };
+    t["showProfile"] = [](Main& m) { return std::make_shared<ShowProfile>(m); };
+    t["trophyCase"] = [](Main& m) { return std::make_shared<TrophyCase>(m); };
+    t["chooseLevel"] = [](Main& m) { return std::make_shared<ChooseLevel>(m); };
+    t["challenges"] = [](Main&) { return std::make_shared<Challenges>(); };
+    return t;
+  }();
+  auto it = table.find(key);
+  if (it == table.end()) return nullptr;
+  return it->second(*this);
+}
+
+void Main::nextEvent(platform::DisplayObject* previousEvent, const std::string& assignedEvent) {
+  // The screen left may be the one running this call: hold it until the handler returns.
+  platform::DisplayObject::Ptr left;
+  if (previousEvent) {
+    left = previousEvent->shared_from_this();
+    removeGameState(previousEvent);
+  }
+  auto screen = createScreen(assignedEvent);
+  if (screen) {
+    if (left) endScreen(left.get());
+    gameState = screen;
+  } else {
+    platform().log.write("Main: no screen for key '" + assignedEvent + "'");
+  }
+  if (gameState) addChild(gameState);
+}
+
+// ---------------------------------------------------------------- feed and links
+
+std::string Main::siteBase() {
+  std::string base = ATC_FEED_BASE;
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base;
+}
+
+std::string Main::instructionsUrl() { return siteBase() + "/qvr/instructions.html"; }
+
+bool Main::openLink(const std::string& url) {
+  if (!platform::LinkOpener::isWebLink(url)) {
+    platform().log.write("Main: not opening '" + url + "': not an http or https link");
+    return false;
+  }
+  return platform().links.open(url);
+}
+
+void Main::checkForNotification() {
+  auto& p = platform();
+  const std::string url =
+      siteBase() + "/notification.xml?nocache=" + platform::formatNumber(p.random.next());
+  p.http.get(scope_, url,
+             [this](const platform::HttpResponse& r) { onNotificationXMLLoadComplete(r); });
+}
+
+void Main::onNotificationXMLLoadComplete(const platform::HttpResponse& response) {
+  auto& log = platform().log;
+  if (!response.ok) {
+    log.write("Main: feed request failed (status " + std::to_string(response.status) + ": " +
+              response.error + ")");
+    return;
+  }
+  pugi::xml_document doc;
+  std::string error;
+  if (!platform::parseXml(response.body, doc, &error)) {
+    log.write("Main: feed answer is not XML: " + error);
+    return;
+  }
+  pugi::xml_node entry = doc.document_element().child("duzevevododorez");
+  if (!entry) {
+    log.write("Main: feed answer holds no message");
+    return;
+  }
+  auto data = storeData();
+  if (!data) return;
+  const std::string numberText = entry.attribute("messageNumber").value();
+  const std::optional<double> number = parseFeedNumber(numberText);
+  const platform::Value stored = data->get("receivedMessageNumber");
+  if (!number) log.write("Main: feed message number '" + numberText + "' is not a number");
+  if (number && stored.isNumber() && stored.asNumber() < *number) {
+    data->set("receivedMessageNumber", *number);
+    notificationWindow = std::make_shared<NotificationWindow>(
+        *this, entry.attribute("message").value(), entry.attribute("url").value());
+    notificationWindow->x = 512;
+    notificationWindow->y = 384;
+    notificationWindow->scaleX = 2;
+    notificationWindow->scaleY = 2;
+    addChild(notificationWindow);
+  }
+  sharedObject->flush();
+}

@@ -1,0 +1,65 @@
+#include "general/MenuScreen.h"
+
+#include "general/Main.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+
+MenuScreen::MenuScreen(Main* main, std::string title) : main_(main), title_(std::move(title)) {}
+
+void MenuScreen::onStageChanged(platform::Stage* stage) {
+  if (!stage || built_) return;
+  if (!main_) main_ = dynamic_cast<Main*>(parent());
+  if (!main_) return;  // not on Main yet: build once it is
+  built_ = true;
+
+  auto backdrop = std::make_shared<platform::Shape>();
+  backdrop->fillRect(platform::Rect{0, 0, 1024, 768}, 0x14243A);
+  backdrop->fillRect(platform::Rect{0, 0, 1024, 90}, 0x1E3A5C);
+  addChild(backdrop);
+
+  heading = makeText(title_, 40, 0xF3D9A4, 1024, 56);
+  heading->format.bold = true;
+  heading->format.align = platform::TextFormat::Align::Center;
+  heading->y = 18;
+  addChild(heading);
+
+  build();
+}
+
+std::shared_ptr<TextButton> MenuScreen::button(const std::string& name) const {
+  for (const auto& b : buttons_)
+    if (b->name == name) return b;
+  return nullptr;
+}
+
+std::shared_ptr<TextButton> MenuScreen::addButton(const std::string& name,
+                                                  const std::string& label, double x, double y,
+                                                  std::function<void()> onClick, double width) {
+  TextButton::Style style;
+  style.width = width;
+  auto b = std::make_shared<TextButton>(main_->platform().catalog, label, style);
+  b->name = name;
+  b->x = x;
+  b->y = y;
+  b->click.connect(scope_, [fn = std::move(onClick)](platform::PointerEvent&) { fn(); });
+  addChild(b);
+  buttons_.push_back(b);
+  return b;
+}
+
+std::shared_ptr<TextButton> MenuScreen::addLink(const std::string& key, const std::string& label,
+                                                double x, double y, double width) {
+  return addButton(key, label, x, y, [this, key] { main_->nextEvent(this, key); }, width);
+}
+
+std::shared_ptr<platform::TextField> MenuScreen::addText(const std::string& name,
+                                                         const std::string& text, double x,
+                                                         double y, double width, double height,
+                                                         double size, bool multiline) {
+  auto t = makeText(text, size, 0xFFFFFF, width, height, multiline);
+  t->name = name;
+  t->x = x;
+  t->y = y;
+  addChild(t);
+  return t;
+}

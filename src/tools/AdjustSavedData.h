@@ -1,0 +1,38 @@
+#pragma once
+// The writer of profile progress during a shift. Every operation finds the stored record
+// whose LastPlayed text equals the current profile's, changes it and the current profile
+// alike and (except highScore, and checkAirportSafety without an award) flushes the store.
+// When no record matches nothing changes and nothing is flushed.
+#include <functional>
+#include <string>
+
+class Main;
+class Level;
+class UserProfile;
+
+class AdjustSavedData {
+ public:
+  explicit AdjustSavedData(Main& main) : main(main) {}
+  Main& main;
+
+  void LastPlayed();
+  void movements(int level);
+  void earnings(double value);
+  void mishaps(int level);
+  void checkAirportSafety(Level& p, int level);
+  void Rank(const std::string& value);
+  void no_accidents(double value);
+  void unlock(int level, double value);
+  void achievements(const std::string& unlockedAircraft);
+  void challenges(int challenge);
+  void highScore(int level, int version, double currentScore);
+
+ private:
+  // Runs `change` on each stored record matching the current profile (only the first
+  // when `firstOnly`); true when at least one matched.
+  bool forMatches(bool firstOnly, const std::function<void(UserProfile& stored)>& change);
+  // Adds `amount` to the current profile's entry of `table` for the airport and copies the
+  // six entries onto the stored record; flushes on a match.
+  void addToTable(const char* table, int level, double amount);
+  void flush();
+};
