@@ -8,17 +8,30 @@
 //
 // File format (catalog.json, written by the asset build):
 //   {"assets": [{
-//      "name": "B737_red",                 // the name the code asks for
-//      "images": ["images/B737_red.png"],  // relative to the catalog's folder
-//      "width": 48, "height": 48,          // frame size in design-space pixels
-//      "originX": 24, "originY": 24,       // registration point inside the frame
+//      "name": "B737_red",                 // the name the code asks for (required)
+//      "images": ["images/B737_red.png"],  // required, at least one; relative to the catalog's folder
+//      "width": 48, "height": 48,          // frame size in design-space pixels (default 0)
+//      "originX": 24, "originY": 24,       // registration point inside the frame (default 0)
+//      "pixelScale": 2,                    // optional: the PNGs hold this many pixels per
+//                                          // design pixel (default 1)
+//      "rotationFrames": 72,               // optional: frames 1..N draw image 0 whole, rotated
+//                                          // by (i-1)*360/N degrees clockwise
 //      "frames": [{"image": 0, "rotation": 0, "scaleX": 1, "src": [x, y, w, h]}, ...],
-//      "frameCount": 17,                   // optional shorthand: N frames of image 0, whole
-//      "rotationFrames": 72,               // optional: frames 1..N rotate image 0 by (i-1)*360/N
-//      "labels": {"on": 1, "off": 2}}]}
-//   "frames" entries are appended after the frames made by "rotationFrames", so an aircraft
-//   with 72 headings and 2 bank frames lists the two bank frames in "frames". Every key but
-//   "name" and "images" is optional; a frame's "src" may be omitted (whole image).
+//      "frameCount": 17,                   // optional: the asset has at least N frames
+//      "labels": {"on": 1, "off": 2}}]}    // optional: label -> frame number (from 1)
+//   Frames are numbered from 1 in this order: first the "rotationFrames" frames, then the
+//   "frames" entries, then, while fewer than "frameCount" exist, frames that draw image 0
+//   whole. So an aircraft with 72 headings and 2 bank frames has "rotationFrames": 72 and
+//   lists the two bank frames in "frames" (frames 73 and 74); a clip of 17 identical frames
+//   has just "frameCount": 17. An asset with none of the three has one frame: image 0 whole.
+//   In a "frames" entry every key is optional: "image" (default 0, an index into "images"),
+//   "rotation" (degrees clockwise about the origin, default 0), "scaleX" (about the origin,
+//   default 1) and "src" (the window of the image in the PNG's own pixels, so already
+//   multiplied by "pixelScale"; omitted: the whole image). The window is drawn into the
+//   frame's width x height box. Unknown keys are ignored.
+//   Loading keeps every usable entry; an entry without a name or images, or with a frame of
+//   a missing image or a malformed "src", is skipped, and a label of a missing frame is
+//   dropped; each is logged and loadFile then reports false with the first fault.
 #include <map>
 #include <set>
 #include <string>
@@ -44,6 +57,7 @@ struct AssetInfo {
   double height = 0;
   double originX = 0;  // registration point: the object's (0, 0) in the frame
   double originY = 0;
+  double pixelScale = 1;            // image pixels per design pixel
   std::vector<FrameInfo> frames;    // frame n (from 1) is frames[n - 1]
   std::map<std::string, int> labels;
 
@@ -55,6 +69,8 @@ struct AssetInfo {
 
 class Catalog {
  public:
+  static constexpr double kPlaceholderSize = 32;  // a missing asset: 32 x 32, origin at its centre
+
   explicit Catalog(Log* log = nullptr) : log_(log) {}
 
   // Reads the catalog file; the folder of `path` becomes the base of image paths.

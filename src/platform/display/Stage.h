@@ -44,22 +44,31 @@ class Stage : public DisplayObject {
   void textInput(const std::string& utf8);    // typed text for the focused field
   Signal<int> keyDownEvent;                   // every key, with its code
 
+  // The focused input field, held weakly: none once it is destroyed or off this stage.
   TextField* focus() const;
-  void setFocus(TextField* field);
+  void setFocus(TextField* field);  // nullptr clears; a newly focused field's caret goes to its end
   Point pointer() const { return pointer_; }
 
   // Advances playing clips by one frame (also run by the scheduler each frame).
   void stepClips();
 
+  struct Path;  // the objects one pointer event visits (defined where it is dispatched)
+
  private:
+  Path arrive(double x, double y);
+
   Scheduler& sched_;
   Scope scope_;
   int width_;
   int height_;
   std::weak_ptr<DisplayObject> focus_;
   Point pointer_;
+  // Objects are remembered weakly; the stage itself may not be owned by a shared
+  // pointer, so it is remembered by a flag.
   std::weak_ptr<DisplayObject> pressed_;
+  bool pressedStage_ = false;
   std::weak_ptr<DisplayObject> hovered_;
+  bool hoveredStage_ = false;
 };
 
 }  // namespace platform

@@ -40,15 +40,21 @@ class TextField : public DisplayObject {
   size_t maxChars = 0;  // 0: no limit
   bool focused() const;
   void setFocus();  // on its stage
-  size_t caret() const { return caret_; }
-  void insertText(const std::string& utf8);  // at the caret, honouring maxChars
-  void backspace();
+  // Byte offset of the caret in `text`, always at a character boundary; it moves to the
+  // end of the text when the field takes focus.
+  size_t caret() const;
+  // Inserts at the caret, honouring maxChars (counted in characters). Malformed UTF-8 and
+  // control characters are dropped; a line break is kept only in a multiline field.
+  void insertText(const std::string& utf8);
+  void backspace();  // removes the whole character before the caret
+  void pressEnter();  // a multiline field breaks the line; then `enter` is emitted
   Signal<> changed;
   Signal<> enter;
 
   Rect contentBounds() const override { return Rect{0, 0, width, height}; }
 
  private:
+  friend class Stage;
   size_t caret_ = 0;  // byte offset in text
 };
 

@@ -1,0 +1,72 @@
+#include "platform/display/Clip.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Clip::Clip(const Catalog& catalog, const std::string& assetName) : asset_(&catalog.get(assetName)) {}
+
+std::string Clip::currentLabel() const {
+  for (const auto& [label, frame] : asset_->labels)
+    if (frame == frame_) return label;
+  return "";
+}
+
+void Clip::play() { playing_ = true; }
+void Clip::stop() { playing_ = false; }
+
+void Clip::gotoAndStop(int frame) {
+  playing_ = false;
+  enterFrame(frame);
+}
+
+void Clip::gotoAndPlay(int frame) {
+  playing_ = true;
+  enterFrame(frame);
+}
+
+void Clip::gotoAndStop(const std::string& label) {
+  if (const int f = asset_->frameOfLabel(label)) gotoAndStop(f);
+}
+
+void Clip::gotoAndPlay(const std::string& label) {
+  if (const int f = asset_->frameOfLabel(label)) gotoAndPlay(f);
+}
+
+void Clip::nextFrame() {
+  playing_ = false;
+  if (frame_ < totalFrames()) enterFrame(frame_ + 1);
+}
+
+void Clip::prevFrame() {
+  playing_ = false;
+  if (frame_ > 1) enterFrame(frame_ - 1);
+}
+
+void Clip::addFrameAction(int frame, std::function<void()> fn) {
+  if (fn)
+    actions_[frame] = std::move(fn);
+  else
+    actions_.erase(frame);
+}
+
+void Clip::step() {
+  if (!playing_ || totalFrames() <= 1) return;
+  enterFrame(frame_ >= totalFrames() ? 1 : frame_ + 1);
+}
+
+// Moves to a frame (clamped to the clip's frames) and runs its action, unless the clip
+// already shows that frame. The action may remove, destroy or re-target its own clip:
+// the clip and the action are kept alive until it returns.
+void Clip::enterFrame(int frame) {
+  frame = std::clamp(frame, 1, totalFrames());
+  if (frame == frame_) return;
+  frame_ = frame;
+  auto it = actions_.find(frame);
+  if (it == actions_.end()) return;
+  auto keep = weak_from_this().lock();
+  std::function<void()> action = it->second;
+  action();
+}
+
+}  // namespace platform

@@ -1,0 +1,166 @@
+#include "platform/display/Stage.h"
+
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+
+namespace platform {
+
+namespace {
+
+}  // namespace
+
+// The objects an event visits: the target, its parents and the stage, each kept alive
+// for the whole dispatch so that a handler may remove or replace its own object.
+struct Stage::Path {
+  std::vector<DisplayObject*> objects;
+  std::vector<DisplayObject::Ptr> keep;
+  DisplayObject* target() const { return objects.front(); }
+};
+
+namespace {
+
+using Path = Stage::Path;
+
+Path pathFrom(DisplayObject* target) {
+  Path p;
+  for (DisplayObject* o = target; o; o = o->parent()) {
+    p.objects.push_back(o);
+    if (auto owner = o->weak_from_this().lock()) p.keep.push_back(std::move(owner));
+  }
+  return p;
+}
+
+void dispatch(Signal<PointerEvent&> DisplayObject::*signal, const Path& path, Point at) {
+  if (path.objects.empty()) return;
+  PointerEvent e;
+  e.stageX = at.x;
+  e.stageY = at.y;
+  e.target = path.objects.front();
+  for (DisplayObject* o : path.objects) {
+    const Point local = o->globalToLocal(at);
+    e.localX = local.x;
+    e.localY = local.y;
+    e.currentTarget = o;
+    (o->*signal).emit(e);
+    if (e.propagationStopped) break;
+  }
+}
+
+void collectClips(DisplayObject& o, std::vector<std::shared_ptr<Clip>>& out) {
+  if (o.kind() == DisplayObject::Kind::Clip) {
+    auto clip = std::static_pointer_cast<Clip>(o.weak_from_this().lock());
+    if (clip && clip->playing()) out.push_back(std::move(clip));
+  }
+  for (const auto& c : o.children()) collectClips(*c, out);
+}
+
+}  // namespace
+
+Stage::Stage(Scheduler& scheduler, int screenWidth, int screenHeight)
+    : sched_(scheduler), width_(screenWidth), height_(screenHeight) {
+  stage_ = this;
+  sched_.onFrame(scope_, [this] { stepClips(); });
+}
+
+Stage::~Stage() {
+  scope_.end();
+  // Objects the game still holds outlive the stage: detach them without announcing
+  // anything, since the listeners may already be gone.
+  std::vector<DisplayObject*> stack{this};
+  while (!stack.empty()) {
+    DisplayObject* o = stack.back();
+    stack.pop_back();
+    o->stage_ = nullptr;
+    for (const auto& c : o->children_) stack.push_back(c.get());
+  }
+  for (auto& c : children_) c->parent_ = nullptr;
+  children_.clear();
+}
+
+void Stage::resize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  resized.emit();
+}
+
+// Where the pointer now is: the topmost object there that takes presses (else the
+// stage), with over and out sent when that changed.
+Stage::Path Stage::arrive(double x, double y) {
+  pointer_ = Point{x, y};
+  DisplayObject* hit = hitTest(x, y);
+  Path path = pathFrom(hit ? hit : this);
+  DisplayObject* now = path.target();
+  auto before = hovered_.lock();
+  DisplayObject* old = before ? before.get() : (hoveredStage_ ? this : nullptr);
+  if (old != now) {
+    hovered_ = now->weak_from_this();
+    hoveredStage_ = now == this;
+    if (old && old->stage() == this) dispatch(&DisplayObject::out, pathFrom(old), pointer_);
+    if (now->stage() == this) dispatch(&DisplayObject::over, path, pointer_);
+  }
+  return path;
+}
+
+void Stage::pointerDown(double x, double y) {
+  const Path path = arrive(x, y);
+  DisplayObject* t = path.target();
+  pressed_ = t->weak_from_this();
+  pressedStage_ = t == this;
+  if (t->kind() == Kind::Text) {
+    auto* field = static_cast<TextField*>(t);
+    if (field->input) setFocus(field);
+  }
+  dispatch(&DisplayObject::press, path, pointer_);
+}
+
+void Stage::pointerMove(double x, double y) { dispatch(&DisplayObject::move, arrive(x, y), pointer_); }
+
+void Stage::pointerUp(double x, double y) {
+  const Path path = arrive(x, y);
+  DisplayObject* t = path.target();
+  auto pressed = pressed_.lock();
+  const bool same = pressed ? pressed.get() == t : (pressedStage_ && t == this);
+  pressed_.reset();
+  pressedStage_ = false;
+  dispatch(&DisplayObject::release, path, pointer_);
+  // A release handler may have taken the object off the stage; a click then has no path.
+  if (same && t->stage() == this) dispatch(&DisplayObject::click, pathFrom(t), pointer_);
+}
+
+void Stage::keyDown(int keyCode) {
+  keyDownEvent.emit(keyCode);
+  TextField* field = focus();
+  if (!field) return;
+  if (keyCode == keys::Backspace) field->backspace();
+  else if (keyCode == keys::Enter) field->pressEnter();
+}
+
+void Stage::textInput(const std::string& utf8) {
+  if (TextField* field = focus()) field->insertText(utf8);
+}
+
+TextField* Stage::focus() const {
+  auto f = focus_.lock();
+  if (!f || f->stage() != this) return nullptr;
+  return static_cast<TextField*>(f.get());
+}
+
+void Stage::setFocus(TextField* field) {
+  if (!field) {
+    focus_.reset();
+    return;
+  }
+  if (focus() == field) return;
+  focus_ = field->weak_from_this();
+  field->caret_ = field->text.size();
+}
+
+void Stage::stepClips() {
+  std::vector<std::shared_ptr<Clip>> clips;
+  collectClips(*this, clips);
+  // A frame action may take other clips off the stage or stop them; those do not step.
+  for (auto& c : clips)
+    if (c->stage() == this && c->playing()) c->step();
+}
+
+}  // namespace platform

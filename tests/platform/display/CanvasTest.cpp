@@ -1,0 +1,122 @@
+#include "platform/display/Canvas.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+Image solid(int w, int h, uint32_t argb) {
+  Image im;
+  im.width = w;
+  im.height = h;
+  im.pixels.assign(static_cast<size_t>(w) * h, argb);
+  return im;
+}
+
+// A picture whose every pixel tells its own position: 0xFF00XXYY.
+Image numbered(int w, int h) {
+  Image im = solid(w, h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) im.at(x, y) = 0xFF000000u | (x << 8) | y;
+  return im;
+}
+
+}  // namespace
+
+TEST(Canvas, StartsTransparentAndClears) {
+  Canvas c(4, 3);
+  EXPECT_EQ(c.width(), 4);
+  EXPECT_EQ(c.height(), 3);
+  for (uint32_t p : c.image().pixels) EXPECT_EQ(p, 0u);
+  const auto v = c.version();
+  c.setPixel(1, 1, 0xFFFFFFFF);
+  c.setPixel(-1, 7, 0xFFFFFFFF);  // outside: ignored
+  c.clear();
+  EXPECT_GT(c.version(), v);
+  for (uint32_t p : c.image().pixels) EXPECT_EQ(p, 0u);
+  Canvas bad(-3, 5);
+  EXPECT_EQ(bad.width(), 0);
+}
+
+TEST(Canvas, CopyReplacesAWindowAtAPoint) {
+  Canvas c(8, 8);
+  c.setPixel(3, 3, 0xFF123456);
+  const Image src = numbered(10, 10);
+  c.copyPixels(src, Rect{4, 5, 3, 2}, Point{2, 3}, false);
+  EXPECT_EQ(c.image().at(2, 3), 0xFF000405u);
+  EXPECT_EQ(c.image().at(3, 3), 0xFF000505u);  // replaced, not blended
+  EXPECT_EQ(c.image().at(4, 4), 0xFF000606u);
+  EXPECT_EQ(c.image().at(5, 3), 0u);  // past the window
+  EXPECT_EQ(c.image().at(2, 5), 0u);
+  // Replacing copies transparency too.
+  c.copyPixels(solid(2, 2, 0), Rect{0, 0, 2, 2}, Point{2, 3}, false);
+  EXPECT_EQ(c.image().at(2, 3), 0u);
+}
+
+TEST(Canvas, CopyIsClippedToBothPictures) {
+  struct Case {
+    const char* what;
+    Rect src;
+    Point dest;
+    Point firstDest;    // canvas pixel that receives ...
+    uint32_t firstSrc;  // ... this source pixel
+    int count;          // pixels written
+  };
+  const std::vector<Case> cases = {
+      {"left of the canvas", {0, 0, 4, 1}, {-2, 0}, {0, 0}, 0xFF000200u, 2},
+      {"past the right edge", {0, 0, 4, 1}, {6, 0}, {6, 0}, 0xFF000000u, 2},
+      {"window starting left of the source", {-3, 0, 5, 1}, {0, 0}, {3, 0}, 0xFF000000u, 2},
+      {"window past the source", {8, 9, 5, 5}, {0, 0}, {0, 0}, 0xFF000809u, 2},
+      {"above the canvas", {0, 0, 1, 4}, {0, -3}, {0, 0}, 0xFF000003u, 1},
+      {"entirely outside", {0, 0, 4, 4}, {100, 100}, {0, 0}, 0, 0},
+      {"empty window", {0, 0, 0, 3}, {0, 0}, {0, 0}, 0, 0},
+  };
+  const Image src = numbered(10, 10);
+  for (const auto& k : cases) {
+    Canvas c(8, 8);
+    c.copyPixels(src, k.src, k.dest, false);
+    int written = 0;
+    for (uint32_t p : c.image().pixels)
+      if (p) ++written;
+    EXPECT_EQ(written, k.count) << k.what;
+    if (k.count) {
+      EXPECT_EQ(c.image().at(int(k.firstDest.x), int(k.firstDest.y)), k.firstSrc) << k.what;
+    }
+  }
+}
+
+TEST(Canvas, BlendCompositesBySourceAlpha) {
+  struct Case {
+    uint32_t under, over, expected;
+  };
+  const std::vector<Case> cases = {
+      {0xFF0000FFu, 0xFFFF0000u, 0xFFFF0000u},  // opaque covers
+      {0xFF0000FFu, 0x00FF0000u, 0xFF0000FFu},  // transparent leaves it
+      {0x00000000u, 0x80FF0000u, 0x80FF0000u},  // onto nothing: the source itself
+      {0xFF0000FFu, 0x80FF0000u, 0xFF80007Fu},  // half over opaque blue
+      {0x800000FFu, 0x80FF0000u, 0xC0AA0055u},  // half over half
+  };
+  for (const auto& k : cases) {
+    Canvas c(1, 1);
+    c.setPixel(0, 0, k.under);
+    c.copyPixels(solid(1, 1, k.over), Rect{0, 0, 1, 1}, Point{0, 0}, true);
+    EXPECT_EQ(c.image().at(0, 0), k.expected) << std::hex << k.under << " " << k.over;
+  }
+}
+
+TEST(Canvas, CopyOntoItselfWithOverlapKeepsTheSource) {
+  Canvas c(4, 1);
+  for (int x = 0; x < 4; ++x) c.setPixel(x, 0, 0xFF000000u + x);
+  c.copyPixels(c.image(), Rect{0, 0, 3, 1}, Point{1, 0}, false);
+  EXPECT_EQ(c.image().pixels, (std::vector<uint32_t>{0xFF000000u, 0xFF000000u, 0xFF000001u, 0xFF000002u}));
+}
+
+TEST(Canvas, AMalformedSourceIsIgnored) {
+  Canvas c(2, 2);
+  Image broken;
+  broken.width = 5;
+  broken.height = 5;  // no pixels
+  c.copyPixels(broken, Rect{0, 0, 5, 5}, Point{0, 0}, false);
+  for (uint32_t p : c.image().pixels) EXPECT_EQ(p, 0u);
+}

@@ -1,0 +1,134 @@
+#include "platform/display/Clip.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+#include "platform/display/Stage.h"
+
+using namespace platform;
+
+namespace {
+
+Log quietLog() {
+  Log l;
+  l.setQuiet(true);
+  return l;
+}
+
+class ClipTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AssetInfo a;
+    a.name = "lamp";
+    a.images = {"lamp.png"};
+    a.frames.resize(4);
+    a.labels = {{"on", 2}, {"blink", 3}};
+    catalog.add(a);
+  }
+  std::shared_ptr<Clip> make() { return std::make_shared<Clip>(catalog, "lamp"); }
+  Log log = quietLog();
+  Catalog catalog{&log};
+  Scheduler sched;
+  Stage stage{sched, 1024, 768};
+};
+
+}  // namespace
+
+TEST_F(ClipTest, RestsOnFrameOneAndGoesToLabels) {
+  auto c = make();
+  EXPECT_EQ(c->currentFrame(), 1);
+  EXPECT_EQ(c->totalFrames(), 4);
+  EXPECT_FALSE(c->playing());
+  c->gotoAndStop("on");
+  EXPECT_EQ(c->currentFrame(), 2);
+  EXPECT_EQ(c->currentLabel(), "on");
+  c->gotoAndPlay("blink");
+  EXPECT_EQ(c->currentFrame(), 3);
+  EXPECT_TRUE(c->playing());
+  c->gotoAndStop("no such label");  // ignored: stays where it is
+  EXPECT_EQ(c->currentFrame(), 3);
+  c->gotoAndStop(99);  // clamped
+  EXPECT_EQ(c->currentFrame(), 4);
+  EXPECT_EQ(c->currentLabel(), "");
+  c->nextFrame();  // no wrap when stepping by hand
+  EXPECT_EQ(c->currentFrame(), 4);
+  c->gotoAndStop(-5);
+  EXPECT_EQ(c->currentFrame(), 1);
+}
+
+TEST_F(ClipTest, PlayingOnTheStageStepsOncePerFrameAndWraps) {
+  auto c = make();
+  std::vector<int> seen;
+  stage.addChild(c);
+  c->play();
+  Scope s;
+  sched.onFrame(s, [&] { seen.push_back(c->currentFrame()); });
+  sched.runFrames(6);
+  // The stage steps clips before any handler that connected after it.
+  EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 1, 2, 3}));
+  c->stop();
+  sched.runFrames(2);
+  EXPECT_EQ(c->currentFrame(), 3);
+  auto offStage = make();
+  offStage->play();
+  sched.runFrames(3);
+  EXPECT_EQ(offStage->currentFrame(), 1);
+}
+
+TEST_F(ClipTest, FrameActionsRunWhenTheFrameIsReached) {
+  auto c = make();
+  std::vector<int> ran;
+  c->addFrameAction(3, [&] { ran.push_back(3); });
+  c->addFrameAction(4, [&, raw = c.get()] {
+    ran.push_back(4);
+    raw->stop();
+  });
+  c->gotoAndStop(3);  // by a go-to
+  c->gotoAndStop(3);  // already there: nothing runs again
+  stage.addChild(c);
+  c->play();
+  sched.runFrames(3);  // by playing: 4 runs and stops the clip
+  EXPECT_EQ(ran, (std::vector<int>{3, 4}));
+  EXPECT_EQ(c->currentFrame(), 4);
+  EXPECT_FALSE(c->playing());
+  c->addFrameAction(3, [&] { ran.push_back(33); });  // replaces the earlier one
+  c->gotoAndStop("blink");
+  EXPECT_EQ(ran.back(), 33);
+}
+
+TEST_F(ClipTest, AFrameActionMayRemoveAndDestroyItsOwnClip) {
+  auto c = make();
+  std::weak_ptr<Clip> weak = c;
+  auto neighbour = make();
+  stage.addChild(c);
+  stage.addChild(neighbour);
+  c->addFrameAction(2, [&] {
+    c->clearFrameActions();  // destroys this very action
+    c->removeFromParent();
+    c.reset();
+  });
+  c->play();
+  neighbour->play();
+  sched.runFrames(1);
+  EXPECT_TRUE(weak.expired());
+  EXPECT_EQ(neighbour->currentFrame(), 2);
+  EXPECT_EQ(stage.numChildren(), 1u);
+  sched.runFrames(1);
+  EXPECT_EQ(neighbour->currentFrame(), 3);
+}
+
+TEST_F(ClipTest, AnUnknownAssetGivesAPlaceholderLoggedOnce) {
+  auto a = std::make_shared<Clip>(catalog, "nowhere");
+  auto b = std::make_shared<Clip>(catalog, "nowhere");
+  EXPECT_EQ(a->totalFrames(), 1);
+  EXPECT_FALSE(a->asset().localBounds().empty());
+  int lines = 0;
+  for (const auto& l : log.lines())
+    if (l.find("nowhere") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(catalog.missing(), (std::set<std::string>{"nowhere"}));
+  make();
+  EXPECT_EQ(catalog.requested(), (std::set<std::string>{"lamp", "nowhere"}));
+  EXPECT_EQ(catalog.missing(), (std::set<std::string>{"nowhere"}));
+}
