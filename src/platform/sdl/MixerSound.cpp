@@ -1,0 +1,270 @@
+#include "platform/sdl/MixerSound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <mutex>
+
+#include "platform/core/Log.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr int kFirstChannels = 32;
+constexpr int kMaxChannels = 256;
+
+class MixerChannel : public SoundChannel {
+ public:
+  std::weak_ptr<MixerSound::State> state;
+  int channel = -1;      // mixer channel, -1 for a silent or unknown play
+  bool active = true;    // playing and not stopped
+  DelayedCall silentEnd;  // completion of a silent play
+  void stop() override;
+  bool playing() const override { return active; }
+  void finish() {
+    if (!active) return;
+    active = false;
+    completed.emit();
+  }
+};
+
+struct Sample {
+  Mix_Chunk* chunk = nullptr;
+  double lengthMs = 0;
+  bool found = false;
+};
+
+}  // namespace
+
+struct MixerSound::State {
+  State(Scheduler& s, std::string f, Log* l) : sched(s), folder(std::move(f)), log(l) {}
+  Scheduler& sched;
+  std::string folder;
+  Log* log;
+  bool open = false;
+  bool ownsSubsystem = false;
+  Scope scope;
+  std::map<std::string, Sample> samples;
+  // Per mixer channel: the play on it, kept until the loop has seen that play finish.
+  std::vector<std::shared_ptr<MixerChannel>> slots;
+  std::vector<bool> reserved;
+  std::vector<std::weak_ptr<MixerChannel>> silent;
+
+  void write(const std::string& line) {
+    if (log) log->write(line);
+  }
+  std::string pathOf(const std::string& name) const {
+    for (const char* ext : {".wav", ".ogg"}) {
+      std::string p = folder + "/" + name + ext;
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return "";
+  }
+  Sample& sample(const std::string& name);
+  void finished(int ch) {
+    if (ch < 0 || static_cast<size_t>(ch) >= slots.size()) return;
+    auto play = std::move(slots[ch]);
+    slots[ch].reset();
+    reserved[ch] = false;
+    if (play) play->finish();
+  }
+  int freeChannel() {
+    for (size_t i = 0; i < reserved.size(); ++i)
+      if (!reserved[i]) return static_cast<int>(i);
+    int n = static_cast<int>(reserved.size());
+    if (n >= kMaxChannels) return -1;
+    int more = std::min(n * 2, kMaxChannels);
+    Mix_AllocateChannels(more);
+    slots.resize(more);
+    reserved.resize(more, false);
+    return n;
+  }
+};
+
+namespace {
+
+std::mutex gCallbackMutex;
+std::weak_ptr<MixerSound::State> gActive;  // the service whose device is open
+
+// Runs on the audio thread (or inside Mix_HaltChannel): hand the news to the loop.
+void channelFinished(int ch) {
+  std::lock_guard<std::mutex> lock(gCallbackMutex);
+  auto st = gActive.lock();
+  if (!st) return;
+  std::weak_ptr<MixerSound::State> weak = st;
+  st->sched.post([weak, ch] {
+    if (auto s = weak.lock()) s->finished(ch);
+  });
+}
+
+void MixerChannel::stop() {
+  if (!active) return;
+  active = false;
+  silentEnd.cancel();
+  auto st = state.lock();
+  if (st && st->open && channel >= 0) Mix_HaltChannel(channel);
+}
+
+}  // namespace
+
+Sample& MixerSound::State::sample(const std::string& name) {
+  auto it = samples.find(name);
+  if (it != samples.end()) return it->second;
+  Sample s;
+  std::string path = pathOf(name);
+  if (!path.empty()) {
+    s.found = true;
+    if (open) {
+      s.chunk = Mix_LoadWAV(path.c_str());
+      if (s.chunk) {
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&freq, &format, &channels);
+        double frameBytes = SDL_AUDIO_BITSIZE(format) / 8.0 * channels;
+        if (freq > 0 && frameBytes > 0) s.lengthMs = s.chunk->alen / frameBytes * 1000.0 / freq;
+      } else {
+        write("sound: cannot load " + path + ": " + Mix_GetError());
+      }
+    } else {
+      SDL_AudioSpec spec;
+      Uint8* buf = nullptr;
+      Uint32 len = 0;
+      if (SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
+        double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
+        if (spec.freq > 0 && frameBytes > 0) s.lengthMs = len / frameBytes * 1000.0 / spec.freq;
+        SDL_FreeWAV(buf);
+      } else {
+        write("sound: cannot measure " + path + ": " + SDL_GetError());
+      }
+    }
+  }
+  return samples.emplace(name, s).first->second;
+}
+
+MixerSound::MixerSound(Scheduler& scheduler, std::string folder, Log* log)
+    : state_(std::make_shared<State>(scheduler, std::move(folder), log)) {
+  State& st = *state_;
+  std::string why;
+  {
+    std::lock_guard<std::mutex> lock(gCallbackMutex);
+    if (!gActive.expired()) why = "another sound service holds the device";
+  }
+  if (why.empty() && !SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+      st.ownsSubsystem = true;
+    else
+      why = SDL_GetError();
+  }
+  if (why.empty()) {
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+      st.open = true;
+      Mix_AllocateChannels(kFirstChannels);
+      st.slots.resize(kFirstChannels);
+      st.reserved.resize(kFirstChannels, false);
+      {
+        std::lock_guard<std::mutex> lock(gCallbackMutex);
+        gActive = state_;
+      }
+      Mix_ChannelFinished(channelFinished);
+    } else {
+      why = Mix_GetError();
+    }
+  }
+  if (!st.open) st.write("sound: no audio device (" + why + "); sound is silent");
+}
+
+MixerSound::~MixerSound() {
+  State& st = *state_;
+  st.scope.end();
+  if (st.open) {
+    for (auto& p : st.slots)
+      if (p) p->active = false;
+    Mix_HaltChannel(-1);
+    Mix_ChannelFinished(nullptr);
+    {
+      std::lock_guard<std::mutex> lock(gCallbackMutex);
+      gActive.reset();
+    }
+    for (auto& [name, s] : st.samples)
+      if (s.chunk) Mix_FreeChunk(s.chunk);
+    Mix_CloseAudio();
+  }
+  if (st.ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerSound::audible() const { return state_->open; }
+
+size_t MixerSound::playingCount() const {
+  size_t n = 0;
+  for (auto& p : state_->slots)
+    if (p && p->active) ++n;
+  for (auto& w : state_->silent)
+    if (auto p = w.lock(); p && p->active) ++n;
+  return n;
+}
+
+std::shared_ptr<SoundChannel> MixerSound::play(const std::string& name, int times, double volume) {
+  State& st = *state_;
+  auto ch = std::make_shared<MixerChannel>();
+  ch->state = state_;
+  Sample& s = st.sample(name);
+  std::weak_ptr<MixerChannel> weak = ch;
+  auto completeSoon = [&] {
+    st.sched.post([weak] {
+      if (auto c = weak.lock()) c->finish();
+    });
+  };
+  if (!s.found) {
+    st.write("sound: unknown sound " + name);
+    completeSoon();
+    return ch;
+  }
+  if (times < 0) times = 1;
+  if (st.open && s.chunk) {
+    int c = st.freeChannel();
+    if (c >= 0 && Mix_PlayChannel(c, s.chunk, times == 0 ? -1 : times - 1) == c) {
+      Mix_Volume(c, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+      ch->channel = c;
+      st.slots[c] = ch;
+      st.reserved[c] = true;
+      return ch;
+    }
+    st.write("sound: cannot play " + name + (c < 0 ? ": every channel is busy" : std::string(": ") + Mix_GetError()));
+    completeSoon();
+    return ch;
+  }
+  // Silent: the sound lasts its measured length on the loop's clock.
+  st.silent.erase(std::remove_if(st.silent.begin(), st.silent.end(), [](auto& w) { return w.expired(); }),
+                  st.silent.end());
+  st.silent.push_back(ch);
+  if (times == 0) return ch;
+  if (s.lengthMs * times <= 0) {
+    completeSoon();
+  } else {
+    ch->silentEnd = st.sched.callLater(st.scope, s.lengthMs * times, [weak] {
+      if (auto c = weak.lock()) c->finish();
+    });
+  }
+  return ch;
+}
+
+double MixerSound::lengthMs(const std::string& name) { return state_->sample(name).lengthMs; }
+
+bool MixerSound::has(const std::string& name) { return !state_->pathOf(name).empty(); }
+
+void MixerSound::stopAll() {
+  State& st = *state_;
+  for (auto& p : st.slots)
+    if (p) p->active = false;
+  for (auto& w : st.silent)
+    if (auto p = w.lock()) p->stop();
+  st.silent.clear();
+  if (st.open) Mix_HaltChannel(-1);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,226 @@
+#include "platform/sdl/SdlApp.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/display/TextField.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/MixerSound.h"
+#include "platform/sdl/SdlImages.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
+namespace platform::sdl {
+
+namespace {
+
+#if defined(__ANDROID__) || (defined(__APPLE__) && TARGET_OS_IPHONE)
+constexpr bool kDevice = true;
+#else
+constexpr bool kDevice = false;
+#endif
+
+#if defined(__aarch64__) || defined(__arm__)
+constexpr const char* kArchitecture = "ARM";
+#else
+constexpr const char* kArchitecture = "x86";
+#endif
+
+uint64_t clockSeed() {
+  auto t = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  return t ^ (static_cast<uint64_t>(SDL_GetPerformanceCounter()) << 1);
+}
+
+double wallMs() { return static_cast<double>(SDL_GetTicks64()); }
+
+}  // namespace
+
+std::string SdlApp::findAssetFolder(const std::string& explicitFolder) {
+  if (!explicitFolder.empty()) return explicitFolder;
+  if (const char* env = std::getenv("ATC_ASSET_DIR"); env && *env) return env;
+  namespace fs = std::filesystem;
+  std::string first;
+  if (char* base = SDL_GetBasePath()) {
+    fs::path dir = base;
+    SDL_free(base);
+    for (int up = 0; up < 4 && !dir.empty(); ++up) {
+      fs::path candidate = dir / "assets";
+      if (first.empty()) first = candidate.string();
+      std::error_code ec;
+      if (fs::is_regular_file(candidate / "catalog.json", ec)) return candidate.string();
+      fs::path parent = dir.parent_path();
+      if (parent == dir) break;
+      dir = parent;
+    }
+  }
+  return first.empty() ? "assets" : first;
+}
+
+SdlApp::SdlApp(SdlAppOptions options)
+    : options_(std::move(options)), random_(clockSeed()), catalog_(&log_) {
+  assetFolder_ = findAssetFolder(options_.assetFolder);
+  lifecycle_.isDevice = kDevice;
+  lifecycle_.architecture = kArchitecture;
+
+  // Touches are followed as touches; the mouse events SDL makes from them are skipped.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    log_.write(std::string("sdl: cannot start video: ") + SDL_GetError());
+  } else {
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (kDevice) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
+    if (!window_) log_.write(std::string("sdl: cannot open a window: ") + SDL_GetError());
+    SDL_StopTextInput();  // started again while a text field has the focus
+  }
+  if (window_) {
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) log_.write(std::string("sdl: cannot make a renderer: ") + SDL_GetError());
+  }
+
+  std::string catalogPath = assetFolder_ + "/catalog.json";
+  std::string error;
+  if (!catalog_.loadFile(catalogPath, &error)) log_.write("assets: cannot read " + catalogPath + ": " + error);
+
+  int w = options_.width, h = options_.height;
+  if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  lifecycle_.fullScreenWidth = w;
+  lifecycle_.fullScreenHeight = h;
+  images_ = std::make_unique<SdlImageLibrary>(&log_);
+  stage_ = std::make_shared<Stage>(scheduler_, w, h);
+  sound_ = std::make_unique<MixerSound>(scheduler_, assetFolder_ + "/sounds", &log_);
+  http_ = std::make_unique<CurlHttpClient>(scheduler_, &log_);
+  links_ = std::make_unique<SystemLinkOpener>(&log_);
+
+  std::string storeFolder = options_.storeFolder;
+  if (storeFolder.empty()) {
+    if (char* pref = SDL_GetPrefPath("TowerShift", "TowerShift")) {
+      storeFolder = pref;
+      SDL_free(pref);
+    } else {
+      storeFolder = "saved";
+      log_.write(std::string("store: no preference folder (") + SDL_GetError() + "); using ./saved");
+    }
+  }
+  stores_ = std::make_unique<StoreService>(storeFolder, &log_);
+  platform_ = std::make_unique<Platform>(Platform{scheduler_, random_, date_, log_, *stage_, catalog_, *images_,
+                                                  *sound_, *http_, *links_, *stores_, lifecycle_});
+  input_ = std::make_unique<InputRouter>(*stage_, lifecycle_);
+  if (sdlRenderer_) {
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, catalog_, assetFolder_ + "/fonts", &log_);
+    updateOutputSize();
+    ok_ = true;
+  }
+}
+
+SdlApp::~SdlApp() {
+  stage_->removeAllChildren();
+  renderer_.reset();
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  sound_.reset();
+  http_.reset();
+  if (TTF_WasInit()) TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+void SdlApp::updateOutputSize() {
+  if (!sdlRenderer_ || !window_) return;
+  int w = 0, h = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (w <= 0 || h <= 0) return;
+  input_->setOutput(w, h, ww, wh);
+  lifecycle_.fullScreenWidth = w;
+  lifecycle_.fullScreenHeight = h;
+  if (w != stage_->stageWidth() || h != stage_->stageHeight()) stage_->resize(w, h);
+}
+
+void SdlApp::drawFrame() {
+  renderer_->draw(*stage_);
+  SDL_RenderPresent(sdlRenderer_);
+}
+
+bool SdlApp::renderToPng(const std::string& path) {
+  if (!renderer_) return false;
+  return renderer_->renderToPng(*stage_, path);
+}
+
+int SdlApp::run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoot) {
+  if (!ok_) return 1;
+  std::shared_ptr<DisplayObject> root = makeRoot ? makeRoot(*platform_) : nullptr;
+  if (root) stage_->addChild(root);
+
+  drawFrame();
+  if (options_.onFirstFrame) options_.onFirstFrame();
+
+  FramePacer pacer(wallMs());
+  double stepWall = wallMs();
+  bool quit = false;
+  bool screenSaverOff = false;
+  while (!quit && !lifecycle_.exitRequested) {
+    bool dirty = false;
+    // Sleep until the next frame falls due, waking early for input.
+    double deadline = stepWall + (scheduler_.nextFrameTime() - scheduler_.now());
+    int waitMs = std::max(0, static_cast<int>(deadline - wallMs()));
+    SDL_Event e;
+    bool got = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e);
+    while (got) {
+      if (e.type == SDL_QUIT) {
+        quit = true;
+      } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                               e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+        updateOutputSize();
+        dirty = true;
+      } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        dirty = true;
+      }
+      if (input_->handle(e)) dirty = true;
+      got = SDL_PollEvent(&e);
+    }
+    if (quit || lifecycle_.exitRequested) break;
+
+    int64_t framesBefore = scheduler_.framesRun();
+    stepWall = wallMs();
+    scheduler_.advance(pacer.step(stepWall));
+    if (scheduler_.framesRun() != framesBefore) dirty = true;
+
+    if (lifecycle_.keepAwake != screenSaverOff) {
+      screenSaverOff = lifecycle_.keepAwake;
+      if (screenSaverOff)
+        SDL_DisableScreenSaver();
+      else
+        SDL_EnableScreenSaver();
+    }
+    TextField* focus = stage_->focus();
+    bool wantText = focus && focus->input;
+    if (wantText != textInputOn_) {
+      textInputOn_ = wantText;
+      if (wantText)
+        SDL_StartTextInput();
+      else
+        SDL_StopTextInput();
+    }
+    if (dirty) drawFrame();
+    if (options_.maxFrames >= 0 && scheduler_.framesRun() >= options_.maxFrames) break;
+  }
+  if (root) stage_->removeChild(root.get());
+  return 0;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,83 @@
+#pragma once
+// The real backend: a window, the renderer, audio, input and the life cycle, and every
+// platform service the game gets. run() puts the game's root on the stage and runs the
+// 24 fps loop until the window is closed or the game asks to exit.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform::sdl {
+
+class Renderer;
+class MixerSound;
+class InputRouter;
+class SdlImageLibrary;
+
+struct SdlAppOptions {
+  std::string title = "Tower Shift";
+  int width = 1024;  // window size on a desktop (a device is always full screen)
+  int height = 768;
+  std::string assetFolder;  // empty: $ATC_ASSET_DIR, else assets/ beside the executable (or above it)
+  std::string storeFolder;  // empty: the user's preference folder
+  int maxFrames = -1;       // stop after this many display frames (tools and tests); -1 never
+  // Called once, right after the first frame has been presented.
+  std::function<void()> onFirstFrame;
+};
+
+class SdlApp {
+ public:
+  explicit SdlApp(SdlAppOptions options = {});
+  ~SdlApp();
+  SdlApp(const SdlApp&) = delete;
+  SdlApp& operator=(const SdlApp&) = delete;
+
+  // False when the window or the renderer could not be made (the reason is logged).
+  bool ok() const { return ok_; }
+  Platform& platform() { return *platform_; }
+  Stage& stage() { return *stage_; }
+  Renderer& renderer() { return *renderer_; }
+  const std::string& assetFolder() const { return assetFolder_; }
+
+  // Adds the root made by `makeRoot` to the stage and runs the loop; the exit code.
+  int run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoot);
+  // Draws the stage now and writes the picture as PNG.
+  bool renderToPng(const std::string& path);
+
+  // Where the assets are: `explicitFolder`, else $ATC_ASSET_DIR, else the first of
+  // <exe dir>/assets, its parent's assets, ... that holds catalog.json.
+  static std::string findAssetFolder(const std::string& explicitFolder);
+
+ private:
+  void updateOutputSize();
+  void drawFrame();
+
+  SdlAppOptions options_;
+  bool ok_ = false;
+  std::string assetFolder_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+
+  Log log_;
+  Scheduler scheduler_;
+  Random random_;
+  DateSource date_;
+  Lifecycle lifecycle_;
+  Catalog catalog_;
+  std::unique_ptr<SdlImageLibrary> images_;
+  std::shared_ptr<Stage> stage_;
+  std::unique_ptr<MixerSound> sound_;
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<LinkOpener> links_;
+  std::unique_ptr<StoreService> stores_;
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<InputRouter> input_;
+  bool textInputOn_ = false;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,45 @@
+#pragma once
+// Turns SDL events into stage input and life-cycle signals. Mouse and touch give the same
+// pointer events in window pixels; the mouse events SDL makes up from touches are
+// ignored, and only the first finger down is followed until it lifts.
+#include <cstdint>
+
+#include <SDL_events.h>
+
+namespace platform {
+class Lifecycle;
+class Stage;
+}  // namespace platform
+
+namespace platform::sdl {
+
+// The key code the stage gets for an SDL key: digits (also keypad digits) as their ASCII
+// codes, Backspace 8, Enter (also keypad Enter) 13, the device back key as keys::Back,
+// other keys as SDL's key code.
+int keyCodeFor(SDL_Keycode key);
+
+class InputRouter {
+ public:
+  InputRouter(Stage& stage, Lifecycle& lifecycle) : stage_(stage), life_(lifecycle) {}
+
+  // Render-output pixels per window point (high-DPI screens), and the output size.
+  void setOutput(int pixelWidth, int pixelHeight, int windowWidth, int windowHeight);
+
+  // True when the event was input for the game (the caller redraws).
+  bool handle(const SDL_Event& e);
+
+  bool active() const { return active_; }
+
+ private:
+  void setActive(bool on);
+  Stage& stage_;
+  Lifecycle& life_;
+  double pxPerPointX_ = 1, pxPerPointY_ = 1;
+  int outW_ = 1024, outH_ = 768;
+  bool mouseDown_ = false;
+  bool fingerDown_ = false;
+  SDL_FingerID finger_ = 0;
+  bool active_ = true;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,424 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/display/Canvas.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr uint64_t kEvictAfterFrames = 48;  // unused text and canvas textures are dropped
+
+Uint8 toByte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
+
+SDL_Color rgba(uint32_t rgb, double alpha) {
+  return SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), toByte(alpha)};
+}
+
+SDL_Vertex vertex(Point p, SDL_Color c, float u = 0, float v = 0) {
+  return SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, c, SDL_FPoint{u, v}};
+}
+
+// Triangles of a simple polygon by ear clipping (indices into `pts`); a fan when it fails.
+std::vector<int> triangulate(const std::vector<Point>& pts) {
+  std::vector<int> out;
+  int n = static_cast<int>(pts.size());
+  if (n < 3) return out;
+  double area = 0;
+  for (int i = 0; i < n; ++i) {
+    const Point& p = pts[i];
+    const Point& q = pts[(i + 1) % n];
+    area += p.x * q.y - q.x * p.y;
+  }
+  double orient = area >= 0 ? 1 : -1;
+  auto cross = [](const Point& a, const Point& b, const Point& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  };
+  std::vector<int> idx(n);
+  for (int i = 0; i < n; ++i) idx[i] = i;
+  int guard = 0;
+  while (idx.size() > 3 && guard++ < n * n) {
+    bool clipped = false;
+    for (size_t i = 0; i < idx.size(); ++i) {
+      int ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i], ic = idx[(i + 1) % idx.size()];
+      const Point &a = pts[ia], &b = pts[ib], &c = pts[ic];
+      if (cross(a, b, c) * orient <= 0) continue;  // reflex corner
+      bool inside = false;
+      for (int j : idx) {
+        if (j == ia || j == ib || j == ic) continue;
+        const Point& p = pts[j];
+        if (cross(a, b, p) * orient > 0 && cross(b, c, p) * orient > 0 && cross(c, a, p) * orient > 0) {
+          inside = true;
+          break;
+        }
+      }
+      if (inside) continue;
+      out.insert(out.end(), {ia, ib, ic});
+      idx.erase(idx.begin() + static_cast<long>(i));
+      clipped = true;
+      break;
+    }
+    if (!clipped) break;
+  }
+  if (idx.size() == 3) {
+    out.insert(out.end(), {idx[0], idx[1], idx[2]});
+  } else {
+    out.clear();
+    for (int i = 1; i + 1 < n; ++i) out.insert(out.end(), {0, i, i + 1});
+  }
+  return out;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, const Catalog& catalog, std::string fontFolder, Log* log)
+    : r_(renderer), catalog_(catalog), log_(log), text_(std::move(fontFolder), log) {}
+
+Renderer::~Renderer() {
+  for (auto& [k, e] : images_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+  for (auto& [k, e] : texts_) SDL_DestroyTexture(e.texture);
+  for (auto& [k, e] : canvases_) SDL_DestroyTexture(e.texture);
+}
+
+void Renderer::logOnce(const std::string& key, const std::string& line) {
+  if (logged_.insert(key).second && log_) log_->write(line);
+}
+
+SDL_Texture* Renderer::imageTexture(const std::string& path) {
+  auto it = images_.find(path);
+  if (it != images_.end()) return it->second.texture;
+  ImageEntry e;
+  if (SDL_Surface* s = IMG_Load(path.c_str())) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (argb) {
+      bool opaque = true;
+      SDL_LockSurface(argb);
+      for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+          if ((row[x] >> 24) != 0xFF) {
+            opaque = false;
+            break;
+          }
+      }
+      SDL_UnlockSurface(argb);
+      e.texture = SDL_CreateTextureFromSurface(r_, argb);
+      e.width = argb->w;
+      e.height = argb->h;
+      e.opaque = opaque;
+      SDL_FreeSurface(argb);
+      if (e.texture) {
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+      }
+    }
+  }
+  if (!e.texture) logOnce("image:" + path, "render: cannot load image " + path + ": " + SDL_GetError());
+  images_[path] = e;
+  return e.texture;
+}
+
+void Renderer::draw(const DisplayObject& root) {
+  ++frame_;
+  SDL_SetRenderDrawColor(r_, clear_ >> 16 & 0xFF, clear_ >> 8 & 0xFF, clear_ & 0xFF, 255);
+  SDL_RenderClear(r_);
+  drawObject(root, Affine{}, 1.0);
+  evict();
+}
+
+void Renderer::drawObject(const DisplayObject& o, const Affine& parent, double parentAlpha) {
+  if (!o.visible) return;
+  double alpha = parentAlpha * std::clamp(o.alpha, 0.0, 1.0);
+  if (alpha <= 0) return;
+  Affine m = parent * Affine::local(o);
+  switch (o.kind()) {
+    case DisplayObject::Kind::Clip: drawClip(static_cast<const Clip&>(o), m, alpha); break;
+    case DisplayObject::Kind::Text: drawText(static_cast<const TextField&>(o), m, alpha); break;
+    case DisplayObject::Kind::Canvas: drawCanvas(static_cast<const Canvas&>(o), m, alpha); break;
+    case DisplayObject::Kind::Shape: drawShape(static_cast<const Shape&>(o), m, alpha); break;
+    case DisplayObject::Kind::Container: break;
+  }
+  // Children may change while a frame is drawn only through our own calls: none do.
+  for (const auto& child : o.children())
+    if (child) drawObject(*child, m, alpha);
+}
+
+void Renderer::drawClip(const Clip& clip, const Affine& m, double alpha) {
+  const AssetInfo& asset = clip.asset();
+  FrameInfo frame;
+  if (!asset.frames.empty()) {
+    int i = std::clamp(clip.currentFrame(), 1, static_cast<int>(asset.frames.size())) - 1;
+    frame = asset.frames[static_cast<size_t>(i)];
+  }
+  SDL_Texture* tex = nullptr;
+  if (frame.image >= 0 && static_cast<size_t>(frame.image) < asset.images.size())
+    tex = imageTexture(catalog_.imagePath(asset, frame.image));
+  Affine fm = m * Affine::rotate(frame.rotation) * Affine::scale(frame.scaleX, 1);
+  if (!tex) {
+    drawPlaceholder(asset.localBounds(), fm, alpha);
+    return;
+  }
+  const ImageEntry& img = images_[catalog_.imagePath(asset, frame.image)];
+  Rect src = frame.src.empty() ? Rect{0, 0, static_cast<double>(img.width), static_cast<double>(img.height)} : frame.src;
+  double w = asset.width > 0 ? asset.width : src.w;
+  double h = asset.height > 0 ? asset.height : src.h;
+  drawQuad(tex, img.width, img.height, src, Rect{-asset.originX, -asset.originY, w, h}, fm, alpha, img.opaque);
+}
+
+void Renderer::drawText(const TextField& field, const Affine& m, double alpha) {
+  double k = m.scaleYLength();
+  if (k < 1e-6 || field.width <= 0 || field.height <= 0) return;
+  int px = TextRenderer::pixelSize(field, k);
+  k = px / std::max(field.format.size, 1e-6);  // the scale the font size rounds to
+  if (field.format.size <= 0) k = m.scaleYLength();
+  const TextFormat& f = field.format;
+  std::string key;
+  key.reserve(field.text.size() + 96);
+  key += field.text;
+  key += '\x1f';
+  key += f.font;
+  char buf[192];
+  bool caret = field.input && field.focused();
+  std::snprintf(buf, sizeof buf, "|%d|%06x|%d|%d|%.3f|%.3f|%d%d%d%d|%06x|%06x|%.4f|%zu", px, f.color,
+                static_cast<int>(f.align), f.bold, field.width, field.height, field.multiline, field.wordWrap,
+                field.background, field.border, field.backgroundColor, field.borderColor, k,
+                caret ? field.caret() : static_cast<size_t>(-1));
+  key += buf;
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    TextEntry e;
+    e.k = k;
+    if (SDL_Surface* s = text_.render(field, k)) {
+      ++textRasters_;
+      e.texture = SDL_CreateTextureFromSurface(r_, s);
+      e.width = s->w;
+      e.height = s->h;
+      SDL_FreeSurface(s);
+      if (e.texture) {
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+      }
+    }
+    it = texts_.emplace(std::move(key), e).first;
+  }
+  TextEntry& e = it->second;
+  e.lastUsed = frame_;
+  if (!e.texture) return;
+  drawQuad(e.texture, e.width, e.height, Rect{0, 0, static_cast<double>(e.width), static_cast<double>(e.height)},
+           Rect{0, 0, e.width / e.k, e.height / e.k}, m, alpha, false);
+}
+
+void Renderer::drawCanvas(const Canvas& canvas, const Affine& m, double alpha) {
+  const Image& img = canvas.image();
+  if (img.width <= 0 || img.height <= 0) return;
+  CanvasEntry& e = canvases_[&canvas];
+  auto owner = e.owner.lock();
+  if (owner.get() != &canvas) {
+    // A new canvas (possibly at the address of a dead one).
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e = CanvasEntry{};
+    e.owner = canvas.weak_from_this();
+  }
+  if (e.texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
+    if (w != img.width || h != img.height) {
+      SDL_DestroyTexture(e.texture);
+      e.texture = nullptr;
+    }
+  }
+  if (!e.texture) {
+    e.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, img.width, img.height);
+    if (!e.texture) {
+      logOnce("canvas", std::string("render: cannot make a canvas texture: ") + SDL_GetError());
+      return;
+    }
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    e.version = 0;
+  }
+  if (e.version != canvas.version()) {
+    SDL_UpdateTexture(e.texture, nullptr, img.pixels.data(), img.width * 4);
+    e.version = canvas.version();
+  }
+  e.lastUsed = frame_;
+  Rect box{0, 0, static_cast<double>(img.width), static_cast<double>(img.height)};
+  drawQuad(e.texture, img.width, img.height, box, box, m, alpha, false);
+}
+
+void Renderer::drawShape(const Shape& shape, const Affine& m, double alpha) {
+  std::vector<SDL_Vertex> verts;
+  auto tri = [&](Point a, Point b, Point c, SDL_Color col) {
+    verts.push_back(vertex(m.apply(a.x, a.y), col));
+    verts.push_back(vertex(m.apply(b.x, b.y), col));
+    verts.push_back(vertex(m.apply(c.x, c.y), col));
+  };
+  double pixelScale = std::max(m.scaleXLength(), m.scaleYLength());
+  for (const auto& cmd : shape.commands()) {
+    SDL_Color col = rgba(cmd.color, cmd.alpha * alpha);
+    if (col.a == 0) continue;
+    switch (cmd.type) {
+      case Shape::Command::Type::Rect: {
+        if (cmd.points.size() < 2) break;
+        Point p = cmd.points[0], q = cmd.points[1];
+        tri(p, {q.x, p.y}, q, col);
+        tri(p, q, {p.x, q.y}, col);
+        break;
+      }
+      case Shape::Command::Type::Circle: {
+        if (cmd.points.empty() || cmd.radius <= 0) break;
+        Point c = cmd.points[0];
+        int n = std::clamp(static_cast<int>(cmd.radius * pixelScale * 0.8), 12, 128);
+        for (int i = 0; i < n; ++i) {
+          double a0 = 2 * M_PI * i / n, a1 = 2 * M_PI * (i + 1) / n;
+          tri(c, {c.x + cmd.radius * std::cos(a0), c.y + cmd.radius * std::sin(a0)},
+              {c.x + cmd.radius * std::cos(a1), c.y + cmd.radius * std::sin(a1)}, col);
+        }
+        break;
+      }
+      case Shape::Command::Type::Polygon: {
+        auto idx = triangulate(cmd.points);
+        for (size_t i = 0; i + 2 < idx.size(); i += 3) tri(cmd.points[idx[i]], cmd.points[idx[i + 1]], cmd.points[idx[i + 2]], col);
+        break;
+      }
+      case Shape::Command::Type::Line: {
+        if (cmd.points.size() < 2) break;
+        Point a = cmd.points[0], b = cmd.points[1];
+        double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        if (len <= 0) break;
+        double hw = std::max(cmd.width, 0.0) / 2;
+        double nx = -dy / len * hw, ny = dx / len * hw;
+        Point p0{a.x + nx, a.y + ny}, p1{b.x + nx, b.y + ny}, p2{b.x - nx, b.y - ny}, p3{a.x - nx, a.y - ny};
+        tri(p0, p1, p2, col);
+        tri(p0, p2, p3, col);
+        break;
+      }
+    }
+  }
+  if (!verts.empty()) SDL_RenderGeometry(r_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+}
+
+void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, const Rect& dst, const Affine& m,
+                        double alpha, bool opaque) {
+  if (src.empty() || dst.empty() || texW <= 0 || texH <= 0) return;
+  Uint8 a = toByte(alpha);
+  if (a == 0) return;
+  if (m.axisAligned()) {
+    // Straight blits: the fast path for backgrounds, text and unrotated pictures.
+    SDL_SetTextureAlphaMod(tex, a);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureBlendMode(tex, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    Point p = m.apply(dst.x, dst.y);
+    Point q = m.apply(dst.x + dst.w, dst.y + dst.h);
+    SDL_FRect d{static_cast<float>(std::min(p.x, q.x)), static_cast<float>(std::min(p.y, q.y)),
+                static_cast<float>(std::fabs(q.x - p.x)), static_cast<float>(std::fabs(q.y - p.y))};
+    SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+               static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
+    int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0)
+      SDL_RenderCopyF(r_, tex, &s, &d);
+    else
+      SDL_RenderCopyExF(r_, tex, &s, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+             static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
+  double sx = m.scaleXLength(), sy = m.scaleYLength();
+  if (std::fabs(m.a * m.c + m.b * m.d) <= 1e-9 * (sx * sy + 1e-12)) {
+    // A turn with scales and perhaps a mirror, no skew: m = R(angle) * S(+-sx, sy). A
+    // mirrored box is flipped inside its own rect, which equals mirroring about the origin
+    // once the rect is placed at the mirrored spot.
+    bool mirror = m.a * m.d - m.b * m.c < 0;
+    double angle = mirror ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a);
+    double w = dst.w * sx, h = dst.h * sy;
+    double left = mirror ? -(dst.x + dst.w) * sx : dst.x * sx;
+    double top = dst.y * sy;
+    SDL_SetTextureAlphaMod(tex, a);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_FRect d{static_cast<float>(m.tx + left), static_cast<float>(m.ty + top), static_cast<float>(w),
+                static_cast<float>(h)};
+    SDL_FPoint centre{static_cast<float>(-left), static_cast<float>(-top)};
+    SDL_RenderCopyExF(r_, tex, &s, &d, angle * 180.0 / M_PI, &centre, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return;
+  }
+  // Skewed (a turned child of an unevenly stretched parent): two textured triangles.
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_Color col{255, 255, 255, a};
+  float u0 = static_cast<float>(src.x / texW), v0 = static_cast<float>(src.y / texH);
+  float u1 = static_cast<float>((src.x + src.w) / texW), v1 = static_cast<float>((src.y + src.h) / texH);
+  SDL_Vertex v[4] = {vertex(m.apply(dst.x, dst.y), col, u0, v0), vertex(m.apply(dst.x + dst.w, dst.y), col, u1, v0),
+                     vertex(m.apply(dst.x + dst.w, dst.y + dst.h), col, u1, v1),
+                     vertex(m.apply(dst.x, dst.y + dst.h), col, u0, v1)};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
+}
+
+void Renderer::drawPlaceholder(const Rect& box, const Affine& m, double alpha) {
+  if (box.empty()) return;
+  SDL_Color col = rgba(0xFF00FF, 0.6 * alpha);
+  SDL_Vertex v[4] = {vertex(m.apply(box.x, box.y), col), vertex(m.apply(box.x + box.w, box.y), col),
+                     vertex(m.apply(box.x + box.w, box.y + box.h), col), vertex(m.apply(box.x, box.y + box.h), col)};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
+}
+
+void Renderer::evict() {
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = canvases_.begin(); it != canvases_.end();) {
+    if (frame_ - it->second.lastUsed > kEvictAfterFrames || it->second.owner.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = canvases_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+bool Renderer::savePng(const std::string& path) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(r_, &w, &h) != 0 || w <= 0 || h <= 0) {
+    if (log_) log_->write(std::string("render: no output to save: ") + SDL_GetError());
+    return false;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  bool ok = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+  if (ok) {
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+    }
+    ok = IMG_SavePNG(s, path.c_str()) == 0;
+  }
+  if (!ok && log_) log_->write("render: cannot write " + path + ": " + SDL_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+bool Renderer::renderToPng(const Stage& stage, const std::string& path) {
+  draw(stage);
+  return savePng(path);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,102 @@
+#pragma once
+// Draws the display tree with an SDL_Renderer (the software renderer included): children
+// in order with full transforms (position, scale with mirroring, rotation), alpha
+// multiplied down the tree and visibility. Clips show their current catalog frame, text
+// fields are rasterised at their final pixel size, canvases are uploaded when their
+// version changes, shapes become triangles.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/display/Catalog.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/sdl/Affine.h"
+#include "platform/sdl/SdlText.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+class Canvas;
+class Clip;
+class Log;
+class Shape;
+class Stage;
+class TextField;
+}  // namespace platform
+
+namespace platform::sdl {
+
+class Renderer {
+ public:
+  // `fontFolder` holds the game's fonts (usually <assets>/fonts).
+  Renderer(SDL_Renderer* renderer, const Catalog& catalog, std::string fontFolder, Log* log);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  SDL_Renderer* sdl() const { return r_; }
+  void setClearColor(uint32_t rgb) { clear_ = rgb; }
+
+  // Clears the target and draws `root` (usually the stage) with its own transform. The
+  // caller presents.
+  void draw(const DisplayObject& root);
+  // Reads the current target back and writes it as an opaque PNG; false (logged) on failure.
+  bool savePng(const std::string& path);
+  // draw() then savePng().
+  bool renderToPng(const Stage& stage, const std::string& path);
+
+  // The texture of an image file, cached by path; nullptr (logged once) when unreadable.
+  SDL_Texture* imageTexture(const std::string& path);
+
+  size_t cachedTextCount() const { return texts_.size(); }
+  uint64_t textRasterCount() const { return textRasters_; }  // text surfaces made so far
+
+ private:
+  struct ImageEntry {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    bool opaque = false;
+  };
+  struct TextEntry {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    double k = 1;
+    uint64_t lastUsed = 0;
+  };
+  struct CanvasEntry {
+    std::weak_ptr<const DisplayObject> owner;
+    SDL_Texture* texture = nullptr;
+    uint64_t version = 0;
+    uint64_t lastUsed = 0;
+  };
+
+  void drawObject(const DisplayObject& o, const Affine& parent, double parentAlpha);
+  void drawClip(const Clip& clip, const Affine& m, double alpha);
+  void drawText(const TextField& field, const Affine& m, double alpha);
+  void drawCanvas(const Canvas& canvas, const Affine& m, double alpha);
+  void drawShape(const Shape& shape, const Affine& m, double alpha);
+  // Maps the window `src` (texture pixels) of a texture onto the local box `dst`.
+  void drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, const Rect& dst,
+                const Affine& m, double alpha, bool opaque);
+  void drawPlaceholder(const Rect& box, const Affine& m, double alpha);
+  void evict();
+  void logOnce(const std::string& key, const std::string& line);
+
+  SDL_Renderer* r_;
+  const Catalog& catalog_;
+  Log* log_;
+  TextRenderer text_;
+  uint32_t clear_ = 0x000000;
+  uint64_t frame_ = 0;
+  uint64_t textRasters_ = 0;
+  std::map<std::string, ImageEntry> images_;
+  std::map<std::string, TextEntry> texts_;
+  std::map<const DisplayObject*, CanvasEntry> canvases_;
+  std::set<std::string> logged_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,72 @@
+#pragma once
+// Text fields drawn with SDL2_ttf. A field is laid out and rasterised at the final pixel
+// size (design size x the vertical scale it is drawn at), so stretched text stays sharp.
+//
+// Fonts live in one folder: "Verdana" is DejaVuSans.ttf (bold DejaVuSans-Bold.ttf),
+// "Comic Sans MS" is ComicNeue-Regular.otf (bold ComicNeue-Bold.otf); another family name
+// falls back to the "Verdana" files and is logged once.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/display/TextField.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+class Log;
+}
+
+namespace platform::sdl {
+
+// Gap between the field's box and its text, in design pixels.
+constexpr double kTextGutter = 2;
+
+struct TextLine {
+  size_t begin = 0;  // byte range in the laid-out text
+  size_t end = 0;
+  int width = 0;     // pixels
+  int x = 0;         // left edge inside the box, pixels
+};
+
+struct TextLayout {
+  std::string text;  // the field's text with line breaks resolved
+  std::vector<TextLine> lines;
+  int lineSkip = 0;
+  int top = 0;      // y of the first line, pixels
+  int caretX = -1;  // caret position (pixels), -1 when no caret is shown
+  int caretLine = 0;
+};
+
+class TextRenderer {
+ public:
+  TextRenderer(std::string fontFolder, Log* log);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // The font file serving a family (path inside the font folder).
+  std::string fontPath(const std::string& family, bool bold);
+  // The font at a pixel size; nullptr (logged once) when the file cannot be opened.
+  TTF_Font* font(const std::string& family, bool bold, int pixelSize);
+
+  // Lays the field out at `k` pixels per design pixel (font size round(size * k)).
+  bool layout(const TextField& field, double k, TextLayout& out);
+  // The field's box (with background, border, text and caret) as an ARGB surface of
+  // ceil(width * k) x ceil(height * k) pixels; nullptr when there is nothing to draw.
+  SDL_Surface* render(const TextField& field, double k);
+
+  // The pixel font size used for a field drawn at scale k (at least 1).
+  static int pixelSize(const TextField& field, double k);
+
+ private:
+  void logOnce(const std::string& key, const std::string& line);
+  std::string folder_;
+  Log* log_;
+  std::map<std::string, TTF_Font*> fonts_;  // by path and size
+  std::set<std::string> logged_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,229 @@
+#include "RenderFixture.h"
+
+using namespace platform;
+using sdltest::RendererTest;
+using sdltest::kRed;
+using sdltest::kBlue;
+using sdltest::kBlack;
+
+namespace {
+
+TEST_F(RendererTest, PictureLandsAtItsStretchedPlace) {
+  log.setQuiet(true);
+  target(320, 180);
+  auto root = std::make_shared<Sprite>();
+  root->scaleX = 2;    // a design space stretched unevenly
+  root->scaleY = 1.5;
+  stage->addChild(root);
+  auto red = clip("red", 40, 30, root.get());
+  draw();
+  // Design box (40, 30, 20, 10) -> screen (80, 45) to (120, 60).
+  EXPECT_EQ(px(80, 45), kRed);
+  EXPECT_EQ(px(119, 59), kRed);
+  EXPECT_EQ(px(100, 52), kRed);
+  EXPECT_EQ(px(79, 52), kBlack);
+  EXPECT_EQ(px(120, 52), kBlack);
+  EXPECT_EQ(px(100, 44), kBlack);
+  EXPECT_EQ(px(100, 60), kBlack);
+  // The renderer and the display tree agree on where the picture is.
+  Point corner = red->localToGlobal({20, 10});
+  EXPECT_DOUBLE_EQ(corner.x, 120);
+  EXPECT_DOUBLE_EQ(corner.y, 60);
+  Ink k = ink(0, 0, 320, 180);
+  EXPECT_EQ(k.count, 40 * 15);
+}
+
+struct TurnCase {
+  const char* name;
+  double rotation, scaleX, scaleY;
+  double parentScaleX = 1, parentScaleY = 1;
+  // Where the red half and the blue half show, as offsets from the origin.
+  int redDx, redDy, blueDx, blueDy;
+};
+
+class RendererTurnTest : public RendererTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(RendererTurnTest, AsymmetricPictureTurnsAndMirrors) {
+  const TurnCase& c = GetParam();
+  target(100, 100);
+  auto parent = std::make_shared<Sprite>();
+  parent->x = 50;
+  parent->y = 50;
+  parent->scaleX = c.parentScaleX;
+  parent->scaleY = c.parentScaleY;
+  stage->addChild(parent);
+  auto flag = clip("flag", 0, 0, parent.get());
+  flag->rotation = c.rotation;
+  flag->scaleX = c.scaleX;
+  flag->scaleY = c.scaleY;
+  draw();
+  EXPECT_EQ(px(50 + c.redDx, 50 + c.redDy), kRed) << c.name;
+  EXPECT_EQ(px(50 + c.blueDx, 50 + c.blueDy), kBlue) << c.name;
+  // Nothing beyond the picture's reach along the other axis.
+  EXPECT_EQ(px(50 + c.redDx * 3, 50 + c.redDy * 3), kBlack) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, RendererTurnTest,
+    ::testing::Values(TurnCase{"upright", 0, 1, 1, 1, 1, -5, 0, 5, 0}, TurnCase{"quarter", 90, 1, 1, 1, 1, 0, -5, 0, 5},
+                      TurnCase{"half", 180, 1, 1, 1, 1, 5, 0, -5, 0}, TurnCase{"three_quarters", 270, 1, 1, 1, 1, 0, 5, 0, -5},
+                      TurnCase{"back_quarter", -90, 1, 1, 1, 1, 0, 5, 0, -5}, TurnCase{"mirror_x", 0, -1, 1, 1, 1, 5, 0, -5, 0},
+                      TurnCase{"mirror_y", 0, 1, -1, 1, 1, -5, 0, 5, 0}, TurnCase{"mirror_then_turn", 90, -1, 1, 1, 1, 0, 5, 0, -5},
+                      TurnCase{"double_size", 0, 2, 2, 1, 1, -15, 0, 15, 0}, TurnCase{"stretched_turn", 45, 2, 1, 1, 1, -7, -7, 7, 7},
+                      TurnCase{"skewed", 45, 1, 1, 2, 1, -7, -4, 7, 4},
+                      TurnCase{"stretched_mirror", 90, -1, 1, 1, 2, 0, 9, 0, -9}),
+    [](const ::testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RendererTest, CatalogFramesTurnScaleAndWindow) {
+  target(100, 100);
+  auto turned = clip("turned", 50, 50);
+  draw();
+  EXPECT_EQ(px(50, 45), kRed);  // frame 1 turns the drawing a quarter clockwise
+  EXPECT_EQ(px(50, 54), kBlue);
+  turned->gotoAndStop(2);  // frame 2 squeezes it to half width about the origin
+  draw();
+  EXPECT_EQ(px(47, 50), kRed);
+  EXPECT_EQ(px(53, 50), kBlue);
+  EXPECT_EQ(px(43, 50), kBlack);
+  EXPECT_EQ(px(57, 50), kBlack);
+
+  auto strip = clip("strip", 10, 10);  // frames are windows of one strip
+  draw();
+  EXPECT_EQ(px(15, 15), kRed);
+  strip->gotoAndStop(2);
+  draw();
+  EXPECT_EQ(px(15, 15), kBlue);
+  EXPECT_EQ(px(10, 10), kBlue);
+  EXPECT_EQ(px(19, 19), kBlue);
+  EXPECT_EQ(px(21, 15), kBlack);
+}
+
+TEST_F(RendererTest, AlphaMultipliesDownTheTreeAndHiddenBranchesVanish) {
+  target(100, 50);
+  auto half = std::make_shared<Sprite>();
+  half->alpha = 0.5;
+  stage->addChild(half);
+  auto red = clip("red", 0, 0, half.get());
+  red->alpha = 0.5;
+  auto full = clip("red", 40, 0);
+  full->alpha = 3;  // more than opaque is opaque
+  auto hidden = std::make_shared<Sprite>();
+  hidden->visible = false;
+  stage->addChild(hidden);
+  clip("red", 70, 20, hidden.get());
+  draw();
+  uint32_t quarter = px(5, 5);
+  EXPECT_NEAR(static_cast<int>(quarter >> 16), 64, 3);  // 255 x 0.5 x 0.5 over black
+  EXPECT_EQ(quarter & 0xFFFF, 0u);
+  EXPECT_EQ(px(45, 5), kRed);
+  EXPECT_EQ(px(75, 25), kBlack);
+  half->alpha = 0;
+  draw();
+  EXPECT_EQ(px(5, 5), kBlack);
+}
+
+TEST_F(RendererTest, MissingPicturesShowAPlaceholderAndAreLoggedOnce) {
+  log.setQuiet(true);
+  AssetInfo lost;
+  lost.name = "lost";
+  lost.images = {"no-such-file.png"};
+  lost.width = 10;
+  lost.height = 10;
+  catalog.add(lost);
+  target(60, 30);
+  clip("lost", 5, 5);
+  clip("lost", 30, 5);
+  draw();
+  draw();
+  uint32_t p = px(10, 10);
+  EXPECT_GT(p >> 16, 0x80u);     // magenta shows through
+  EXPECT_EQ((p >> 8) & 0xFF, 0u);
+  EXPECT_GT(p & 0xFF, 0x80u);
+  int lines = 0;
+  for (const auto& l : log.lines())
+    if (l.find("no-such-file.png") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1);
+}
+
+TEST_F(RendererTest, CanvasIsUploadedWhenItChanges) {
+  target(50, 50);
+  auto canvas = std::make_shared<Canvas>(10, 10);
+  canvas->x = 20;
+  canvas->y = 20;
+  stage->addChild(canvas);
+  canvas->setPixel(2, 3, 0xFFFF0000u);
+  draw();
+  EXPECT_EQ(px(22, 23), kRed);
+  EXPECT_EQ(px(23, 23), kBlack);  // transparent elsewhere
+  canvas->setPixel(2, 3, 0xFF0000FFu);
+  draw();
+  EXPECT_EQ(px(22, 23), kBlue);
+  canvas->clear();
+  draw();
+  EXPECT_EQ(px(22, 23), kBlack);
+  // A fresh canvas where the old one was gets its own pixels.
+  stage->removeChild(canvas.get());
+  canvas.reset();
+  auto other = std::make_shared<Canvas>(10, 10);
+  other->x = 20;
+  other->y = 20;
+  other->setPixel(5, 5, 0xFF00FF00u);
+  stage->addChild(other);
+  draw();
+  EXPECT_EQ(px(25, 25), 0x00FF00u);
+  EXPECT_EQ(px(22, 23), kBlack);
+}
+
+TEST_F(RendererTest, ShapesFillWhereTheirTransformPutsThem) {
+  target(200, 100);
+  auto root = std::make_shared<Sprite>();
+  root->scaleX = 2;
+  root->scaleY = 2;
+  stage->addChild(root);
+  auto shape = std::make_shared<Shape>();
+  root->addChild(shape);
+  shape->fillRect({5, 5, 10, 5}, 0x00FF00);                 // screen (10,10)-(30,20)
+  shape->fillCircle({50, 25}, 10, 0x0000FF);                // screen centre (100, 50), radius 20
+  shape->fillPolygon({{70, 5}, {90, 5}, {80, 15}, {90, 25}, {70, 25}}, 0xFF0000);  // concave
+  shape->line({0, 45}, {50, 45}, 2, 0xFFFFFF);
+  draw();
+  EXPECT_EQ(px(20, 15), 0x00FF00u);
+  EXPECT_EQ(px(31, 15), kBlack);
+  EXPECT_EQ(px(100, 50), kBlue);
+  EXPECT_EQ(px(100, 33), kBlue);
+  EXPECT_EQ(px(100, 27), kBlack);
+  EXPECT_EQ(px(145, 20), kRed);
+  EXPECT_EQ(px(175, 50), kBlack);  // the notch of the concave polygon stays empty
+  EXPECT_EQ(px(145, 45), kRed);
+  EXPECT_EQ(px(50, 90), 0xFFFFFFu);
+  EXPECT_EQ(px(50, 86), kBlack);
+}
+
+TEST_F(RendererTest, SavedPngHoldsTheDrawnPixels) {
+  target(64, 32);
+  clip("red", 10, 10);
+  std::string file = dir.file("shot.png");
+  ASSERT_TRUE(renderer->renderToPng(*stage, file));
+  SDL_Surface* back = IMG_Load(file.c_str());
+  ASSERT_NE(back, nullptr);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(back);
+  ASSERT_NE(argb, nullptr);
+  EXPECT_EQ(argb->w, 64);
+  EXPECT_EQ(argb->h, 32);
+  auto at = [&](int x, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch)[x];
+  };
+  EXPECT_EQ(at(15, 15), 0xFFFF0000u);
+  EXPECT_EQ(at(5, 5), 0xFF000000u);
+  SDL_FreeSurface(argb);
+}
+
+TEST_F(RendererTest, UnwritablePngFailsAndLogs) {
+  log.setQuiet(true);
+  target(16, 16);
+  EXPECT_FALSE(renderer->renderToPng(*stage, dir.file("no/such/folder/x.png")));
+  EXPECT_TRUE(log.contains("cannot write"));
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include "RenderFixture.h"
+
+#include "platform/sdl/SdlText.h"
+
+using namespace platform;
+using platform::sdl::TextLayout;
+using platform::sdl::TextRenderer;
+
+namespace {
+
+class TextTest : public sdltest::RendererTest {
+ protected:
+  void SetUp() override {
+    RendererTest::SetUp();
+    fonts = sdltest::fontFolder();
+    if (fonts.empty()) GTEST_SKIP() << "no font files on this machine";
+    TTF_Init();
+  }
+  std::shared_ptr<TextField> field(const std::string& text, double x, double y, double w, double h,
+                                   DisplayObject* parent = nullptr) {
+    auto f = std::make_shared<TextField>();
+    f->text = text;
+    f->x = x;
+    f->y = y;
+    f->width = w;
+    f->height = h;
+    f->format.size = 20;
+    f->format.color = 0xFFFFFF;
+    (parent ? parent : stage.get())->addChild(f);
+    return f;
+  }
+  std::string fonts;
+};
+
+TEST_F(TextTest, InkStaysInsideTheBox) {
+  target(300, 80, fonts);
+  field("Tower 42 ready", 10, 10, 120, 30);
+  draw();
+  Ink inside = ink(10, 10, 130, 40);
+  Ink all = ink(0, 0, 300, 80);
+  EXPECT_GT(inside.count, 100);
+  EXPECT_EQ(all.count, inside.count);  // longer than the box: clipped to it
+}
+
+struct AlignCase {
+  TextFormat::Align align;
+  int minCentre, maxCentre;  // where the ink's middle may lie
+};
+
+class TextAlignTest : public TextTest, public ::testing::WithParamInterface<AlignCase> {};
+
+TEST_P(TextAlignTest, LinesAlignInTheBox) {
+  target(400, 40, fonts);
+  auto f = field("OK", 0, 0, 400, 40);
+  f->format.align = GetParam().align;
+  draw();
+  Ink k = ink(0, 0, 400, 40);
+  ASSERT_GT(k.count, 0);
+  int centre = (k.minX + k.maxX) / 2;
+  EXPECT_GE(centre, GetParam().minCentre);
+  EXPECT_LE(centre, GetParam().maxCentre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignTest,
+                         ::testing::Values(AlignCase{TextFormat::Align::Left, 2, 40},
+                                           AlignCase{TextFormat::Align::Center, 190, 210},
+                                           AlignCase{TextFormat::Align::Right, 360, 398}));
+
+TEST_F(TextTest, StretchedTextIsRasterisedAtItsFinalSize) {
+  target(600, 200, fonts);
+  auto small = field("Heavy", 0, 0, 100, 30);
+  draw();
+  Ink one = ink(0, 0, 600, 200);
+  small->removeFromParent();
+  auto root = std::make_shared<Sprite>();
+  root->scaleX = 3;
+  root->scaleY = 3;
+  stage->addChild(root);
+  field("Heavy", 0, 0, 100, 30, root.get());
+  draw();
+  Ink three = ink(0, 0, 600, 200);
+  double heightRatio = double(three.maxY - three.minY + 1) / (one.maxY - one.minY + 1);
+  EXPECT_NEAR(heightRatio, 3.0, 0.35);
+  // Sharp: the big raster has solid stems, not a blur of the small one.
+  int solid = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 600; ++x)
+      if (px(x, y) == 0xFFFFFF) ++solid;
+  EXPECT_GT(solid, three.count / 3);
+
+  TextRenderer text(fonts, &log);
+  TextField probe;
+  probe.text = "Heavy";
+  probe.format.size = 20;
+  TextLayout l1, l3;
+  ASSERT_TRUE(text.layout(probe, 1, l1));
+  ASSERT_TRUE(text.layout(probe, 3, l3));
+  EXPECT_NEAR(double(l3.lineSkip) / l1.lineSkip, 3.0, 0.2);
+}
+
+TEST_F(TextTest, WordWrapAndLineBreaks) {
+  TextRenderer text(fonts, &log);
+  TextField f;
+  f.format.size = 14;
+  f.width = 120;
+  f.height = 200;
+  f.text = "Cleared to land runway two seven left, wind calm";
+  TextLayout lay;
+  ASSERT_TRUE(text.layout(f, 1, lay));
+  EXPECT_EQ(lay.lines.size(), 1u);  // no wrapping asked for
+
+  f.wordWrap = true;
+  ASSERT_TRUE(text.layout(f, 1, lay));
+  EXPECT_GE(lay.lines.size(), 3u);
+  for (const auto& line : lay.lines) {
+    EXPECT_LE(line.width, 120 - 4);
+    EXPECT_NE(lay.text[line.begin], ' ');  // breaks swallow the spaces
+  }
+
+  f.text = "one\ntwo\r\nthree\rfour";
+  f.wordWrap = false;
+  ASSERT_TRUE(text.layout(f, 1, lay));
+  EXPECT_EQ(lay.lines.size(), 1u);  // a single-line field joins its lines
+  f.multiline = true;
+  ASSERT_TRUE(text.layout(f, 1, lay));
+  ASSERT_EQ(lay.lines.size(), 4u);
+  EXPECT_EQ(lay.text.substr(lay.lines[2].begin, lay.lines[2].end - lay.lines[2].begin), "three");
+
+  f.text = "Supercalifragilisticexpialidocious";  // wider than the box: broken between letters
+  f.wordWrap = true;
+  f.width = 60;
+  ASSERT_TRUE(text.layout(f, 1, lay));
+  EXPECT_GE(lay.lines.size(), 3u);
+  size_t covered = 0;
+  for (const auto& line : lay.lines) {
+    EXPECT_LE(line.width, 60 - 4);
+    covered += line.end - line.begin;
+  }
+  EXPECT_EQ(covered, f.text.size());
+}
+
+TEST_F(TextTest, WrappedTextDrawsSeveralLines) {
+  target(200, 200, fonts);
+  auto f = field("Cleared to land runway two seven left, wind calm", 0, 0, 120, 200);
+  f->format.size = 14;
+  f->wordWrap = true;
+  f->multiline = true;
+  draw();
+  Ink k = ink(0, 0, 200, 200);
+  EXPECT_GT(k.maxY - k.minY, 40);  // at least three lines of 14 px text
+  EXPECT_LT(k.maxX, 120);
+}
+
+TEST_F(TextTest, BackgroundBorderAndCaret) {
+  target(100, 60, fonts);
+  auto f = field("", 10, 10, 60, 30);
+  f->background = true;
+  f->backgroundColor = 0x336699;
+  f->border = true;
+  f->borderColor = 0xFF0000;
+  draw();
+  EXPECT_EQ(px(40, 25), 0x336699u);
+  EXPECT_EQ(px(10, 10), 0xFF0000u);
+  EXPECT_EQ(px(69, 39), 0xFF0000u);
+  EXPECT_EQ(px(71, 25), sdltest::kBlack);
+  EXPECT_EQ(ink(12, 12, 68, 38, 0x336699).count, 0);  // no caret without the focus
+
+  f->input = true;
+  stage->setFocus(f.get());
+  draw();
+  Ink caret = ink(12, 12, 68, 38, 0x336699);
+  EXPECT_GT(caret.count, 10);
+  EXPECT_LE(caret.maxX - caret.minX, 1);  // a thin upright line
+
+  f->insertText("AB");
+  draw();
+  Ink typed = ink(12, 12, 68, 38, 0x336699);
+  EXPECT_GT(typed.maxX, caret.maxX + 10);  // the caret moved past the text
+}
+
+TEST_F(TextTest, RasterisedTextIsCachedUntilItChanges) {
+  target(200, 40, fonts);
+  auto f = field("Score 100", 0, 0, 200, 40);
+  draw();
+  draw();
+  EXPECT_EQ(renderer->textRasterCount(), 1u);
+  f->text = "Score 200";
+  draw();
+  EXPECT_EQ(renderer->textRasterCount(), 2u);
+  // Texts no longer drawn are dropped after a while.
+  for (int i = 0; i < 60; ++i) draw();
+  EXPECT_EQ(renderer->cachedTextCount(), 1u);
+}
+
+TEST_F(TextTest, FontFamiliesAndFallbacks) {
+  log.setQuiet(true);
+  TextRenderer text(fonts, &log);
+  EXPECT_NE(text.fontPath("Comic Sans MS", false), text.fontPath("Verdana", false));
+  EXPECT_NE(text.fontPath("Verdana", true), text.fontPath("Verdana", false));
+  EXPECT_NE(text.font("Comic Sans MS", true, 12), nullptr);
+  EXPECT_EQ(text.fontPath("Papyrus", false), text.fontPath("Verdana", false));
+  text.fontPath("Papyrus", false);
+  int lines = 0;
+  for (const auto& l : log.lines())
+    if (l.find("Papyrus") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1);
+
+  TextRenderer nowhere(dir.file("no-fonts"), &log);
+  EXPECT_EQ(nowhere.font("Verdana", false, 12), nullptr);
+  EXPECT_TRUE(log.contains("cannot open font"));
+}
+
+TEST_F(TextTest, MissingFontsDrawTheBoxButNoText) {
+  log.setQuiet(true);
+  target(100, 40, dir.file("no-fonts"));
+  auto f = field("Hello", 0, 0, 100, 40);
+  f->background = true;
+  f->backgroundColor = 0x202020;
+  draw();
+  EXPECT_EQ(ink(0, 0, 100, 40, 0x202020).count, 0);
+}
+
+TEST_F(TextTest, TextAlphaFollowsTheTree) {
+  target(200, 40, fonts);
+  auto f = field("MMMM", 0, 0, 200, 40);
+  f->alpha = 0.5;
+  draw();
+  uint32_t brightest = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 200; ++x) brightest = std::max(brightest, px(x, y) & 0xFF);
+  EXPECT_NEAR(static_cast<int>(brightest), 128, 4);
+}
+
+}  // namespace
