@@ -1,0 +1,176 @@
+#include "levels/AirportShift.h"
+
+#include "general/Aircraft.h"
+#include "general/Main.h"
+#include "general/Tutorial.h"
+#include "flightPlans/RouteRegistry.h"
+#include "tools/Tools.h"
+#include "tools/UserProfile.h"
+
+AirportShift::AirportShift(Main& main, int airportNumber, int challenge)
+    : Level(main), airportNumber_(airportNumber), challenge_(challenge) {
+  const airports::Airport& data = airports::airport(airportNumber);
+  makeBackground(data.background);
+  airports::applyDrops(*this, airportNumber);
+
+  // Facilities already open by the profile's progress state.
+  double state = main.currentProfile ? main.currentProfile.number(UserProfile::kUnlocks, airportNumber) : 0;
+  bool challengeOnAirport1 = challenge != 0 && airportNumber == 1;
+  if (challengeOnAirport1) {
+    specialActivity1enabled = true;  // runway 05 open, helipad covered
+  } else if (airportNumber == 1) {
+    specialActivity1enabled = state >= 1 && state <= 4;
+    specialActivity2enabled = state >= 2 && state <= 4;
+  } else if (airportNumber == 2) {
+    specialActivity2enabled = state >= 1 && state <= 4;
+  } else if (airportNumber == 3) {
+    specialActivity1enabled = state == 1 || state == 2;
+    specialActivity2enabled = state == 2;
+  } else if (airportNumber == 5) {
+    specialActivity2enabled = state >= 0 && state <= 4;
+    gate6taken = gate7taken = gate8taken = true;
+  }
+}
+
+std::shared_ptr<platform::Timer> AirportShift::startSpawnTimer(double ms, void (AirportShift::*handler)()) {
+  return startTimer(ms, 0, [this, handler] { (this->*handler)(); });
+}
+
+void AirportShift::levelStart() {
+  const airports::Airport& data = airports::airport(airportNumber_);
+  Main& m = main();
+  aircraftSpacing(data.baseSpacing);
+  primaryAircraft_timer = startSpawnTimer(primaryAircraftSpacing, &AirportShift::createPrimaryAircraft);
+  // Challenges on airport 1 fly neither runway-05 arrivals nor helicopters.
+  bool specials = !(isChallengeLevel() && airportNumber_ == 1);
+  if (specials && data.special1.intervalMs > 0) {
+    specialActivity1Spacing = data.special1.intervalMs;
+    specialActivity1_timer = startSpawnTimer(specialActivity1Spacing, &AirportShift::createSpecialActivity1);
+  }
+  if (specials && data.special2.intervalMs > 0) {
+    specialActivity2Spacing = data.special2.intervalMs;
+    specialActivity2_timer = startSpawnTimer(specialActivity2Spacing, &AirportShift::createSpecialActivity2);
+  }
+  if (!isChallengeLevel() && m.currentProfile) {
+    int next = airportNumber_ == 1 ? 2 : airportNumber_ == 5 ? 6 : 0;
+    if (next && m.currentProfile.number(UserProfile::kUnlocks, next) == -1) tutorial = std::make_shared<Tutorial>(*this);
+  }
+  loadSavedSalary();
+  if (isChallengeLevel()) {
+    auto strip = std::make_shared<platform::Sprite>();
+    strip->name = "infoBarOverlay";
+    strip->x = 0;
+    strip->y = 768;
+    strip->mouseEnabled = false;
+    infoBarOverlay = strip;
+    addChild(strip);
+    m.tutorial_skip = true;
+    m.isChallenge = true;
+  } else {
+    m.isChallenge = false;
+  }
+}
+
+void AirportShift::establishInitialActivity() {
+  const airports::Airport& data = airports::airport(airportNumber_);
+  for (const airports::Opening& o : data.opening)
+    placeArrival(o.slot, o.route, o.x, o.y, o.heading, o.altitude, airports::primaryLivery);
+  for (const airports::OpeningDeparture& d : data.openingDepartures) {
+    if (d.slot >= static_cast<int>(aircraftArray.size())) continue;
+    auto a = aircraftArray[d.slot];
+    if (!a || a->active) continue;
+    a->gate = d.gate;
+    auto plan = createRoute(d.route, *a, airportNumber_);
+    if (!plan) continue;
+    a->active = true;
+    a->visible = true;
+    a->manipulateAircraft(plan, "request_taxi", d.x, d.y, 0, 0, d.heading, d.heading, 0, 0);
+    a->setAircraftType("Hawkeye");
+  }
+}
+
+void AirportShift::createPrimaryAircraft() {
+  const airports::Airport& data = airports::airport(airportNumber_);
+  if (paused || data.primary.empty()) return;
+  int n = Tools::draw(platform().random, static_cast<int>(data.primary.size()));
+  const airports::Arrival& e = data.primary[n - 1];
+  spawnArrival(e.route, e.x, e.y, e.heading, e.speed, 800, airports::primaryLivery);
+}
+
+void AirportShift::spawnFrom(const airports::Stream& stream) {
+  if (paused || stream.arrivals.empty()) return;
+  const airports::Arrival& e = stream.arrivals.front();
+  std::string livery = *stream.livery ? std::string(stream.livery)
+                                      : airports::floatPlaneLivery(Tools::draw(platform().random, 10));
+  spawnArrival(e.route, e.x, e.y, e.heading, e.speed, 800, livery);
+}
+
+void AirportShift::createSpecialActivity1() {
+  if (!specialActivity1enabled) return;
+  spawnFrom(airports::airport(airportNumber_).special1);
+}
+
+void AirportShift::createSpecialActivity2() {
+  if (!specialActivity2enabled) return;
+  spawnFrom(airports::airport(airportNumber_).special2);
+}
+
+int AirportShift::crashLimit() const {
+  const Main& m = main();
+  if (m.levelStyle == 3) return 1;
+  if (m.currentProfile && m.currentProfile.profile() == "NATURAL RINGER") return 4;
+  return 3;
+}
+
+void AirportShift::oneSecondEvent() {
+  if (paused) return;
+  Level::oneSecondEvent();
+  if (!isChallengeLevel()) crashLadder();
+}
+
+void AirportShift::crashLadder() {
+  bool ringer = main().currentProfile && main().currentProfile.profile() == "NATURAL RINGER";
+  bool suddenDeath = main().levelStyle == 3;
+  if (crashes >= 1 && !crash_1_message_shown) {
+    crash_1_message_shown = true;
+    if (suddenDeath) startGameOverPause();
+    else openPopup("\nOUCH!  Please be careful!", "supervisor_angry");
+  }
+  if (crashes >= 2 && !crash_2_message_shown) {
+    crash_2_message_shown = true;
+    openPopup(ringer ? "\nI'm glad I wasn't onboard either of those flights!"
+                     : "\nTwo crashes.  One more, and your shift is OVER!",
+              "supervisor_angry");
+  }
+  if (crashes >= 3 && !crash_3_message_shown) {
+    crash_3_message_shown = true;
+    if (ringer) openPopup("You have had three crashes.  You have one extra 'crash' left, then game over.", "supervisor_angry");
+    else startGameOverPause();
+  }
+  if (crashes >= 4 && !crash_4_message_shown) {
+    crash_4_message_shown = true;
+    if (ringer) startGameOverPause();
+  }
+}
+
+void AirportShift::startGameOverPause() {
+  if (gameOverPauseTimer) return;  // one alert, 4000 ms after the first start
+  gameOverPauseTimer = startTimer(4000, 1, [this] { gameOverPauseTimerComplete(); });
+}
+
+void AirportShift::gameOverPauseTimerComplete() {
+  gameOverPauseTimer = nullptr;
+  std::string text;
+  if (main().levelStyle == 3) text = "\nYou've had a single crash, which ends this round.  Try again?";
+  else if (main().currentProfile && main().currentProfile.profile() == "NATURAL RINGER")
+    text = "\nYou've had four crashes, game over.  Try again?";
+  else text = "\nYou've had three crashes, game over.  Try again?";
+  openAlert(false, text);
+}
+
+void AirportShift::close(const std::string& key) {
+  if (isClosed()) return;
+  auto keep = self<Level>();
+  Level::close(key);
+  leaveLevel(key);
+}

@@ -1,0 +1,714 @@
+#include "levels/Level.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "flightPlans/FlightPlan.h"
+#include "flightPlans/RouteRegistry.h"
+#include "general/Aircraft.h"
+#include "general/AircraftInfo.h"
+#include "general/ControlInterface.h"
+#include "general/InfoBar.h"
+#include "general/Main.h"
+#include "general/Tutorial.h"
+#include "panels/PanelStandIn.h"
+#include "panels/PanelSuper.h"
+#include "platform/core/Numbers.h"
+#include "platform/tween/Tween.h"
+#include "popups/Alert.h"
+#include "popups/Alert_quit.h"
+#include "popups/Popup.h"
+#include "radar/Radar.h"
+#include "sounds/Sounds.h"
+#include "tools/AdjustSavedData.h"
+#include "tools/Tools.h"
+#include "tools/UserProfile.h"
+
+namespace {
+
+// The background: a container whose own content is the whole play field, so that every
+// press on the field that nothing above takes reaches it.
+class Background : public platform::Sprite {
+ public:
+  platform::Rect contentBounds() const override { return platform::Rect{0, 0, 1024, 768}; }
+};
+
+}  // namespace
+
+Level::Level(Main& main) : main_(&main), platform_(&main.platform()) {
+  array_aircraftCarrier1_arrivalElevator = std::make_shared<std::vector<std::shared_ptr<Aircraft>>>();
+  array_aircraftCarrier1_departureElevator = std::make_shared<std::vector<std::shared_ptr<Aircraft>>>();
+  array_aircraftCarrier2_arrivalElevator = std::make_shared<std::vector<std::shared_ptr<Aircraft>>>();
+  array_aircraftCarrier2_departureElevator = std::make_shared<std::vector<std::shared_ptr<Aircraft>>>();
+  added.connect(scope_, [this] { onAdded(); });
+}
+
+Level::~Level() { scope_.end(); }
+
+std::shared_ptr<platform::Timer> Level::startTimer(double ms, int repeat, std::function<void()> fn) {
+  auto t = platform().scheduler.createTimer(scope_, ms, repeat);
+  t->timer.connect(scope_, std::move(fn));
+  t->start();
+  return t;
+}
+
+int Level::airport() const { return p ? p->level : main_->level; }
+
+void Level::onAdded() {
+  if (initDone_ || closed_) return;
+  initDone_ = true;
+  init();
+  levelStart();
+}
+
+// ---------------------------------------------------------------- start
+
+void Level::init() {
+  infoBar = std::make_shared<InfoBar>(*this);
+  p = dynamic_cast<Main*>(parent());
+  if (!p) {
+    platform().log.write("Level: not displayed inside Main; using the Main it was made with");
+    p = main_;
+  }
+  adjustSavedData = std::make_shared<AdjustSavedData>(*p);
+  createAllObjects();
+  frameConnection_ = platform().scheduler.onFrame(scope_, [this] { activity(); });
+  keyConnection_ = platform().stage.keyDownEvent.connect(scope_, [this](int code) { keyDownHandler(code); });
+  p->introSongPlaying = false;
+  if (p->sounds) {
+    p->sounds->stopAll();
+    p->sounds->startMusic(p->level);
+  }
+  adjustSavedData->LastPlayed();
+  noAccidentCounter = 0;
+  controlInterface = std::make_shared<ControlInterface>(*this);
+}
+
+void Level::createAllObjects() {
+  aircraftArray.clear();
+  aircraftArray.reserve(numberOfAircraft);
+  for (int i = 0; i < numberOfAircraft; ++i) {
+    auto a = std::make_shared<Aircraft>(platform());
+    aircraftArray.push_back(a);
+    addChild(a);
+    a->init(this, scope_);
+    a->arrayPos = i;
+    a->recycle();
+  }
+
+  establishInitialActivity();
+
+  infoBar->x = 0;
+  infoBar->y = 768;
+  infoBar->mouseEnabled = false;  // its buttons take presses, the bar itself does not
+  addChild(infoBar);
+  updateInfoBar();
+  if (infoBar->pauseButton) infoBar->pauseButton->gotoAndStop(1);
+
+  smallRadar = std::make_shared<SmallRadar>(*this);
+  smallRadar->x = 874;
+  smallRadar->y = 618;
+  addChild(smallRadar);
+  smallRadarClick_ = smallRadar->click.connect(scope_, [this](platform::PointerEvent&) { toggleLargeRadar(); });
+
+  aircraftInfo = std::make_shared<AircraftInfo>(platform());
+  aircraftInfo->x = 888;
+  aircraftInfo->y = 635;
+  aircraftInfo->visible = false;
+  aircraftInfo->mouseEnabled = false;
+  aircraftInfo->mouseChildren = false;
+  addChild(aircraftInfo);
+
+  largeRadar = std::make_shared<LargeRadar>(*this);
+  largeRadar->x = 636;
+  largeRadar->y = 768;
+  largeRadar->visible = false;
+  addChild(largeRadar);
+  largeRadarPanel = std::make_shared<platform::Clip>(platform().catalog, "LargeRadarPanel");
+  largeRadarPanel->x = 636;
+  largeRadarPanel->y = 768;
+  largeRadarPanel->visible = false;
+  addChild(largeRadarPanel);
+  largeRadarPanel->click.connect(scope_, [this](platform::PointerEvent&) { toggleLargeRadar(); });
+
+  oneSecondTimer = startTimer(1000, 0, [this] { oneSecondEvent(); });
+
+  createAllObjectsComplete = true;
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void Level::activity() {
+  if (paused || closed_) return;
+  movePlanes();
+  checkForConflicts();
+}
+
+void Level::movePlanes() {
+  for (int i = 0; i < static_cast<int>(aircraftArray.size()); ++i) {
+    auto a = aircraftArray[i];  // a route may hand the aircraft on inside its own step
+    if (a && a->active) a->moveAircraft();
+  }
+}
+
+// The pair test of give-way and collision is built with the separation rules; until then
+// the frame loop calls this empty pass after every aircraft has moved.
+void Level::checkForConflicts() {}
+
+double Level::getPositiveRelativeBearing(const Aircraft& s1, const Aircraft& s2) const {
+  double dX = s2.pictureX() - s1.pictureX();
+  double dY = s2.pictureY() - s1.pictureY();
+  double bearing = std::atan2(dY, dX) * oneEightyDivMathPi + 90;
+  double r = s1.heading - bearing;
+  double q = std::fabs(r);
+  if (q > 360) q = q - 360;
+  if (q > 180) q = 360 - q;
+  return q;
+}
+
+void Level::releaseHoldingAircraftAfterCrash(int slot) {
+  for (auto& a : aircraftArray) {
+    if (!a || a->stopForTraffic != slot) continue;
+    a->stopForTraffic = -1;
+    a->givingWay = false;
+    a->headingAssigned = a->headingAssignedBeforeGivingWay;
+  }
+}
+
+std::shared_ptr<Aircraft> Level::firstFreeAircraft() const {
+  for (auto& a : aircraftArray)
+    if (a && !a->active) return a;
+  return nullptr;
+}
+
+bool* Level::gateTaken(int gate) {
+  switch (gate) {
+    case 0: return &gate0taken;
+    case 1: return &gate1taken;
+    case 2: return &gate2taken;
+    case 3: return &gate3taken;
+    case 4: return &gate4taken;
+    case 5: return &gate5taken;
+    case 6: return &gate6taken;
+    case 7: return &gate7taken;
+    case 8: return &gate8taken;
+    case 9: return &gate9taken;
+    case 10: return &gate10taken;
+    default: return nullptr;
+  }
+}
+
+// ---------------------------------------------------------------- input
+
+void Level::keyDownHandler(int keyCode) {
+  if (closed_) return;
+  auto open = panel;  // the panel may close itself
+  if (open) open->keyDownHandler(keyCode);
+}
+
+void Level::toggleLargeRadar() {
+  if (!largeRadar || !largeRadarPanel) return;
+  if (!largeRadarOpen) {
+    largeRadar->visible = largeRadarPanel->visible = true;
+    largeRadar->x = largeRadarPanel->x = 636;
+    largeRadar->y = largeRadarPanel->y = 380;
+  } else {
+    largeRadar->visible = largeRadarPanel->visible = false;
+    largeRadar->x = largeRadarPanel->x = 636;
+    largeRadar->y = largeRadarPanel->y = 768;
+  }
+  largeRadarOpen = !largeRadarOpen;
+}
+
+void Level::toggleAircraftInfo(Aircraft& aircraft) {
+  if (!aircraftInfo) return;
+  if (aircraftInfoOpen) {
+    aircraftInfo->visible = false;
+    aircraftInfo->y = 768;
+    if (smallRadar) smallRadar->y = 618;
+  } else {
+    aircraftInfo->visible = true;
+    aircraftInfo->y = 639;
+    aircraftInfo->loadFreshInfo(aircraft);
+    if (smallRadar) smallRadar->y = 769;
+  }
+  aircraftInfoOpen = !aircraftInfoOpen;
+}
+
+// ---------------------------------------------------------------- command panels
+
+Level::PanelChoice Level::panelFor(const std::string& phase, const std::string& info) {
+  struct Row {
+    const char* phase;
+    const char* panelClass;
+    const char* fixedTitle;  // nullptr: the aircraft's panelInfoParameter
+  };
+  static const Row rows[] = {
+      {"inbound", "Panel_inbound", nullptr},
+      {"final_approach", "Panel_final_approach", nullptr},
+      {"vectors", "Panel_vectors", nullptr},
+      {"hold", "Panel_hold", nullptr},
+      {"go_around", "Panel_go_around", nullptr},
+      {"runway_change", "Panel_runwayChange", nullptr},
+      {"landing_roll", "Panel_landing_roll", nullptr},
+      {"expedite_off", "Panel_expedite_off", "EXPEDITING OFF"},
+      {"taxi_in", "Panel_taxi_in", "TAXIING TO PARKING"},
+      {"taxi_in_short", "Panel_taxi_short", nullptr},
+      {"loading", "Panel_taxi_in", "LOADING AIRCRAFT"},
+      {"request_taxi", "Panel_request_taxi", nullptr},
+      {"taxi_out", "Panel_taxi_out", nullptr},
+      {"past_hold_line", "Panel_past_hold_line", nullptr},
+      {"takeoff_roll", "Panel_takeoff", nullptr},
+      {"heli_request_departure", "Panel_heli_dep", "DEPARTING"},
+      {"heli_climb", "Panel_heli_climb", "DEPARTING"},
+      {"float_dep", "Panel_heli_climb", "DEPARTING"},
+      {"climbout", "Panel_climbout", "DEPARTING"},
+  };
+  for (const Row& r : rows)
+    if (phase == r.phase) return PanelChoice{r.panelClass, r.fixedTitle ? r.fixedTitle : info};
+  return PanelChoice{"Panel_hold", info};
+}
+
+std::shared_ptr<PanelSuper> Level::makePanel(const PanelChoice& choice, Aircraft& aircraft) {
+  return std::make_shared<PanelStandIn>(*this, aircraft, choice.panelClass, choice.title);
+}
+
+void Level::openPanel(Aircraft& aircraft, std::optional<double> panelX, std::optional<double> panelY) {
+  if (closed_) return;
+  auto keep = aircraft.self<Aircraft>();
+  // A panel of another aircraft closes first. A panel still open for this same aircraft
+  // is closed as well, so that the level never holds two panels at once.
+  if (panel) closePanel();
+  closeAnyOpenVectorNeedles();
+
+  PanelChoice choice = panelFor(aircraft.flightPhase, aircraft.panelInfoParameter);
+  panel = makePanel(choice, aircraft);
+  addChild(panel);
+  panel->scaleX = panel->scaleY = 2;
+
+  if (!aircraftInfoOpen) toggleAircraftInfo(aircraft);
+
+  if (refreshingPanel) {
+    refreshingPanel = false;
+    panel->x = panelX.value_or(panel->x);
+    panel->y = panelY.value_or(panel->y);
+  } else {
+    setPanelPosition(aircraft);
+    auto& sched = platform().scheduler;
+    platform::Tween::property(sched, scope_, panel, &platform::DisplayObject::scaleX, 0.2, 2, 300,
+                              platform::Easing::BounceOut);
+    platform::Tween::property(sched, scope_, panel, &platform::DisplayObject::scaleY, 0.2, 2, 300,
+                              platform::Easing::BounceOut);
+  }
+  aPanelIsOpen = aircraft.arrayPos;
+  showDestination(aircraft);
+}
+
+void Level::closeAnyOpenVectorNeedles() {
+  for (auto& a : aircraftArray)
+    if (a && a->needlePresent) a->hideNeedle();
+}
+
+platform::Point Level::panelPosition(double x, double y) {
+  double left = x > 512 ? x + 30 : x - 630;
+  left = std::clamp(left, 0.0, 424.0);
+  double top = y > 384 ? y + 30 : y - 328;
+  top = std::clamp(top, 0.0, 470.0);
+  return platform::Point{left + 300, top + 149};
+}
+
+void Level::setPanelPosition(Aircraft& aircraft) {
+  if (!panel) return;
+  platform::Point c = panelPosition(aircraft.pictureX(), aircraft.pictureY());
+  panel->x = c.x;
+  panel->y = c.y;
+}
+
+void Level::refreshPanel(Aircraft& aircraft) {
+  if (closed_ || !panel) return;
+  auto keep = aircraft.self<Aircraft>();
+  refreshingPanel = true;
+  double px = panel->x;
+  double py = panel->y;
+  auto old = panel;
+  old->closePanel();  // ends in closePanel()
+  openPanel(aircraft, px, py);
+}
+
+void Level::closePanel() {
+  if (!panel) return;
+  auto old = panel;
+  std::shared_ptr<Aircraft> owner = old->aircraft ? old->aircraft->self<Aircraft>() : nullptr;
+  if (owner) owner->hideNeedle();
+  aPanelIsOpen = -1;
+  removeChild(old.get());
+  panel = nullptr;
+  if (aircraftInfoOpen && owner) toggleAircraftInfo(*owner);
+  hideDestination();
+}
+
+void Level::setAircraftIndex(Aircraft& ac, const std::string& position) {
+  if (getChildIndex(&ac) < 0) return;
+  if (position == "bottom") {
+    setChildIndex(&ac, airport() == 5 ? 13 : 2);
+  } else if (position == "top") {
+    int index = static_cast<int>(numChildren()) - 7;
+    setChildIndex(&ac, static_cast<size_t>(std::max(index, 0)));
+  }
+}
+
+// ---------------------------------------------------------------- popups and dialogs
+
+void Level::openPopup(const std::string& popupText, const std::string& character) {
+  if (closed_) return;
+  if (popupActive) {
+    popupQueue.push_back(popupText);
+    popupTextQueue.push_back(character);
+    return;
+  }
+  popup = std::make_shared<Popup>(*this, popupText, character);
+  addChild(popup);
+  popup->scaleX = popup->scaleY = 1.5;
+  int barIndex = infoBar ? getChildIndex(infoBar.get()) : -1;
+  if (barIndex >= 0) setChildIndex(popup.get(), static_cast<size_t>(std::max(barIndex - 1, 0)));
+  popupActive = true;
+  popup->mouseEnabled = false;
+  popup->mouseChildren = false;
+}
+
+void Level::closePopup() {
+  if (closed_) return;
+  popupActive = false;
+  if (popup) removeChild(popup.get());
+  popup = nullptr;
+  if (!popupQueue.empty()) {
+    std::string text = popupQueue.front();
+    std::string face = popupTextQueue.empty() ? "supervisor_neutral" : popupTextQueue.front();
+    openPopup(text, face);
+    popupQueue.pop_front();
+    if (!popupTextQueue.empty()) popupTextQueue.pop_front();
+  }
+}
+
+void Level::openAlert(bool tutorialAlert, const std::string& alertText, double x, double y) {
+  if (closed_) return;
+  pause();
+  alert = std::make_shared<Alert>(*this, tutorialAlert, alertText, x, y);
+  addChild(alert);
+  alert->scaleX = alert->scaleY = 2;
+}
+
+void Level::closeAlert() {
+  if (closed_) return;
+  unPause();
+  if (alert) removeChild(alert.get());
+  alert = nullptr;
+}
+
+void Level::openAlert_quit() {
+  if (closed_) return;
+  pause();
+  alert_quit = std::make_shared<Alert_quit>(*this, "Are you sure you want to quit?");
+  addChild(alert_quit);
+  alert_quit->scaleX = alert_quit->scaleY = 2;
+}
+
+void Level::closeAlert_quit() {
+  if (closed_) return;
+  unPause();
+  if (alert_quit) removeChild(alert_quit.get());
+  alert_quit = nullptr;
+  if (infoBar) infoBar->menuAlertOpen = false;
+}
+
+void Level::updateInfoBar() {
+  if (!infoBar) return;
+  if (p && infoBar->rank) {
+    std::string rank = p->currentProfile ? p->currentProfile.Rank() : "";
+    if (!rank.empty() && infoBar->rank->asset().frameOfLabel(rank) > 0) infoBar->rank->gotoAndStop(rank);
+  }
+  if (infoBar->departuresText) infoBar->departuresText->text = platform::formatNumber(departures);
+  if (infoBar->arrivalsText) infoBar->arrivalsText->text = platform::formatNumber(arrivals);
+  if (infoBar->crashesText) infoBar->crashesText->text = platform::formatNumber(crashes);
+  if (infoBar->salaryText) infoBar->salaryText->text = platform::formatNumber(salary);
+  if (salary > savedSalary && savedSalary != 0 && infoBar->newHighScore) infoBar->newHighScore->gotoAndStop(2);
+}
+
+void Level::restackOverlays() {
+  const std::shared_ptr<platform::DisplayObject> order[] = {
+      infoBar, infoBarOverlay, smallRadar, aircraftInfo, panel, largeRadar, largeRadarPanel};
+  for (const auto& o : order) {
+    if (!o || o->parent() != this) continue;
+    setChildIndex(o.get(), numChildren() - 1);
+  }
+}
+
+// ---------------------------------------------------------------- pause
+
+void Level::pause() {
+  if (paused) return;
+  paused = true;
+  for (auto& a : aircraftArray)
+    if (a && a->loadingAnimationOn && a->loadingBar) a->loadingBar->stop();
+  pauseSpecialFeatures();
+}
+
+void Level::unPause() {
+  if (!paused) return;
+  paused = false;
+  for (auto& a : aircraftArray)
+    if (a && a->loadingAnimationOn && a->loadingBar && a->loadingBar->currentFrame() != 360)
+      a->loadingBar->play();
+  unPauseSpecialFeatures();
+}
+
+// ---------------------------------------------------------------- bookkeeping
+
+void Level::aircraftSpacing(double value) {
+  static const double factors[] = {1.5, 1.4, 1.3, 1.2, 1.1, 1, 0.92, 0.84, 0.76, 0.68, 0.6};
+  double intensity = p ? p->trafficIntensity : main_->trafficIntensity;
+  for (int i = 0; i <= 10; ++i)
+    if (intensity == i) {
+      primaryAircraftSpacing = value * factors[i];
+      return;
+    }
+}
+
+void Level::passengerMoodMeterUpdate(double step) {
+  passengerMood = std::clamp(passengerMood + step, 0.0, 17.0);
+  int r = static_cast<int>(platform::roundHalfUp(passengerMood));
+  if (infoBar && infoBar->needle) infoBar->needle->gotoAndStop(std::max(r, 1));
+  if (r == 17 && !passengerMood100) {
+    passengerMood100 = true;
+    openPopup("\n100% Passenger Mood Rating!", "stewardess_happy");
+    if (adjustSavedData) adjustSavedData->unlock(airport(), 4);
+    updateInfoBar();
+  }
+}
+
+void Level::adjustCount(const std::string& property, double salaryAdj) {
+  if (closed_) return;
+  std::string character = p && p->currentProfile ? p->currentProfile.profile() : "";
+  double a = salaryAdj;
+  if (character == "BOSS'S FAVORITE" && passengerMood >= 13) a = a * 1.5;
+  if (character == "HIGH STRUNG LIFER" && passengerMood >= 9) a = a * 1.25;
+  if (property == "departure" || property == "arrival") {
+    (property == "departure" ? departures : arrivals) += 1;
+    salary += a;
+    if (adjustSavedData) {
+      adjustSavedData->movements(airport());
+      adjustSavedData->earnings(a);
+    }
+    noAccidentCounter += 1;
+    showAndSaveAchievements();
+  } else if (property == "crash") {
+    crashes += 1;
+    if (adjustSavedData) adjustSavedData->mishaps(airport());
+    noAccidentCounter = 0;
+    passengerMoodMeterUpdate(-2);
+  } else if (property == "adjustment") {
+    salary += a;
+    if (adjustSavedData) adjustSavedData->earnings(a);
+  }
+  updateInfoBar();
+  if (adjustSavedData) adjustSavedData->checkAirportSafety(*this, airport());
+}
+
+void Level::showAndSaveAchievements() {
+  if (!p || !p->currentProfile) return;
+  UserProfile& profile = p->currentProfile;
+  double total = 0;
+  for (int n = 1; n <= 6; ++n) total += profile.number(UserProfile::kMovements, n);
+  totalMovements = total;
+
+  struct Step {
+    const char* rank;
+    const char* next;
+    double limit;
+  };
+  static const Step ladder[] = {
+      {"Master", "Guru", 5000},
+      {"Expert", "Master", 4000},
+      {"Instructor", "Expert", 3000},
+      {"Supervisor", "Instructor", 2000},
+      {"Controlling Machine", "Supervisor", 1500},
+      {"Power Controller", "Controlling Machine", 1000},
+      {"Tin Pusher", "Power Controller", 750},
+      {"Experienced Controller", "Tin Pusher", 500},
+      {"Safe Controller", "Experienced Controller", 300},
+      {"Licensed But Dangerous", "Safe Controller", 175},
+      {"Trainee", "Licensed But Dangerous", 110},
+      {"Nervous New Hire", "Trainee", 50},
+  };
+  std::string rank = profile.Rank();
+  for (const Step& s : ladder) {
+    if (rank == s.rank && total > s.limit) {
+      if (adjustSavedData) adjustSavedData->Rank(s.next);
+      openPopup("Congratulations!  You've just achieved a higher rank.", "supervisor_happy");
+      updateInfoBar();
+      break;
+    }
+  }
+
+  double best = profile.number(UserProfile::kNoMishapCount, airport());
+  static const int marks[] = {100, 250, 300, 400, 500};
+  if (noAccidentCounter > best && std::find(std::begin(marks), std::end(marks), noAccidentCounter) != std::end(marks)) {
+    if (adjustSavedData) adjustSavedData->no_accidents(noAccidentCounter);
+    openPopup("Achievement Award:\n" + platform::formatNumber(noAccidentCounter) +
+                  " consecutive planes without an accident.",
+              "supervisor_happy");
+  }
+}
+
+void Level::safeAirportPopup() {
+  openPopup("You have earned the Safe Airport Award for this level.", "supervisor_happy");
+}
+
+void Level::oneSecondEvent() {
+  if (paused || closed_) return;
+  for (auto& a : aircraftArray) {
+    if (!a) continue;
+    auto sBlip = smallRadar && a->arrayPos < static_cast<int>(smallRadar->blipArray.size())
+                     ? smallRadar->blipArray[a->arrayPos] : nullptr;
+    auto lBlip = largeRadar && a->arrayPos < static_cast<int>(largeRadar->blipArray.size())
+                     ? largeRadar->blipArray[a->arrayPos] : nullptr;
+    if (a->active) {
+      if (sBlip) sBlip->visible = true;
+      if (lBlip) lBlip->visible = true;
+      if (smallRadar) smallRadar->updateBlip(a->posX, a->posY, a->altitude, a->speed, a->arrayPos);
+      if (largeRadar) largeRadar->updateBlip(a->posX, a->posY, a->altitude, a->speed, a->arrayPos);
+    } else {
+      if (sBlip) sBlip->visible = false;
+      if (lBlip) lBlip->visible = false;
+    }
+  }
+
+  restackOverlays();
+
+  static const struct {
+    const char* text;
+    const char* face;
+  } complaints[] = {
+      {"\nOur passengers are tired of waiting!", "stewardess_angry"},
+      {"\nThe airlines are complaining about delays.", "supervisor_neutral"},
+      {"\n\nHey, why the delay?", "pilot"},
+      {"\nKeep us moving!  Time is money!", "pilot"},
+      {"\nKeep those planes moving!", "supervisor_angry"},
+  };
+  for (int i = 0; i < static_cast<int>(aircraftArray.size()); ++i) {
+    auto a = aircraftArray[i];
+    if (!a || !a->active) continue;
+    if (a->fuel >= 10) a->fuel -= a->fuelBurn;
+    if (a->fuel <= 10 && a->speed == 0 && !a->complaintMade) {
+      a->complaintMade = true;
+      a->outOfFuel();
+      int n = airport() == 5 ? 2 + Tools::draw(platform().random, 3) : Tools::draw(platform().random, 5);
+      openPopup(complaints[n - 1].text, complaints[n - 1].face);
+    }
+    if (a->speed == 0 && a->flightPhase != "loading") {
+      a->cashBonus -= 17;
+      passengerMoodMeterUpdate(-0.005);
+    }
+  }
+
+  std::string character = p && p->currentProfile ? p->currentProfile.profile() : "";
+  passengerMoodMeterUpdate(character == "ROOKIE SAVANT" ? 0.015 : 0.012);
+}
+
+// ---------------------------------------------------------------- teardown
+
+void Level::close(const std::string& key) {
+  if (closed_) return;
+  closed_ = true;
+  auto keep = self<Level>();  // the caller may be a handler of one of our own dialogs
+
+  // A panel is bound to its aircraft: it goes before the pool does.
+  closePanel();
+
+  if (oneSecondTimer) oneSecondTimer->stop();
+  oneSecondTimer = nullptr;
+
+  for (auto& a : aircraftArray) {
+    if (!a) continue;
+    a->cancelAircraftSound();
+    removeChild(a.get());
+    a = nullptr;
+  }
+
+  if (infoBar) removeChild(infoBar.get());
+  smallRadarClick_.disconnect();
+  if (smallRadar) removeChild(smallRadar.get());
+  if (largeRadar) removeChild(largeRadar.get());
+  if (largeRadarPanel) removeChild(largeRadarPanel.get());
+  if (aircraftInfo) removeChild(aircraftInfo.get());
+
+  if (adjustSavedData && p) adjustSavedData->highScore(p->level, p->levelStyle, salary);
+
+  keyConnection_.disconnect();
+  frameConnection_.disconnect();
+
+  // Nothing the shift started acts any more: popups still queued, the tutorial, route and
+  // aircraft timers, the subclasses' one-shot timers.
+  popupQueue.clear();
+  popupTextQueue.clear();
+  if (popup) removeChild(popup.get());
+  popup = nullptr;
+  popupActive = false;
+  apron1holdingAircraft = apron2holdingAircraft = apron3holdingAircraft = nullptr;
+  scope_.end();
+}
+
+void Level::leaveLevel(const std::string& key) {
+  auto keep = self<Level>();
+  for (auto* t : {&primaryAircraft_timer, &specialActivity1_timer, &specialActivity2_timer, &gameOverPauseTimer}) {
+    if (*t) (*t)->stop();
+    *t = nullptr;
+  }
+  if (bg) removeChild(bg.get());
+  Main* m = p ? p : main_;
+  m->nextEvent(this, key);
+}
+
+// ---------------------------------------------------------------- helpers for subclasses
+
+void Level::makeBackground(const std::string& clipName) {
+  bg = std::make_shared<Background>();
+  bg->name = "bg";
+  bg_image = std::make_shared<platform::Clip>(platform().catalog, clipName);
+  bg_image->mouseEnabled = false;
+  bg->addChild(bg_image);
+  addChildAt(bg, 0);
+}
+
+std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x, double y, double heading,
+                                              double speed, double altitude, const std::string& livery) {
+  if (paused || closed_) return nullptr;
+  auto a = firstFreeAircraft();
+  if (!a) return nullptr;
+  auto plan = createRoute(route, *a, airport());
+  if (!plan) return nullptr;  // logged by the registry
+  a->active = true;
+  a->manipulateAircraft(plan, "inbound", x, y, speed, speed, heading, heading, altitude, 0);
+  a->setAircraftType(livery);
+  setAircraftIndex(*a, "top");
+  return a;
+}
+
+std::shared_ptr<Aircraft> Level::placeArrival(int slot, const std::string& route, double x, double y,
+                                              double heading, double altitude, const std::string& livery) {
+  if (slot < 0 || slot >= static_cast<int>(aircraftArray.size())) return nullptr;
+  auto a = aircraftArray[slot];
+  if (!a || a->active) return nullptr;
+  auto plan = createRoute(route, *a, airport());
+  if (!plan) return nullptr;
+  a->active = true;
+  a->visible = true;
+  a->manipulateAircraft(plan, "inbound", x, y, 140, 140, heading, heading, altitude, 0);
+  a->setAircraftType(livery);
+  return a;
+}
+
+void Level::loadSavedSalary() {
+  Main* m = p ? p : main_;
+  savedSalary = m->currentProfile ? m->currentProfile.highScore(airport(), m->levelStyle) : 0;
+}

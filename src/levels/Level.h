@@ -1,0 +1,289 @@
+#pragma once
+// The base of every playable screen (the six airports and the challenges). It owns the
+// pool of 40 aircraft for the whole shift, moves them every frame, runs the one-second
+// tick, shows the bar, the radar and the info box, opens the command panel of a selected
+// aircraft, queues character popups, shows modal alerts, pauses and resumes, and tears
+// the shift down. The airport itself lives in the subclass, reached through the hooks.
+//
+// Everything the level starts (timers, frame and key handlers, tweens of its popups and
+// dialogs, the flights of its aircraft) belongs to scope(). close() ends that scope, so
+// nothing of a closed level runs again; a level is closed once.
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/core/Scope.h"
+#include "platform/display/Clip.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Geometry.h"
+
+class Main;
+class Aircraft;
+class AdjustSavedData;
+class ControlInterface;
+class Tutorial;
+class InfoBar;
+class SmallRadar;
+class LargeRadar;
+class AircraftInfo;
+class PanelSuper;
+class Popup;
+class Alert;
+class Alert_quit;
+class FlightPlan;
+
+class Level : public platform::Sprite {
+ public:
+  using Ptr = std::shared_ptr<Level>;
+  using AircraftList = std::shared_ptr<std::vector<std::shared_ptr<Aircraft>>>;
+
+  // Subscribes init (and then the subclass's start) to the level being added.
+  explicit Level(Main& main);
+  ~Level() override;
+
+  platform::Platform& platform() const { return *platform_; }
+  Main& main() const { return *main_; }
+  // The scope of the shift: ends in close().
+  const platform::Scope& scope() const { return scope_; }
+  bool isClosed() const { return closed_; }
+  bool isStarted() const { return initDone_; }
+  // A repeating (repeat 0) or counted timer of the level's scope, started at once.
+  std::shared_ptr<platform::Timer> startTimer(double ms, int repeat, std::function<void()> fn);
+  // The airport of the shift (Main.level).
+  int airport() const;
+
+  // ---- links
+  Main* p = nullptr;  // the display parent, set in init
+  std::shared_ptr<AdjustSavedData> adjustSavedData;
+  std::shared_ptr<ControlInterface> controlInterface;
+  std::shared_ptr<Tutorial> tutorial;
+
+  // ---- display
+  std::shared_ptr<platform::DisplayObject> bg;  // the background, child 0
+  std::shared_ptr<platform::Clip> bg_image;     // its picture
+  std::shared_ptr<InfoBar> infoBar;
+  std::shared_ptr<platform::DisplayObject> infoBarOverlay;  // a challenge's strip
+  std::shared_ptr<SmallRadar> smallRadar;
+  std::shared_ptr<LargeRadar> largeRadar;
+  std::shared_ptr<platform::Clip> largeRadarPanel;
+  std::shared_ptr<AircraftInfo> aircraftInfo;
+  std::shared_ptr<PanelSuper> panel;
+  std::shared_ptr<Popup> popup;
+  std::shared_ptr<Alert> alert;
+  std::shared_ptr<Alert_quit> alert_quit;
+
+  // ---- pool
+  static constexpr int numberOfAircraft = 40;
+  std::vector<std::shared_ptr<Aircraft>> aircraftArray;
+  // The first inactive slot in slot order, or nullptr when all 40 are in play.
+  std::shared_ptr<Aircraft> firstFreeAircraft() const;
+
+  // ---- shift state
+  int departures = 0;
+  int arrivals = 0;
+  int crashes = 0;
+  double salary = 0;
+  double savedSalary = 0;
+  int noAccidentCounter = 0;
+  double totalMovements = 0;
+  double passengerMood = 9;
+  bool passengerMood100 = false;
+
+  // ---- flags
+  bool paused = false;
+  double ffwd = 1;  // 2: double speed (set before the level is added)
+  bool popupActive = false;
+  int aPanelIsOpen = -1;
+  bool refreshingPanel = false;
+  bool aircraftInfoOpen = false;
+  bool largeRadarOpen = false;
+  bool createAllObjectsComplete = false;
+  bool emergencies = false;
+  bool levelCompleteAlertShown = false;
+
+  // ---- traffic
+  double primaryAircraftSpacing = 20000;
+  double specialActivity1Spacing = 0;
+  double specialActivity2Spacing = 0;
+  std::shared_ptr<platform::Timer> primaryAircraft_timer;
+  std::shared_ptr<platform::Timer> specialActivity1_timer;
+  std::shared_ptr<platform::Timer> specialActivity2_timer;
+  std::shared_ptr<platform::Timer> gameOverPauseTimer;
+  bool specialActivity1enabled = false;
+  bool specialActivity2enabled = false;
+  // The one-shot scripted-event flags of the airports.
+  bool event1done = false, event2done = false, event3done = false, event4done = false,
+       event5done = false, event6done = false, event7done = false, event8done = false,
+       event9done = false, event10done = false, event11done = false, event12done = false,
+       event13done = false, event14done = false, event15done = false, event16done = false,
+       event17done = false, event18done = false, event19done = false, event20done = false,
+       event21done = false, event22done = false, event23done = false, event24done = false,
+       event25done = false, event26done = false, event27done = false, event28done = false,
+       event29done = false, event30done = false, event31done = false, event32done = false,
+       event33done = false, event34done = false, event35done = false, event36done = false,
+       event37done = false, event38done = false, event39done = false, event40done = false,
+       event41done = false;
+  std::shared_ptr<platform::Timer> oneSecondTimer;
+
+  // ---- gate registry
+  bool gate0taken = false, gate1taken = false, gate2taken = false, gate3taken = false,
+       gate4taken = false, gate5taken = false, gate6taken = false, gate7taken = false,
+       gate8taken = false, gate9taken = false, gate10taken = false;
+  // The flag of gate n (0 to 10); nullptr outside.
+  bool* gateTaken(int gate);
+  std::shared_ptr<Aircraft> apron1holdingAircraft;
+  std::shared_ptr<Aircraft> apron2holdingAircraft;
+  std::shared_ptr<Aircraft> apron3holdingAircraft;
+
+  // ---- drop rectangles (play-field pixels)
+  platform::Rect selectRunway27R, selectRunway27L, selectRunway18, selectRunway05;
+  platform::Rect selectRunway33, selectRunway03, selectRunway09;
+  platform::Rect selectRunway33_3, selectRunway03_3, selectRunway27_3, selectFloatBase_3;
+  platform::Rect selectRunway06_4, selectRunway10_4;
+  platform::Rect selectRunway28_5, selectRunway29_5;
+  platform::Rect selectRunway34_6, selectRunway27_6;
+  platform::Rect selectHelipad;
+
+  // ---- airport 5 carriers
+  bool largeShipLightsGreen = true;
+  bool smallShipLightsGreen = true;
+  AircraftList array_aircraftCarrier1_arrivalElevator;
+  AircraftList array_aircraftCarrier1_departureElevator;
+  AircraftList array_aircraftCarrier2_arrivalElevator;
+  AircraftList array_aircraftCarrier2_departureElevator;
+
+  // ---- airport 6 snow clearing
+  bool plowing34 = false;
+  bool plowing27 = false;
+
+  // ---- popup queue (texts and faces, first in first out)
+  std::deque<std::string> popupQueue;
+  std::deque<std::string> popupTextQueue;
+
+  // ---- pair test constants
+  static constexpr double noConflictDistanceVertical = 50;
+  static constexpr double giveWayResumeDistance = 29;
+  double bumpSpeed = 70;
+  static constexpr double oneEightyDivMathPi = 57.2957795785523;
+
+  // ---- start
+  void init();
+  void createAllObjects();
+
+  // ---- frame loop
+  void activity();
+  void movePlanes();
+  // The pair test of give-way and collision; runs after every aircraft has moved.
+  void checkForConflicts();
+  double getPositiveRelativeBearing(const Aircraft& s1, const Aircraft& s2) const;
+  void releaseHoldingAircraftAfterCrash(int slot);
+
+  // ---- input
+  void keyDownHandler(int keyCode);
+  void toggleLargeRadar();
+  void toggleAircraftInfo(Aircraft& aircraft);
+
+  // ---- command panels
+  struct PanelChoice {
+    std::string panelClass;  // "Panel_inbound", ...
+    std::string title;       // the info parameter the panel is made with
+  };
+  // The panel of a flight phase (any other phase: Panel_hold).
+  static PanelChoice panelFor(const std::string& flightPhase, const std::string& panelInfoParameter);
+  void openPanel(Aircraft& aircraft, std::optional<double> panelX = std::nullopt,
+                 std::optional<double> panelY = std::nullopt);
+  void closeAnyOpenVectorNeedles();
+  // The panel's centre for an aircraft whose picture is at (x, y).
+  static platform::Point panelPosition(double x, double y);
+  void setPanelPosition(Aircraft& aircraft);
+  void refreshPanel(Aircraft& aircraft);
+  void closePanel();
+
+  // ---- popups, alerts, quit dialog
+  void openPopup(const std::string& popupText, const std::string& character = "supervisor_neutral");
+  void closePopup();
+  void openAlert(bool tutorial, const std::string& alertText, double x = 512, double y = 284);
+  void closeAlert();
+  void openAlert_quit();
+  void closeAlert_quit();
+  void updateInfoBar();
+
+  // Moves the bar, the strip, the small radar, the info box, the open panel, the large
+  // radar and its frame to the top, in this order (once per tick).
+  void restackOverlays();
+
+  // ---- bookkeeping
+  void aircraftSpacing(double value);
+  void passengerMoodMeterUpdate(double step);
+  void adjustCount(const std::string& property, double salaryAdj = 0);
+  void safeAirportPopup();
+
+  // ---- hooks
+  virtual void oneSecondEvent();
+  virtual void showDestination(Aircraft& aircraft) {}
+  virtual void hideDestination() {}
+  virtual void setAircraftIndex(Aircraft& ac, const std::string& position);
+  // The teardown; a second call does nothing. Safe to call from a handler of one of the
+  // level's own dialogs, also when the subclass then discards the level.
+  virtual void close(const std::string& key);
+  virtual void establishInitialActivity() {}
+  virtual void showAndSaveAchievements();
+  virtual void pause();
+  virtual void unPause();
+  virtual void animation_arrestorCable(int ship) {}
+  virtual void animation_arrivalElevator(int ship) {}
+  virtual void animation_departureElevator(int ship) {}
+  virtual void toggleLargeShipLights() {}
+  virtual void toggleSmallShipLights() {}
+  virtual void createCarrierDepartures(int ship) {}
+  virtual void splashAnimation(int ship) {}
+  virtual void makeSmoke(double x, double y) {}
+  virtual void pauseSpecialFeatures() {}
+  virtual void unPauseSpecialFeatures() {}
+  virtual void countdownTimerComplete() {}
+  virtual void planeCounter() {}
+  virtual void crashCounter() {}
+  virtual void departureCounter() {}
+  virtual void threeWay() {}
+
+ protected:
+  // The subclass's start handler: runs once, right after init.
+  virtual void levelStart() {}
+
+  // ---- helpers for the airports and challenges
+  // Makes bg (a full-field press target holding the picture `clipName`) as child 0.
+  void makeBackground(const std::string& clipName);
+  // A spawn: the first free slot becomes active and flies the named route in phase
+  // "inbound" from (x, y); nullptr when the pool is full, the route is unknown or the
+  // level is paused.
+  std::shared_ptr<Aircraft> spawnArrival(const std::string& route, double x, double y,
+                                         double heading, double speed, double altitude,
+                                         const std::string& livery);
+  // The first aircraft of a shift: slot `slot` on the named route.
+  std::shared_ptr<Aircraft> placeArrival(int slot, const std::string& route, double x, double y,
+                                         double heading, double altitude,
+                                         const std::string& livery);
+  // The shared end of every airport's and challenge's close: stops the spawn timers,
+  // removes bg and switches to the screen of `key`.
+  void leaveLevel(const std::string& key);
+  // Reads the stored best salary of this airport for Main.levelStyle into savedSalary.
+  void loadSavedSalary();
+
+ private:
+  void onAdded();
+  std::shared_ptr<PanelSuper> makePanel(const PanelChoice& choice, Aircraft& aircraft);
+
+  Main* main_;
+  platform::Platform* platform_;
+  platform::Scope scope_;
+  bool initDone_ = false;
+  bool closed_ = false;
+  platform::Connection frameConnection_;
+  platform::Connection keyConnection_;
+  platform::Connection smallRadarClick_;
+};

@@ -1,0 +1,82 @@
+#include "popups/Alert.h"
+
+#include "general/Main.h"
+#include "general/Tutorial.h"
+#include "levels/Level.h"
+#include "tools/UserProfile.h"
+
+Alert::Alert(Level& level, bool tut, const std::string& t, double px, double py)
+    : p(&level), alertText(t), tutorial(tut) {
+  auto& catalog = level.platform().catalog;
+  art = std::make_shared<platform::Clip>(catalog, "Alert");
+  art->gotoAndStop(tutorial ? 2 : 1);
+  addChild(art);
+  text = std::make_shared<platform::TextField>();
+  text->format.font = "Verdana";
+  text->format.size = 12;
+  text->format.align = platform::TextFormat::Align::Center;
+  text->multiline = true;
+  text->wordWrap = true;
+  text->width = 220;
+  text->height = 80;
+  text->x = -110;
+  text->y = -55;
+  addChild(text);
+  okayButton = std::make_shared<platform::Clip>(catalog, "OkayButton");
+  okayButton->y = 45;
+  addChild(okayButton);
+  skipTutorialButton = std::make_shared<platform::Clip>(catalog, "SkipTutorialArea");
+  skipTutorialButton->x = 80;
+  skipTutorialButton->y = 45;
+  skipTutorialButton->visible = tutorial;
+  addChild(skipTutorialButton);
+  x = px;
+  y = py;
+  added.connect(level.scope(), [this] { start(); });
+}
+
+void Alert::start() {
+  if (started_) return;
+  started_ = true;
+  okConnection_ = okayButton->click.connect(p->scope(), [this](platform::PointerEvent&) { okay(); });
+  skipConnection_ = skipTutorialButton->click.connect(p->scope(), [this](platform::PointerEvent&) { skipTutorial(); });
+  text->mouseEnabled = false;
+  text->text = alertText.size() < 86 ? "\n" + alertText : alertText;
+  growIn(*p, *this, grow_);
+  int next = p->airport() + 1;
+  const UserProfile& profile = p->main().currentProfile;
+  if (next >= 2 && next <= 6 && profile && profile.number(UserProfile::kUnlocks, next) == -1) tutorialExists = true;
+}
+
+void Alert::growIn(Level& level, platform::DisplayObject& box, std::shared_ptr<platform::Tween> (&grow)[2]) {
+  auto& sched = level.platform().scheduler;
+  auto self = box.self<platform::DisplayObject>();
+  grow[0] = platform::Tween::property(sched, level.scope(), self, &platform::DisplayObject::scaleX, 0.2, 2, 700,
+                                      platform::Easing::BounceOut);
+  grow[1] = platform::Tween::property(sched, level.scope(), self, &platform::DisplayObject::scaleY, 0.2, 2, 700,
+                                      platform::Easing::BounceOut);
+}
+
+void Alert::okay() {
+  if (answered_) return;
+  answered_ = true;
+  okConnection_.disconnect();
+  auto keep = self<Alert>();
+  Level* level = p;
+  if (!tutorial) {
+    level->close(level->main().isChallenge ? "challenges" : "showProfile");
+  } else {
+    level->closeAlert();
+  }
+  // After a close the level's scope has ended: the tutorial's timer no longer starts.
+  if (tutorialExists && level->tutorial && level->tutorial->tutorialActive && !level->isClosed())
+    level->tutorial->restartTutorialTimer();
+}
+
+void Alert::skipTutorial() {
+  if (answered_) return;
+  skipConnection_.disconnect();
+  if (tutorialExists && p->tutorial && p->tutorial->tutorialActive) p->tutorial->killTutorial();
+  p->main().tutorial_skip = true;
+  okay();
+}

@@ -1,0 +1,52 @@
+#include "popups/Popup.h"
+
+#include "levels/Level.h"
+
+Popup::Popup(Level& level, const std::string& t, const std::string& c)
+    : popupText(t), character(c), p(&level) {
+  auto& catalog = level.platform().catalog;
+  face = std::make_shared<platform::Clip>(catalog, "Popup");
+  addChild(face);
+  text = std::make_shared<platform::TextField>();
+  text->format.font = "Comic Sans MS";
+  text->format.size = 13;
+  text->multiline = true;
+  text->wordWrap = true;
+  text->width = 260;
+  text->height = 60;
+  text->x = 60;
+  text->y = -80;
+  text->mouseEnabled = false;
+  addChild(text);
+  added.connect(level.scope(), [this] { start(); });
+}
+
+void Popup::start() {
+  if (started_) return;
+  started_ = true;
+  if (face->asset().frameOfLabel(character) > 0) face->gotoAndStop(character);
+  x = 90;
+  y = startY;
+  text->text = popupText.size() < 15 ? "\n" + popupText : popupText;
+
+  auto& sched = p->platform().scheduler;
+  auto self = this->self<platform::DisplayObject>();
+  slide_ = platform::Tween::property(sched, p->scope(), self, &platform::DisplayObject::y, startY, shownY, 700,
+                                     platform::Easing::StrongOut);
+  timer = sched.createTimer(p->scope(), showMs, 1);
+  timer->timer.connect(p->scope(), [this] { fadeOut(); });
+  timer->start();
+}
+
+void Popup::fadeOut() {
+  auto& sched = p->platform().scheduler;
+  fade_ = platform::Tween::property(sched, p->scope(), self<platform::DisplayObject>(), &platform::DisplayObject::alpha,
+                                    1, 0, fadeMs, platform::Easing::BackIn);
+  Level* level = p;
+  fade_->finished.connect(p->scope(), [this, level] {
+    auto keep = self<Popup>();
+    if (timer) timer->stop();
+    timer = nullptr;
+    level->closePopup();
+  });
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A character's short message: rises from below the bottom edge, stays about four
+// seconds, fades and then asks the level to show the next queued one.
+#include <memory>
+#include <string>
+
+#include "platform/core/Scheduler.h"
+#include "platform/display/Clip.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
+
+class Level;
+
+class Popup : public platform::Sprite {
+ public:
+  Popup(Level& level, const std::string& popupText, const std::string& character);
+  std::shared_ptr<platform::Clip> face;
+  std::shared_ptr<platform::TextField> text;
+  std::string popupText;
+  std::string character;
+  Level* p;
+  std::shared_ptr<platform::Timer> timer;
+
+  static constexpr double startY = 1029;
+  static constexpr double shownY = 768;
+  static constexpr double showMs = 4000;
+  static constexpr double fadeMs = 1000;
+
+ private:
+  void start();
+  void fadeOut();
+  bool started_ = false;
+  std::shared_ptr<platform::Tween> slide_;
+  std::shared_ptr<platform::Tween> fade_;
+};
