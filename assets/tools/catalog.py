@@ -131,6 +131,11 @@ class Builder:
             labels = entry["labels"]
             if not isinstance(labels, dict) or not all(isinstance(v, int) for v in labels.values()):
                 raise AssetError(f"{ctx}: 'labels' must map names to frame numbers")
+            count = max(entry.get("rotationFrames", 0) + len(frames), entry.get("frameCount", 0), 1)
+            for label, frame in labels.items():
+                if not 1 <= frame <= count:
+                    raise AssetError(f"{ctx}: label '{label}' names frame {frame}, "
+                                     f"but the asset has {count}")
 
         sources = []
         for rel in images:
