@@ -1,0 +1,179 @@
+#include <curl/curl.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+#include "platform/net/Http.h"
+#include "platform/net/LinkOpener.h"
+
+namespace platform {
+
+namespace {
+
+struct Transfer {
+  std::string body;
+  size_t maxBytes = 0;
+  bool oversize = false;
+  const std::atomic<bool>* abort = nullptr;
+};
+
+size_t onData(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const size_t n = size * count;
+  if (t->body.size() + n > t->maxBytes) {
+    t->oversize = true;
+    return 0;  // ends the transfer with a write error
+  }
+  t->body.append(data, n);
+  return n;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<Transfer*>(user)->abort->load() ? 1 : 0;
+}
+
+void setupOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+struct CurlHttpClient::Impl {
+  struct Request {
+    Scope::Token scope;
+    std::string url;
+    Done done;
+  };
+
+  Scheduler& sched;
+  Log* log;
+  long timeoutMs;
+  size_t maxBytes;
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<Request> queue;
+  bool stopping = false;
+  std::atomic<bool> abort{false};
+  std::thread worker;
+
+  Impl(Scheduler& s, Log* l, long t, size_t m) : sched(s), log(l), timeoutMs(t), maxBytes(m) {}
+
+  // Hands the answer to the loop; it reaches `done` only while the scope is alive.
+  void deliver(Request req, HttpResponse resp) {
+    sched.post([scope = std::move(req.scope), done = std::move(req.done), url = std::move(req.url),
+                resp = std::move(resp), log = log] {
+      if (!resp.ok && log) log->write("web request failed: " + url + ": " + resp.error);
+      if (tokenAlive(scope) && done) done(resp);
+    });
+  }
+
+  void run() {
+    for (;;) {
+      Request req;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        wake.wait(lock, [&] { return stopping || !queue.empty(); });
+        if (stopping) return;  // requests not yet begun are dropped with the client
+        req = std::move(queue.front());
+        queue.pop_front();
+      }
+      if (!tokenAlive(req.scope)) continue;  // nobody waits for it any more
+      HttpResponse resp = perform(req.url);
+      if (abort) return;
+      deliver(std::move(req), std::move(resp));
+    }
+  }
+
+  HttpResponse perform(const std::string& url) {
+    HttpResponse resp;
+    CURL* h = curl_easy_init();
+    if (!h) {
+      resp.error = "cannot start a transfer";
+      return resp;
+    }
+    Transfer t;
+    t.maxBytes = maxBytes;
+    t.abort = &abort;
+    char errbuf[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onData);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
+
+    const CURLcode rc = curl_easy_perform(h);
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(h);
+
+    resp.status = static_cast<int>(status);
+    if (t.oversize || rc == CURLE_FILESIZE_EXCEEDED) {
+      resp.error = "answer larger than " + std::to_string(maxBytes) + " bytes";
+    } else if (rc == CURLE_OPERATION_TIMEDOUT) {
+      resp.error = "no answer within " + std::to_string(timeoutMs) + " ms";
+    } else if (rc != CURLE_OK) {
+      resp.error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
+    } else if (status < 200 || status > 299) {
+      resp.error = "HTTP status " + std::to_string(status);
+      resp.body = std::move(t.body);
+    } else {
+      resp.ok = true;
+      resp.body = std::move(t.body);
+    }
+    return resp;
+  }
+};
+
+CurlHttpClient::CurlHttpClient(Scheduler& scheduler, Log* log, long timeoutMs, size_t maxBytes)
+    : impl_(new Impl(scheduler, log, timeoutMs, maxBytes)) {
+  setupOnce();
+}
+
+CurlHttpClient::~CurlHttpClient() {
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->stopping = true;
+    impl_->abort = true;
+  }
+  impl_->wake.notify_all();
+  if (impl_->worker.joinable()) impl_->worker.join();
+  delete impl_;
+}
+
+void CurlHttpClient::get(const Scope& scope, const std::string& url, Done done) {
+  Impl::Request req{scope.token(), url, std::move(done)};
+  if (!LinkOpener::isWebLink(url)) {
+    HttpResponse resp;
+    resp.error = "not an http or https address";
+    req.url = "(refused address)";  // not echoed into the log as it stands
+    impl_->deliver(std::move(req), std::move(resp));
+    return;
+  }
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  if (!impl_->worker.joinable()) impl_->worker = std::thread([impl = impl_] { impl->run(); });
+  impl_->queue.push_back(std::move(req));
+  impl_->wake.notify_one();
+}
+
+}  // namespace platform
