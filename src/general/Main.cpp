@@ -13,6 +13,26 @@
 #include "general/NotificationWindow.h"
 #include "general/ShowProfile.h"
 #include "general/TrophyCase.h"
+#include "general/InfoBar.h"
+#include "general/Aircraft.h"
+#include "levels/Challenge1.h"
+#include "levels/Challenge11.h"
+#include "levels/Challenge12.h"
+#include "levels/Challenge2.h"
+#include "levels/Challenge3.h"
+#include "levels/Challenge4.h"
+#include "levels/Challenge5.h"
+#include "levels/Challenge6.h"
+#include "levels/Challenge7.h"
+#include "levels/Challenge8.h"
+#include "levels/Challenge9.h"
+#include "levels/Level.h"
+#include "levels/Level1.h"
+#include "levels/Level2.h"
+#include "levels/Level3.h"
+#include "levels/Level4.h"
+#include "levels/Level5.h"
+#include "levels/Level6.h"
 #include "platform/core/Numbers.h"
 #include "platform/net/Xml.h"
 #include "sounds/Sounds.h"
@@ -94,6 +114,12 @@ void Main::retire(platform::DisplayObject::Ptr screen) {
 void Main::endScreen(platform::DisplayObject* screen) {
   if (auto* menu = dynamic_cast<MenuScreen*>(screen)) menu->closeScreen();
   if (auto* title = dynamic_cast<Intro*>(screen)) title->closeScreen();
+  // A level ends its own scope in its teardown (close). A level switched away without
+  // one gets the base teardown here (not the subclass's, which would switch screens
+  // again), so nothing of it runs again.
+  if (auto* lvl = dynamic_cast<Level*>(screen)) {
+    if (!lvl->isClosed()) lvl->Level::close("");
+  }
 }
 
 void Main::loadIntro(platform::DisplayObject* previousEvent) {
@@ -120,6 +146,30 @@ platform::DisplayObject::Ptr Main::createScreen(const std::string& key) {
     t["trophyCase"] = [](Main& m) { return std::make_shared<TrophyCase>(m); };
     t["chooseLevel"] = [](Main& m) { return std::make_shared<ChooseLevel>(m); };
     t["challenges"] = [](Main&) { return std::make_shared<Challenges>(); };
+    // Airports: the key names the airport, which nextEvent records in Main.level.
+    t["level1"] = [](Main& m) { m.level = 1; return std::make_shared<Level1>(m); };
+    t["level2"] = [](Main& m) { m.level = 2; return std::make_shared<Level2>(m); };
+    t["level3"] = [](Main& m) { m.level = 3; return std::make_shared<Level3>(m); };
+    t["level4"] = [](Main& m) { m.level = 4; return std::make_shared<Level4>(m); };
+    t["level5"] = [](Main& m) { m.level = 5; return std::make_shared<Level5>(m); };
+    t["level6"] = [](Main& m) { m.level = 6; return std::make_shared<Level6>(m); };
+    // Challenges 1 to 9 are played on airport 3, 11 and 12 on airport 1.
+    t["challenge1"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge1>(m); };
+    t["challenge2"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge2>(m); };
+    t["challenge3"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge3>(m); };
+    t["challenge4"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge4>(m); };
+    t["challenge5"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge5>(m); };
+    t["challenge6"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge6>(m); };
+    t["challenge7"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge7>(m); };
+    t["challenge8"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge8>(m); };
+    t["challenge9"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge9>(m); };
+    t["challenge11"] = [](Main& m) {
+      m.level = 1;
+      auto c = std::make_shared<Challenge11>(m);
+      c->ffwd = 2;  // double speed, in place before the level builds its pool
+      return c;
+    };
+    t["challenge12"] = [](Main& m) { m.level = 1; return std::make_shared<Challenge12>(m); };
     return t;
   }();
   auto it = table.find(key);
