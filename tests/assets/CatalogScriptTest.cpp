@@ -34,7 +34,9 @@ class CatalogScript : public ::testing::Test {
   // Runs the script over every fragment of the tree; returns its exit status.
   int build(std::string* output = nullptr) {
     std::string out;
-    const int status = runCommand("python3 '" + sourceDir() + "/assets/tools/catalog.py' --source '" +
+    // The system interpreter, as the build uses it, else whichever python3 is on the path.
+    const std::string python = fileExists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    const int status = runCommand(python + " '" + sourceDir() + "/assets/tools/catalog.py' --source '" +
                                       (root / "src").string() + "' --out '" + (root / "out").string() +
                                       "' --jobs 2",
                                   &out);
