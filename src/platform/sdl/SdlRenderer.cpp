@@ -172,8 +172,9 @@ void Renderer::drawClip(const Clip& clip, const Affine& m, double alpha) {
   }
   const ImageEntry& img = images_[catalog_.imagePath(asset, frame.image)];
   Rect src = frame.src.empty() ? Rect{0, 0, static_cast<double>(img.width), static_cast<double>(img.height)} : frame.src;
-  double w = asset.width > 0 ? asset.width : src.w;
-  double h = asset.height > 0 ? asset.height : src.h;
+  double pixelScale = asset.pixelScale > 0 ? asset.pixelScale : 1;
+  double w = asset.width > 0 ? asset.width : src.w / pixelScale;
+  double h = asset.height > 0 ? asset.height : src.h / pixelScale;
   drawQuad(tex, img.width, img.height, src, Rect{-asset.originX, -asset.originY, w, h}, fm, alpha, img.opaque);
 }
 
