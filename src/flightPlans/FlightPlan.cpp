@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "general/Aircraft.h"
+#include "levels/Level.h"
 #include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 #include "tools/Tools.h"
@@ -62,19 +63,34 @@ Level* FlightPlan::level() const { return a->level; }
 platform::Platform& FlightPlan::platform() const { return a->platform(); }
 void FlightPlan::log(const std::string& line) const { a->platform().log.write(line); }
 
-// ---- the level's services. Until the level frame offers them, they are logged.
+// ---- the level's services; a plan of an aircraft without a level (tests of motion) has none.
 void FlightPlan::adjustCount(const std::string& kind, double amount) const {
-  log("route " + routeName() + ": adjustCount " + kind + " " + platform::formatNumber(amount));
+  if (Level* l = level()) l->adjustCount(kind, amount);
 }
 void FlightPlan::openPopup(const std::string& text, const std::string& face) const {
-  log("route " + routeName() + ": popup " + face + " " + text);
+  if (Level* l = level()) l->openPopup(text, face);
 }
 void FlightPlan::openAlert(bool tutorial, const std::string& text) const {
-  log("route " + routeName() + ": alert " + text);
+  if (Level* l = level()) l->openAlert(tutorial, text);
 }
-void FlightPlan::setAircraftIndex(const std::string& position) const {}
-void FlightPlan::planeCounter() const {}
-void FlightPlan::departureCounter() const {}
-bool FlightPlan::inChallenge() const { return false; }
-bool FlightPlan::plowing34() const { return false; }
-bool FlightPlan::plowing27() const { return false; }
+void FlightPlan::setAircraftIndex(const std::string& position) const {
+  if (Level* l = level()) l->setAircraftIndex(*a, position);
+}
+void FlightPlan::planeCounter() const {
+  if (Level* l = level()) l->planeCounter();
+}
+void FlightPlan::departureCounter() const {
+  if (Level* l = level()) l->departureCounter();
+}
+bool FlightPlan::inChallenge() const {
+  Level* l = level();
+  return l && l->infoBarOverlay != nullptr;
+}
+bool FlightPlan::plowing34() const {
+  Level* l = level();
+  return l && l->plowing34;
+}
+bool FlightPlan::plowing27() const {
+  Level* l = level();
+  return l && l->plowing27;
+}

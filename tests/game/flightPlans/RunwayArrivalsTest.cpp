@@ -1,0 +1,219 @@
+// Each runway arrival flown from its spawn line through every point of its table to its
+// hand-over, on the aircraft's own motion: the phase, instruction and runway text at each
+// point; the crossing routes stop at their hold-short point until the cross command.
+#include <string>
+#include <vector>
+
+#include "flightPlans/Route.h"
+#include "platform/display/Clip.h"
+#include "popups/Popup.h"
+#include "RouteFixture.h"
+
+namespace flightplans_test {
+namespace {
+
+struct ArrivalCase {
+  int airport;
+  const char* route;
+  double x, y, heading;  // the spawn line's start (outside the play field) and direction
+  const char* runway;
+  std::vector<const char*> phases;  // the phase after each point, in table order
+  int crossingStart;                // point that starts the crossing (0: none)
+  const char* crossed;              // the crossed runway's text
+  int holdShort;                    // the hold-short point (0: none)
+  const char* next;                 // the route handed over to
+  bool booksArrival;                // books the arrival itself (airports 4 and 6)
+};
+
+const char* const kIn = "inbound";
+const char* const kFinal = "final_approach";
+const char* const kRoll = "landing_roll";
+const char* const kShort = "taxi_in_short";
+const char* const kTaxi = "taxi_in";
+
+const std::vector<ArrivalCase>& cases() {
+  static const std::vector<ArrivalCase> all = {
+      {1, "Runway_27L_arrival", 950, 1068, 360, "RUNWAY 27L",
+       {kIn, kFinal, kRoll, kShort, kShort, kShort, kTaxi}, 4, "RUNWAY 27R", 6, "Apron1_arrival", false},
+      {1, "Runway_27R_arrival", 950, -300, 180, "RUNWAY 27R", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
+       "Apron1_arrival", false},
+      {1, "Runway_18_arrival", -300, 60, 90, "RUNWAY 18", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
+       "Apron2_arrival", false},
+      {1, "Runway_05_arrival", -300, 514, 110, "RUNWAY 05", {kIn, kFinal, kRoll, kRoll, kTaxi}, 0, "",
+       0, "Apron3_arrival", false},
+      {2, "Runway_03_arrival", -300, 534, 100, "RUNWAY 03", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
+       "Apron2_arrival", false},
+      {2, "Runway_09_arrival", -300, 500, 50, "RUNWAY 09", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
+       "Apron2_arrival", false},
+      {2, "Runway_33_arrival", 1324, 192, 230, "RUNWAY 33", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
+       "Apron1_arrival", false},
+      {3, "Runway_03_arrival_3", 1199, 1068, 293, "RUNWAY 03", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
+       "Apron1_arrival", false},
+      {3, "Runway_33_arrival_3", 940, 1068, 330, "RUNWAY 33",
+       {kIn, kFinal, kRoll, kShort, kShort, kShort, kTaxi}, 4, "RUNWAY 03", 6, "Apron1_arrival", false},
+      {3, "Runway_27_arrival", 1324, 1068, 328.5, "RUNWAY 27",
+       {kIn, kFinal, kRoll, kShort, kShort, kShort, kShort, kTaxi}, 4, "RUNWAY 03", 7, "Apron2_arrival",
+       false},
+      {4, "Runway_10_arrival", -300, 197, 93.3, "RUNWAY 10", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
+       "Apron1_arrival", true},
+      {4, "Runway_06_arrival", -300, 946, 63.1, "RUNWAY 06", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
+       "Apron1_arrival", true},
+      {6, "Runway_34_arrival", 758, 1068, 318.4, "RUNWAY 34",
+       {kIn, kFinal, kRoll, kShort, kShort, kShort, kTaxi}, 4, "RUNWAY 27", 6, "Apron1_arrival", true},
+      {6, "Runway_27_arrival_6", 1324, -300, 221.4, "RUNWAY 27",
+       {kIn, kIn, kFinal, kRoll, kShort, kShort, kShort, kTaxi}, 5, "RUNWAY 34", 7, "Apron1_arrival",
+       true},
+  };
+  return all;
+}
+
+class RunwayArrivalsTest : public RouteFixture, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(RunwayArrivalsTest, FliesEveryPointToItsHandOver) {
+  const ArrivalCase& c = GetParam();
+  makeSlot(c.airport);
+  auto plan = spawn(c.route, c.x, c.y, c.heading);
+  auto route = std::dynamic_pointer_cast<Route>(plan);
+  ASSERT_TRUE(route);
+  ASSERT_EQ(route->waypointCount(), static_cast<int>(c.phases.size()));
+  EXPECT_EQ(a->panelInfoParameter, c.runway);
+  ASSERT_TRUE(a->threshold);
+  EXPECT_EQ(a->flightPhase, "inbound");
+  EXPECT_FALSE(a->body->visible);
+
+  int reached = 0;  // points spent so far, which must fall in table order
+  bool crossed = false;
+  for (int frame = 0; frame < 24 * 240 && a->flightPlan == plan; ++frame) {
+    a->moveAircraft();
+    ASSERT_TRUE(a->active) << c.route << " frame " << frame;
+    while (reached < route->waypointCount() && !route->waypoint(reached + 1)->active) {
+      ++reached;
+      SCOPED_TRACE(std::string(c.route) + " point " + std::to_string(reached));
+      // No later point may be spent before this one.
+      for (int later = reached + 1; later <= route->waypointCount(); ++later)
+        if (!route->waypoint(later)->active && later != reached + 1) ADD_FAILURE() << "point " << later << " spent early";
+      EXPECT_EQ(a->flightPhase, c.phases[reached - 1]);
+      bool crossing = c.crossingStart && reached >= c.crossingStart;
+      bool last = reached == route->waypointCount();
+      EXPECT_EQ(a->panelInfoParameter, crossing ? c.crossed : c.runway);
+      const char* expectInstruction = last               ? "hold_short"
+                                      : crossed          ? "cross_a_runway"
+                                      : crossing         ? "hold_short_of_a_runway"
+                                                         : "hold_short";
+      EXPECT_EQ(a->instruction, expectInstruction);
+      if (reached == 1) {
+        EXPECT_TRUE(a->body->visible);
+        EXPECT_TRUE(a->shadow->visible);
+        EXPECT_DOUBLE_EQ(a->speedAssigned, a->arrivalSpeed);
+      }
+      if (reached == c.holdShort) {
+        // Without the cross command the aircraft stops at its hold-short point and waits.
+        for (int i = 0; i < 24 * 10; ++i) a->moveAircraft();
+        double x = a->posX, y = a->posY;
+        for (int i = 0; i < 24 * 10; ++i) a->moveAircraft();
+        EXPECT_DOUBLE_EQ(a->speed, 0);
+        EXPECT_DOUBLE_EQ(a->posX, x);
+        EXPECT_DOUBLE_EQ(a->posY, y);
+        EXPECT_EQ(a->flightPlan, plan);
+        EXPECT_EQ(a->instruction, "hold_short_of_a_runway");
+        EXPECT_TRUE(route->waypoint(reached + 1)->active);
+        // The cross command: the crossing instruction and taxi speed again.
+        a->instruction = "cross_a_runway";
+        a->manipulateAircraft(nullptr, std::nullopt, std::nullopt, std::nullopt, a->taxiSpeed,
+                              a->taxiSpeed);
+        crossed = true;
+      }
+    }
+  }
+  ASSERT_EQ(reached, route->waypointCount()) << c.route << " stopped after point " << reached
+                                             << " at (" << a->posX << ", " << a->posY << ")";
+  ASSERT_TRUE(a->flightPlan);
+  EXPECT_EQ(a->flightPlan->routeName(), c.next);
+  EXPECT_EQ(a->flightPhase, "taxi_in");
+  EXPECT_EQ(a->instruction, "hold_short");
+  EXPECT_DOUBLE_EQ(a->altitude, 0);
+  EXPECT_EQ(level->arrivals, c.booksArrival ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFourteen, RunwayArrivalsTest, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return std::string(info.param.route); });
+
+// ---- particular behaviours
+
+class RunwayArrivalDetailTest : public RouteFixture {
+ protected:
+  // Flies until the named route's point n is spent (or the plan changes).
+  void flyTo(const std::shared_ptr<Route>& route, int n, int maxFrames = 24 * 200) {
+    for (int i = 0; i < maxFrames && route->waypoint(n)->active && a->flightPlan == route; ++i)
+      a->moveAircraft();
+    ASSERT_FALSE(route->waypoint(n)->active) << route->routeName() << " point " << n;
+  }
+};
+
+TEST_F(RunwayArrivalDetailTest, FirstAircraftInsideItsEntryBoxIsCaughtOnItsFirstFrame) {
+  makeSlot(1);
+  auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_18_arrival", -30, 60, 90, "B737_red", 550));
+  a->moveAircraft();
+  EXPECT_FALSE(route->waypoint(1)->active);
+  EXPECT_TRUE(a->body->visible);
+}
+
+TEST_F(RunwayArrivalDetailTest, CrossCommandBeforeTheHoldShortPointPassesWithoutStopping) {
+  makeSlot(1);
+  auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_27L_arrival", 950, 1068, 360));
+  flyTo(route, 5);
+  a->instruction = "cross_a_runway";
+  flyTo(route, 6);
+  EXPECT_GT(a->speed, 0);
+  flyTo(route, 7);
+  EXPECT_EQ(a->instruction, "hold_short");
+  EXPECT_EQ(a->flightPlan->routeName(), "Apron1_arrival");
+}
+
+TEST_F(RunwayArrivalDetailTest, SnowClosedRunwayFinesTheLanding) {
+  makeSlot(6);
+  level->plowing34 = true;
+  auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_34_arrival", 758, 1068, 318.4));
+  flyTo(route, 3);
+  EXPECT_DOUBLE_EQ(level->salary, -10000);
+  ASSERT_TRUE(level->popup);
+  EXPECT_EQ(level->popup->popupText, "Do not use runway 34!!  We are trying to clear the snow!");
+  EXPECT_EQ(level->popup->character, "supervisor_neutral");
+  EXPECT_EQ(a->flightPhase, "landing_roll");
+}
+
+TEST_F(RunwayArrivalDetailTest, OpenRunwayIsNotFined) {
+  makeSlot(6);
+  level->plowing34 = true;  // the other runway's closure does not matter
+  auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_27_arrival_6", 1324, -300, 221.4));
+  flyTo(route, 4);
+  EXPECT_DOUBLE_EQ(level->salary, 0);
+  level->plowing27 = true;
+  makeSlot(6);
+  route = std::dynamic_pointer_cast<Route>(spawn("Runway_27_arrival_6", 1324, -300, 221.4));
+  flyTo(route, 4);
+  EXPECT_DOUBLE_EQ(level->salary, -10000);
+}
+
+TEST_F(RunwayArrivalDetailTest, Airport4BooksTheArrivalAtTheRunwayExit) {
+  makeSlot(4);
+  auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_10_arrival", -300, 197, 93.3));
+  flyTo(route, 3);
+  EXPECT_EQ(level->arrivals, 0);
+  flyTo(route, 4);
+  EXPECT_EQ(level->arrivals, 1);
+  EXPECT_DOUBLE_EQ(level->salary, a->cashBonus);
+}
+
+TEST_F(RunwayArrivalDetailTest, AfterTouchdownTheAircraftRollsOutToItsTarget) {
+  makeSlot(1);
+  auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_27R_arrival", 950, -300, 180));
+  flyTo(route, 3);
+  EXPECT_DOUBLE_EQ(a->speedAssigned, 2 * a->taxiSpeed);
+  EXPECT_DOUBLE_EQ(a->altitude, 0);
+  EXPECT_DOUBLE_EQ(a->altitudeAssigned, 0);
+  EXPECT_EQ(a->threshold, route->waypoint(3));
+}
+
+}  // namespace
+}  // namespace flightplans_test
