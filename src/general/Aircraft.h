@@ -21,6 +21,7 @@
 #include "platform/sound/Sound.h"
 
 class Level;
+class Main;
 class FlightPlan;
 class Waypoint;
 class Emergency;
@@ -171,6 +172,7 @@ class Aircraft : public platform::Sprite {
 
   // ---- the setter: absent arguments leave their value; always one extra turn step
   void manipulateAircraft(const Change& change);
+  void manipulateAircraft() { manipulateAircraft(Change{}); }  // only the turn step
   void manipulateAircraft(std::shared_ptr<FlightPlan> flightPlan,
                           std::optional<std::string> flightPhase = std::nullopt,
                           std::optional<double> posX = std::nullopt,
@@ -238,6 +240,13 @@ class Aircraft : public platform::Sprite {
 
  private:
   void drawAt();  // places picture, shadow and label from the fields
+  Main* mainObject() const;
+  void readBack(const std::string& key, const std::string& runway = "");
+  void moodStep(double step);
+  void restack(const std::string& position);
+  void tutorialOnce(bool Main::*flag, const std::string& text);
+  void clearance(const std::string& name, bool takeoff);
+  std::string crossedRunway() const;
   void newFlightScope();
   bool onGround() const { return altitude <= 0; }
 

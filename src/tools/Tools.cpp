@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "flightPlans/Waypoint.h"
 #include "general/Aircraft.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
@@ -21,6 +22,10 @@ int Tools::setRotation(double heading, const char* /*bank*/) {
   int frame = static_cast<int>(platform::roundHalfUp(heading * 0.2 + 1));
   if (frame > 72) frame -= 72;
   return frame;
+}
+
+double Tools::getDistance(const Aircraft& aircraft, const Waypoint& waypoint) {
+  return getDistance(aircraft, waypoint.x, waypoint.y);
 }
 
 double Tools::getDistance(const Aircraft& aircraft, double x, double y) {

@@ -1,0 +1,139 @@
+#include "ScenarioRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Row {
+  int frame, slot;
+  double posX, posY, heading, headingAssigned, speed, altitude;
+  std::string flightPhase, instruction, plan;
+};
+
+struct Output {
+  std::vector<Row> rows;
+  std::vector<std::string> events;
+};
+
+Output parse(const std::string& text) {
+  Output o;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("# ", 0) == 0) {
+      o.events.push_back(line);
+      continue;
+    }
+    std::vector<std::string> f;
+    std::stringstream ls(line);
+    std::string cell;
+    while (std::getline(ls, cell, ',')) f.push_back(cell);
+    EXPECT_EQ(f.size(), 11u) << line;
+    if (f.size() != 11) continue;
+    o.rows.push_back({std::stoi(f[0]), std::stoi(f[1]), std::stod(f[2]), std::stod(f[3]), std::stod(f[4]),
+                      std::stod(f[5]), std::stod(f[6]), std::stod(f[7]), f[8], f[9], f[10]});
+  }
+  return o;
+}
+
+std::string run(const std::string& scenario, int expectRc = 0) {
+  std::ostringstream out, err;
+  int rc = sim::runScenarioText(scenario, out, err);
+  EXPECT_EQ(rc, expectRc) << err.str();
+  return expectRc == 0 ? out.str() : err.str();
+}
+
+const char* kTurnAndClimb = R"({
+  "screen": "level1", "seed": 1, "frames": 140, "ffwd": 1, "spawnTimers": false,
+  "aircraft": [{"slot": 0, "plan": "Vectors", "type": "B737_red", "posX": 512, "posY": 384,
+                "heading": 300, "headingAssigned": 60, "speed": 140, "speedAssigned": 140,
+                "altitude": 300, "altitudeAssigned": 400, "flightPhase": "vectors"}]
+})";
+
+TEST(ScenarioRunner, AVectoredAircraftTurnsRightThroughNorthAndClimbs) {
+  Output o = parse(run(kTurnAndClimb));
+  ASSERT_EQ(o.rows.size(), 140u);
+  EXPECT_TRUE(o.events.empty());
+  bool wrapped = false;
+  for (size_t i = 0; i < o.rows.size(); ++i) {
+    const Row& r = o.rows[i];
+    EXPECT_EQ(r.frame, static_cast<int>(i));
+    EXPECT_EQ(r.slot, 0);
+    EXPECT_EQ(r.flightPhase, "vectors");
+    EXPECT_EQ(r.instruction, "hold_short");
+    EXPECT_EQ(r.plan, "Vectors");
+    EXPECT_DOUBLE_EQ(r.headingAssigned, 60);
+    EXPECT_DOUBLE_EQ(r.speed, 140);  // the livery's arrival speed
+    if (i > 0) {
+      const Row& p = o.rows[i - 1];
+      // 0.98 px per frame along the heading.
+      EXPECT_NEAR(std::hypot(r.posX - p.posX, r.posY - p.posY), 0.98, 2e-4) << "frame " << i;
+      // One turn step of 1.2 degrees to the right per frame until the snap.
+      if (p.heading > 300 && r.heading < 60) wrapped = true;
+      if (r.heading != 60) {
+        double step = r.heading - p.heading;
+        if (step < 0) step += 360;
+        EXPECT_NEAR(step, 1.2, 2e-4) << "frame " << i;
+      }
+      EXPECT_GE(r.altitude, p.altitude);
+    }
+  }
+  EXPECT_TRUE(wrapped);
+  // Before the first frame the two setter calls (placement and livery) turned twice.
+  EXPECT_NEAR(o.rows[0].heading, 300 + 3 * 1.2, 2e-4);
+  EXPECT_NEAR(o.rows[0].altitude, 301, 1e-9);
+  EXPECT_DOUBLE_EQ(o.rows.back().heading, 60);
+  EXPECT_DOUBLE_EQ(o.rows[98].altitude, 399);
+  EXPECT_DOUBLE_EQ(o.rows[99].altitude, 400);
+  EXPECT_DOUBLE_EQ(o.rows.back().altitude, 400);
+}
+
+TEST(ScenarioRunner, TheSameScenarioGivesTheSameOutput) {
+  EXPECT_EQ(run(kTurnAndClimb), run(kTurnAndClimb));
+}
+
+TEST(ScenarioRunner, CommandsRunAfterTheirFrameAndCrashesAreReported) {
+  Output o = parse(run(R"({
+    "screen": "level1", "seed": 3, "frames": 12, "spawnTimers": false,
+    "aircraft": [{"slot": 2, "plan": "Vectors", "type": "B737_red", "posX": 300, "posY": 300,
+                  "heading": 90, "headingAssigned": 90, "altitude": 300, "altitudeAssigned": 300,
+                  "flightPhase": "vectors"}],
+    "commands": [{"frame": 4, "slot": 2, "call": "hold"}, {"frame": 8, "slot": 2, "call": "crash"}]
+  })"));
+  ASSERT_EQ(o.rows.size(), 12u);
+  EXPECT_EQ(o.rows[4].plan, "Vectors");
+  EXPECT_EQ(o.rows[5].plan, "Hold");
+  EXPECT_EQ(o.rows[5].flightPhase, "hold");
+  ASSERT_FALSE(o.events.empty());
+  EXPECT_EQ(o.events.back(), "# frame 8: crash slot 2");
+}
+
+TEST(ScenarioRunner, BadScenariosAreRefusedWithAReason) {
+  EXPECT_NE(run("{not json", 2).find("not JSON"), std::string::npos);
+  EXPECT_NE(run(R"({"screen": "nowhere", "frames": 1})", 2).find("nowhere"), std::string::npos);
+  EXPECT_NE(run(R"({"frames": 1, "spawnTimers": false, "aircraft": [{"slot": 0, "plan": "NoSuchRoute"}]})", 2)
+                .find("NoSuchRoute"),
+            std::string::npos);
+  EXPECT_NE(run(R"({"frames": 1, "spawnTimers": false, "aircraft": [{"slot": 40}]})", 2).find("slot 40"),
+            std::string::npos);
+  EXPECT_NE(run(R"({"frames": 1, "commands": [{"frame": 0, "slot": 0, "call": "system"}]})", 2).find("system"),
+            std::string::npos);
+}
+
+TEST(ScenarioRunner, NumbersAndArgumentsAreWrittenOneWordEach) {
+  EXPECT_EQ(sim::fixed4(0.98), "0.9800");
+  EXPECT_EQ(sim::fixed4(-0.00001), "0.0000");
+  EXPECT_EQ(sim::fixed4(-12.34567), "-12.3457");
+  EXPECT_EQ(sim::quoteArg("arrival"), "arrival");
+  EXPECT_EQ(sim::quoteArg("1500"), "1500");
+  EXPECT_EQ(sim::quoteArg(""), "\"\"");
+  EXPECT_EQ(sim::quoteArg("\nMAYDAY!\nGOING DOWN!!"), "\"\\nMAYDAY!\\nGOING DOWN!!\"");
+  EXPECT_EQ(sim::quoteArg("say \"hi\""), "\"say \\\"hi\\\"\"");
+}
+
+}  // namespace
