@@ -53,6 +53,17 @@ TEST_F(GenericPlansTest, GoAroundExitCostsTwoThousandOncePerPlan) {
   EXPECT_DOUBLE_EQ(level->salary, -4000);
 }
 
+TEST_F(GenericPlansTest, VectorsExitCostsOncePerPlanToo) {
+  fly<Vectors>(-45, 300, 270);
+  frames(10);
+  EXPECT_DOUBLE_EQ(level->salary, -2000);
+  place(-40, 300, 270, 140, 500);
+  frames(10);
+  EXPECT_DOUBLE_EQ(level->salary, -2000);
+  ASSERT_TRUE(level->popup);
+  EXPECT_EQ(level->popup->character, "supervisor_angry");
+}
+
 TEST_F(GenericPlansTest, ExactlyOnTheAirspaceBoundIsInside) {
   fly<Vectors>(1074, 773, 90);
   a->speed = a->speedAssigned = 0;

@@ -215,5 +215,61 @@ TEST_F(RunwayArrivalDetailTest, AfterTouchdownTheAircraftRollsOutToItsTarget) {
   EXPECT_EQ(a->threshold, route->waypoint(3));
 }
 
+TEST_F(RunwayArrivalDetailTest, RunwayChangeHandOverIsCaughtByTheTouchdownPointNextFrame) {
+  makeSlot(1);
+  a->active = true;
+  a->setAircraftType("B737_red");
+  // As the runway change installs it at its threshold, on the touchdown point.
+  auto route = std::dynamic_pointer_cast<Route>(createRoute("Runway_05_arrival", *a));
+  a->manipulateAircraft(route, "landing_roll", 402, 572.5, 130, 60, 50.8, 50.8, 0, 0);
+  EXPECT_DOUBLE_EQ(a->speedAssigned, 60);
+  a->moveAircraft();
+  EXPECT_FALSE(route->waypoint(3)->active);
+  EXPECT_DOUBLE_EQ(a->speedAssigned, 70);  // the route's own roll-out target
+  EXPECT_TRUE(route->waypoint(1)->active);  // entry and final stay, off the path
+  EXPECT_TRUE(route->waypoint(2)->active);
+  flyTo(route, 5);
+  EXPECT_EQ(a->flightPlan->routeName(), "Apron3_arrival");
+}
+
+TEST_F(RunwayArrivalDetailTest, AbortedTakeoffRollsOutPastTheTouchdownPointAndCrosses) {
+  makeSlot(1);
+  a->active = true;
+  a->setAircraftType("B737_red");
+  // On runway 27L west of its touchdown point, heading 270, as the abort leaves it.
+  auto route = std::dynamic_pointer_cast<Route>(createRoute("Runway_27L_arrival", *a));
+  a->manipulateAircraft(route, "landing_roll", 640, 352, 90, a->taxiSpeed, 270, 270, 0, 0);
+  a->instruction = "hold_short";
+  flyTo(route, 4);
+  EXPECT_TRUE(route->waypoint(3)->active);
+  EXPECT_EQ(a->flightPhase, "taxi_in_short");
+  EXPECT_EQ(a->panelInfoParameter, "RUNWAY 27R");
+  flyTo(route, 6);
+  for (int i = 0; i < 48; ++i) a->moveAircraft();
+  EXPECT_DOUBLE_EQ(a->speed, 0);  // waiting for the cross command
+}
+
+TEST_F(RunwayArrivalDetailTest, AircraftAboutToCrashStillLandsAtTheTouchdownPoint) {
+  makeSlot(2);
+  auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_09_arrival", -300, 500, 50));
+  flyTo(route, 2);
+  a->flightPhase = "aboutToCrash";
+  flyTo(route, 3);
+  EXPECT_EQ(a->flightPhase, "landing_roll");
+  EXPECT_DOUBLE_EQ(a->altitude, 0);
+}
+
+TEST_F(RunwayArrivalDetailTest, ExpediteSpeedLastsUntilTheNextPointThatSetsASpeed) {
+  makeSlot(1);
+  auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_27L_arrival", 950, 1068, 360));
+  flyTo(route, 3);
+  a->manipulateAircraft(nullptr, "expedite_off", std::nullopt, std::nullopt, 120, 120);
+  flyTo(route, 4);  // the crossing start sets no speed
+  EXPECT_DOUBLE_EQ(a->speedAssigned, 120);
+  EXPECT_EQ(a->flightPhase, "taxi_in_short");
+  flyTo(route, 5);
+  EXPECT_DOUBLE_EQ(a->speedAssigned, a->taxiSpeed);
+}
+
 }  // namespace
 }  // namespace flightplans_test
