@@ -360,6 +360,7 @@ void Level::setAircraftIndex(Aircraft& ac, const std::string& position) {
 // ---------------------------------------------------------------- popups and dialogs
 
 void Level::openPopup(const std::string& popupText, const std::string& character) {
+  observe("openPopup", {popupText, character});
   if (closed_) return;
   if (popupActive) {
     popupQueue.push_back(popupText);
@@ -391,6 +392,7 @@ void Level::closePopup() {
 }
 
 void Level::openAlert(bool tutorialAlert, const std::string& alertText, double x, double y) {
+  observe("openAlert", {tutorialAlert ? "true" : "false", alertText});
   if (closed_) return;
   pause();
   alert = std::make_shared<Alert>(*this, tutorialAlert, alertText, x, y);
@@ -487,6 +489,7 @@ void Level::passengerMoodMeterUpdate(double step) {
 }
 
 void Level::adjustCount(const std::string& property, double salaryAdj) {
+  observe("adjustCount", {property, platform::formatNumber(salaryAdj)});
   if (closed_) return;
   std::string character = p && p->currentProfile ? p->currentProfile.profile() : "";
   double a = salaryAdj;

@@ -56,6 +56,12 @@ class Level : public platform::Sprite {
   std::shared_ptr<platform::Timer> startTimer(double ms, int repeat, std::function<void()> fn);
   // The airport of the shift (Main.level).
   int airport() const;
+  // A watcher for tools (the scenario runner), unset in play: told of every call of
+  // adjustCount, openPopup, openAlert and of every crash, with its arguments as text.
+  std::function<void(const std::string& call, const std::vector<std::string>& args)> observer;
+  void observe(const std::string& call, const std::vector<std::string>& args) const {
+    if (observer) observer(call, args);
+  }
 
   // ---- links
   Main* p = nullptr;  // the display parent, set in init
