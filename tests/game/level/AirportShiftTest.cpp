@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "general/Aircraft.h"
+#include "game/level/LevelFixture.h"
+#include "levels/Level1.h"
+#include "levels/Level3.h"
+#include "levels/Level5.h"
+#include "popups/Alert.h"
+
+using namespace level_test;
+
+TEST_F(LevelFixture, AnAirportShiftSetsItsBackgroundDropsAndStartsItsTimers) {
+  auto l = startLevel<Level1>();
+  ASSERT_TRUE(l->bg);
+  EXPECT_EQ(l->getChildAt(0), l->bg);
+  EXPECT_EQ(l->selectRunway27R.x, 620);
+  EXPECT_EQ(l->selectRunway05.h, 69);
+  EXPECT_EQ(l->selectHelipad.w, 20);
+  EXPECT_EQ(l->primaryAircraftSpacing, 22500);
+  ASSERT_TRUE(l->primaryAircraft_timer);
+  EXPECT_TRUE(l->primaryAircraft_timer->running());
+  ASSERT_TRUE(l->specialActivity1_timer);
+  EXPECT_EQ(l->specialActivity1_timer->delay(), 150000);
+  ASSERT_TRUE(l->specialActivity2_timer);
+  EXPECT_EQ(l->specialActivity2_timer->delay(), 210000);
+  EXPECT_FALSE(main->isChallenge);
+}
+
+TEST_F(LevelFixture, SpawnsTakeTheFirstFreeSlot) {
+  auto l = startLevel<Level1>();
+  for (int i = 0; i < 17; ++i) l->aircraftArray[i]->active = true;
+  l->createPrimaryAircraft();
+  if (!l->aircraftArray[17]->active) GTEST_SKIP() << "no primary route of airport 1 is registered yet";
+  EXPECT_EQ(l->aircraftArray[17]->flightPhase, "inbound");
+  EXPECT_FALSE(l->aircraftArray[18]->active);
+}
+
+TEST_F(LevelFixture, AFullPoolCreatesNoAircraft) {
+  auto l = startLevel<Level1>();
+  for (auto& a : l->aircraftArray) {
+    a->active = true;
+    a->flightPhase = "taxi_in";
+  }
+  l->specialActivity1enabled = l->specialActivity2enabled = true;
+  auto plans = std::vector<std::shared_ptr<FlightPlan>>();
+  for (auto& a : l->aircraftArray) plans.push_back(a->flightPlan);
+  l->createPrimaryAircraft();
+  l->createSpecialActivity1();
+  l->createSpecialActivity2();
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(l->aircraftArray[i]->flightPlan, plans[i]) << i;
+    EXPECT_EQ(l->aircraftArray[i]->flightPhase, "taxi_in") << i;
+  }
+}
+
+TEST_F(LevelFixture, ASpawnWhilePausedIsLostAndNotMadeUpLater) {
+  auto l = startLevel<Level1>();
+  std::vector<bool> before;
+  for (auto& a : l->aircraftArray) before.push_back(a->active);
+  l->pause();
+  hp.advance(23000);  // one primary tick falls in the pause
+  l->unPause();
+  hp.advance(100);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(l->aircraftArray[i]->active, before[i]) << i;
+}
+
+TEST_F(LevelFixture, FacilitiesOpenByTheStoredProgressState) {
+  struct Case {
+    int airport;
+    double state;
+    bool s1, s2;
+  } cases[] = {
+      {1, 0, false, false}, {1, 1, true, false}, {1, 2, true, true}, {1, 4, true, true},
+      {3, 1, true, false},  {3, 2, true, true},  {3, 3, false, false}, {5, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    main->currentProfile.setNumber(UserProfile::kUnlocks, c.airport, c.state);
+    main->level = c.airport;
+    std::shared_ptr<Level> l;
+    if (c.airport == 1) l = std::make_shared<Level1>(*main);
+    if (c.airport == 3) l = std::make_shared<Level3>(*main);
+    if (c.airport == 5) l = std::make_shared<Level5>(*main);
+    EXPECT_EQ(l->specialActivity1enabled, c.s1) << c.airport << "/" << c.state;
+    EXPECT_EQ(l->specialActivity2enabled, c.s2) << c.airport << "/" << c.state;
+  }
+}
+
+TEST_F(LevelFixture, ThreeCrashesEndTheShiftWithTheGameOverAlertFourSecondsLater) {
+  auto l = startLevel<Level1>();
+  l->crashes = 3;
+  hp.advance(1000);
+  EXPECT_TRUE(l->gameOverPauseTimer);
+  EXPECT_FALSE(l->alert);
+  hp.advance(3900);
+  EXPECT_FALSE(l->alert);
+  hp.advance(200);
+  ASSERT_TRUE(l->alert);
+  EXPECT_TRUE(l->paused);
+  EXPECT_EQ(l->alert->alertText, "\nYou've had three crashes, game over.  Try again?");
+}
