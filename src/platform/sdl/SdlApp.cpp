@@ -173,7 +173,8 @@ int SdlApp::run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoo
   double stepWall = wallMs();
   bool quit = false;
   bool screenSaverOff = false;
-  while (!quit && !lifecycle_.exitRequested) {
+  auto done = [&] { return options_.maxFrames >= 0 && scheduler_.framesRun() >= options_.maxFrames; };
+  while (!quit && !lifecycle_.exitRequested && !done()) {
     bool dirty = false;
     // Sleep until the next frame falls due, waking early for input.
     double deadline = stepWall + (scheduler_.nextFrameTime() - scheduler_.now());
@@ -217,7 +218,6 @@ int SdlApp::run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoo
         SDL_StopTextInput();
     }
     if (dirty) drawFrame();
-    if (options_.maxFrames >= 0 && scheduler_.framesRun() >= options_.maxFrames) break;
   }
   if (root) stage_->removeChild(root.get());
   return 0;

@@ -17,7 +17,8 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr uint64_t kEvictAfterFrames = 48;  // unused text and canvas textures are dropped
+constexpr uint64_t kEvictAfterFrames = 48;  // unused text, turn and canvas textures are dropped
+constexpr size_t kMaxTurns = 512;           // turned copies kept at the most
 
 Uint8 toByte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
 
@@ -82,13 +83,19 @@ std::vector<int> triangulate(const std::vector<Point>& pts) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, const Catalog& catalog, std::string fontFolder, Log* log)
-    : r_(renderer), catalog_(catalog), log_(log), text_(std::move(fontFolder), log) {}
+    : r_(renderer), catalog_(catalog), log_(log), text_(std::move(fontFolder), log) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r_, &info) == 0)
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
 
 Renderer::~Renderer() {
   for (auto& [k, e] : images_)
     if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& [k, e] : texts_) SDL_DestroyTexture(e.texture);
   for (auto& [k, e] : canvases_) SDL_DestroyTexture(e.texture);
+  for (auto& [k, e] : turns_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
 void Renderer::logOnce(const std::string& key, const std::string& line) {
@@ -134,6 +141,7 @@ void Renderer::draw(const DisplayObject& root) {
   ++frame_;
   SDL_SetRenderDrawColor(r_, clear_ >> 16 & 0xFF, clear_ >> 8 & 0xFF, clear_ & 0xFF, 255);
   SDL_RenderClear(r_);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);  // shapes blend by their alpha
   drawObject(root, Affine{}, 1.0);
   evict();
 }
@@ -255,7 +263,7 @@ void Renderer::drawCanvas(const Canvas& canvas, const Affine& m, double alpha) {
   }
   e.lastUsed = frame_;
   Rect box{0, 0, static_cast<double>(img.width), static_cast<double>(img.height)};
-  drawQuad(e.texture, img.width, img.height, box, box, m, alpha, false);
+  drawQuad(e.texture, img.width, img.height, box, box, m, alpha, false, false);
 }
 
 void Renderer::drawShape(const Shape& shape, const Affine& m, double alpha) {
@@ -311,7 +319,7 @@ void Renderer::drawShape(const Shape& shape, const Affine& m, double alpha) {
 }
 
 void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, const Rect& dst, const Affine& m,
-                        double alpha, bool opaque) {
+                        double alpha, bool opaque, bool fixed) {
   if (src.empty() || dst.empty() || texW <= 0 || texH <= 0) return;
   Uint8 a = toByte(alpha);
   if (a == 0) return;
@@ -345,6 +353,15 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
     double w = dst.w * sx, h = dst.h * sy;
     double left = mirror ? -(dst.x + dst.w) * sx : dst.x * sx;
     double top = dst.y * sy;
+    if (software_ && fixed) {
+      if (TurnEntry* t = turned(tex, s, left, top, w, h, angle * 180.0 / M_PI, mirror)) {
+        SDL_SetTextureAlphaMod(t->texture, a);
+        SDL_FRect d{static_cast<float>(std::floor(m.tx) + t->offsetX), static_cast<float>(std::floor(m.ty) + t->offsetY),
+                    static_cast<float>(t->width), static_cast<float>(t->height)};
+        SDL_RenderCopyF(r_, t->texture, nullptr, &d);
+        return;
+      }
+    }
     SDL_SetTextureAlphaMod(tex, a);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -368,6 +385,69 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
   SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
 }
 
+Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, double left, double top, double w,
+                                      double h, double angle, bool mirror) {
+  char key[160];
+  std::snprintf(key, sizeof key, "%p|%d,%d,%d,%d|%.2f,%.2f,%.2f,%.2f|%.3f|%d", static_cast<void*>(tex), src.x, src.y,
+                src.w, src.h, left, top, w, h, angle, mirror);
+  auto it = turns_.find(key);
+  if (it != turns_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+  }
+  if (turns_.size() >= kMaxTurns) return nullptr;
+  // The turned box's extent about the origin.
+  double rad = angle * M_PI / 180.0, cs = std::cos(rad), sn = std::sin(rad);
+  double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+  for (auto [px, py] : {std::pair{left, top}, {left + w, top}, {left, top + h}, {left + w, top + h}}) {
+    double x = cs * px - sn * py, y = sn * px + cs * py;
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+  }
+  TurnEntry e;
+  e.offsetX = static_cast<int>(std::floor(minX)) - 1;
+  e.offsetY = static_cast<int>(std::floor(minY)) - 1;
+  e.width = static_cast<int>(std::ceil(maxX)) + 2 - e.offsetX;
+  e.height = static_cast<int>(std::ceil(maxY)) + 2 - e.offsetY;
+  e.lastUsed = frame_;
+  if (e.width > 0 && e.height > 0 && e.width <= 2048 && e.height <= 2048)
+    e.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.width, e.height);
+  if (e.texture) {
+    SDL_Texture* previous = SDL_GetRenderTarget(r_);
+    SDL_SetRenderTarget(r_, e.texture);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);  // keep the picture's own alpha
+    SDL_FRect d{static_cast<float>(left - e.offsetX), static_cast<float>(top - e.offsetY), static_cast<float>(w),
+                static_cast<float>(h)};
+    SDL_FPoint centre{static_cast<float>(-left), static_cast<float>(-top)};
+    SDL_RenderCopyExF(r_, tex, &src, &d, angle, &centre, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_SetRenderTarget(r_, previous);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  }
+  auto& stored = turns_[key] = e;
+  return stored.texture ? &stored : nullptr;
+}
+
+void Renderer::forgetTurns(SDL_Texture* tex) {
+  char prefix[32];
+  std::snprintf(prefix, sizeof prefix, "%p|", static_cast<void*>(tex));
+  for (auto it = turns_.begin(); it != turns_.end();) {
+    if (it->first.rfind(prefix, 0) == 0) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = turns_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void Renderer::drawPlaceholder(const Rect& box, const Affine& m, double alpha) {
   if (box.empty()) return;
   SDL_Color col = rgba(0xFF00FF, 0.6 * alpha);
@@ -380,8 +460,19 @@ void Renderer::drawPlaceholder(const Rect& box, const Affine& m, double alpha) {
 void Renderer::evict() {
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      if (it->second.texture) {
+        forgetTurns(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
+      }
       it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = turns_.begin(); it != turns_.end();) {
+    if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = turns_.erase(it);
     } else {
       ++it;
     }

@@ -18,6 +18,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace platform {
 class Canvas;
@@ -53,6 +54,7 @@ class Renderer {
   SDL_Texture* imageTexture(const std::string& path);
 
   size_t cachedTextCount() const { return texts_.size(); }
+  size_t cachedTurnCount() const { return turns_.size(); }
   uint64_t textRasterCount() const { return textRasters_; }  // text surfaces made so far
 
  private:
@@ -65,6 +67,14 @@ class Renderer {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     double k = 1;
+    uint64_t lastUsed = 0;
+  };
+  // A picture turned once into a texture of its own (software renderer: turning with
+  // smoothing on every frame is slow, and pictures come back at the same few headings).
+  struct TurnEntry {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    int offsetX = 0, offsetY = 0;  // its top left relative to the origin, pixels
     uint64_t lastUsed = 0;
   };
   struct CanvasEntry {
@@ -80,8 +90,13 @@ class Renderer {
   void drawCanvas(const Canvas& canvas, const Affine& m, double alpha);
   void drawShape(const Shape& shape, const Affine& m, double alpha);
   // Maps the window `src` (texture pixels) of a texture onto the local box `dst`.
+  // `fixed`: the texture's pixels never change (turned copies of it may be kept).
   void drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, const Rect& dst,
-                const Affine& m, double alpha, bool opaque);
+                const Affine& m, double alpha, bool opaque, bool fixed = true);
+  void forgetTurns(SDL_Texture* tex);
+  // A turned copy for drawQuad, made on first use; nullptr when it cannot be made.
+  TurnEntry* turned(SDL_Texture* tex, const SDL_Rect& src, double left, double top, double w, double h,
+                    double angle, bool mirror);
   void drawPlaceholder(const Rect& box, const Affine& m, double alpha);
   void evict();
   void logOnce(const std::string& key, const std::string& line);
@@ -96,6 +111,8 @@ class Renderer {
   std::map<std::string, ImageEntry> images_;
   std::map<std::string, TextEntry> texts_;
   std::map<const DisplayObject*, CanvasEntry> canvases_;
+  std::map<std::string, TurnEntry> turns_;
+  bool software_ = false;
   std::set<std::string> logged_;
 };
 

@@ -199,6 +199,41 @@ TEST_F(RendererTest, ShapesFillWhereTheirTransformPutsThem) {
   EXPECT_EQ(px(50, 86), kBlack);
 }
 
+TEST_F(RendererTest, ShapesBlendByTheirAlpha) {
+  target(40, 20);
+  auto shape = std::make_shared<Shape>();
+  stage->addChild(shape);
+  shape->fillRect({0, 0, 40, 20}, 0xFF0000);
+  shape->fillRect({0, 0, 20, 20}, 0xFFFFFF, 0.5);
+  draw();
+  uint32_t mixed = px(10, 10);
+  EXPECT_EQ(mixed >> 16, 0xFFu);
+  EXPECT_NEAR(static_cast<int>((mixed >> 8) & 0xFF), 128, 2);
+  EXPECT_NEAR(static_cast<int>(mixed & 0xFF), 128, 2);
+  EXPECT_EQ(px(30, 10), kRed);
+}
+
+TEST_F(RendererTest, TurnedCopiesAreKeptWhileUsedAndDroppedAfter) {
+  target(100, 100);
+  auto flag = clip("flag", 50, 50);
+  flag->rotation = 30;
+  draw();
+  draw();
+  EXPECT_EQ(renderer->cachedTurnCount(), 1u);
+  flag->rotation = 60;
+  draw();
+  EXPECT_EQ(renderer->cachedTurnCount(), 2u);
+  EXPECT_EQ(px(50 - 2, 50 - 4), kRed);  // the red half turned up and to the left
+  EXPECT_EQ(px(50 + 2, 50 + 4), kBlue);
+  flag->alpha = 0.5;  // alpha is applied when the copy is drawn
+  draw();
+  EXPECT_EQ(renderer->cachedTurnCount(), 2u);
+  EXPECT_NEAR(static_cast<int>(px(50 - 2, 50 - 4) >> 16), 128, 3);
+  flag->visible = false;
+  for (int i = 0; i < 50; ++i) draw();
+  EXPECT_EQ(renderer->cachedTurnCount(), 0u);
+}
+
 TEST_F(RendererTest, SavedPngHoldsTheDrawnPixels) {
   target(64, 32);
   clip("red", 10, 10);

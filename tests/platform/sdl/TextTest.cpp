@@ -178,6 +178,25 @@ TEST_F(TextTest, BackgroundBorderAndCaret) {
   EXPECT_GT(typed.maxX, caret.maxX + 10);  // the caret moved past the text
 }
 
+TEST_F(TextTest, TurnedTextFollowsItsChanges) {
+  target(200, 200, fonts);
+  auto f = field("I", 100, 60, 80, 30);
+  f->rotation = 90;
+  draw();
+  int thin = ink(0, 0, 200, 200).count;
+  for (int i = 0; i < 60; ++i) {  // a text that changes every frame
+    f->text = std::to_string(i);
+    draw();
+  }
+  f->text = "WWWW";
+  draw();
+  int wide = ink(0, 0, 200, 200).count;
+  EXPECT_GT(wide, thin * 3);
+  Ink k = ink(0, 0, 200, 200);
+  EXPECT_GT(k.maxY - k.minY, k.maxX - k.minX);  // upright: it reads downwards
+  EXPECT_LE(renderer->cachedTurnCount(), 50u);
+}
+
 TEST_F(TextTest, RasterisedTextIsCachedUntilItChanges) {
   target(200, 40, fonts);
   auto f = field("Score 100", 0, 0, 200, 40);
