@@ -27,7 +27,8 @@
 //   In a "frames" entry every key is optional: "image" (default 0, an index into "images"),
 //   "rotation" (degrees clockwise about the origin, default 0), "scaleX" (about the origin,
 //   default 1) and "src" (the window of the image in the PNG's own pixels, so already
-//   multiplied by "pixelScale"; omitted: the whole image). The window is drawn into the
+//   multiplied by "pixelScale": the asset build scales the windows written in SVG pixels in
+//   its fragments; omitted: the whole image). The window is drawn into the
 //   frame's width x height box. Unknown keys are ignored.
 //   Loading keeps every usable entry; an entry without a name or images, or with a frame of
 //   a missing image or a malformed "src", is skipped, and a label of a missing frame is

@@ -3,7 +3,9 @@
 // stop, go to a frame or label, and actions that run when a frame is reached (by playing
 // or by a go-to). A playing clip on the stage advances one frame per display frame and
 // wraps from its last frame to frame 1. An action may remove or destroy its own clip.
-// A new clip rests on frame 1 and does not play until play() is called.
+// A new clip rests on frame 1 and does not play until play() is called. Frame numbers
+// outside 1..totalFrames() are clamped; a go-to of the frame already shown, or of an
+// unknown label, runs no action (so an action may safely go to its own frame).
 #include <functional>
 #include <map>
 #include <string>

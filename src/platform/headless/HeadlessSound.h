@@ -1,8 +1,12 @@
 #pragma once
 // A sound service that plays nothing and records what it was asked. Lengths come from a
-// table the test sets, else from the WAV file in the sound folder, else a default; a
-// playing sound completes on the virtual clock after length x times.
+// table the test sets, else from the header of <soundFolder>/<name>.wav, else a default
+// (logged once per name), so game logic runs the same with or without the sound files.
+// A playing sound completes on the virtual clock after length x times; times 0 loops
+// until stopped. A stopped sound reports no completion.
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,11 @@
 #include "platform/sound/Sound.h"
 
 namespace platform {
+
+class Log;
+
+// The length in ms of a PCM WAV file from its header; negative when unreadable.
+double wavLengthMs(const std::string& path);
 
 class HeadlessSound : public SoundService {
  public:
@@ -20,10 +29,10 @@ class HeadlessSound : public SoundService {
     double atMs;
   };
 
-  HeadlessSound(Scheduler& scheduler, std::string soundFolder = "");
+  HeadlessSound(Scheduler& scheduler, std::string soundFolder = "", Log* log = nullptr);
   std::shared_ptr<SoundChannel> play(const std::string& name, int times = 1, double volume = 1.0) override;
-  double lengthMs(const std::string& name) override;
-  bool has(const std::string& name) override;
+  double lengthMs(const std::string& name) override;  // never 0: the default when unknown
+  bool has(const std::string& name) override;         // in the table or in the sound folder
   void stopAll() override;
 
   void setLength(const std::string& name, double ms) { lengths_[name] = ms; }
@@ -34,13 +43,17 @@ class HeadlessSound : public SoundService {
   void clearRecords() { plays_.clear(); }
 
  private:
+  double fileLengthMs(const std::string& name);  // negative when there is no readable file
   Scheduler& sched_;
   Scope scope_;
   std::string folder_;
+  Log* log_;
   std::map<std::string, double> lengths_;
+  std::map<std::string, double> fileLengths_;
+  std::set<std::string> unknown_;
   double defaultLength_ = 500;
   std::vector<PlayRecord> plays_;
-  std::vector<std::weak_ptr<SoundChannel>> channels_;
+  std::vector<std::shared_ptr<SoundChannel>> channels_;  // playing ones, kept alive
   int stopAllCount_ = 0;
 };
 
