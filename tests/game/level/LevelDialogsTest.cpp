@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "game/level/LevelFixture.h"
+#include "general/InfoBar.h"
+#include "general/Tutorial.h"
+#include "popups/Alert.h"
+#include "popups/Alert_quit.h"
+#include "popups/Popup.h"
+#include "radar/Radar.h"
+#include "sounds/Sounds.h"
+
+using namespace level_test;
+
+TEST_F(LevelFixture, OpeningAPanelHidesAnotherAircraftsHeadingNeedle) {
+  auto l = startLevel();
+  auto dragged = fly(*l, 3, 300, 300, 500, 140, "inbound");
+  auto tapped = fly(*l, 4, 700, 500);
+  dragged->showNeedle();
+  ASSERT_TRUE(dragged->needlePresent);
+  l->openPanel(*tapped);
+  EXPECT_FALSE(dragged->needlePresent);
+}
+
+TEST_F(LevelFixture, PauseButtonDoesNothingWhileADialogHoldsTheLevel) {
+  auto l = startLevel();
+  l->openAlert(false, "the end");
+  l->infoBar->pauseButton_clicked();
+  EXPECT_TRUE(l->paused);
+  EXPECT_EQ(l->infoBar->pauseButton->currentFrame(), 1);
+}
+
+TEST_F(LevelFixture, ThePlayersPauseSavesTheSwitchesAndResumeRestoresThem) {
+  auto l = startLevel();
+  Sounds& s = *main->sounds;
+  s.musicOn = true;
+  l->infoBar->pauseButton_clicked();
+  EXPECT_TRUE(l->paused);
+  EXPECT_EQ(l->infoBar->pauseButton->currentFrame(), 2);
+  l->infoBar->musicButton_clicked();  // off during the pause
+  EXPECT_FALSE(s.musicOn);
+  l->infoBar->pauseButton_clicked();
+  EXPECT_FALSE(l->paused);
+  EXPECT_TRUE(s.musicOn);  // back to its value from before the pause
+  EXPECT_EQ(l->infoBar->pauseButton->currentFrame(), 1);
+}
+
+TEST_F(LevelFixture, QuitDialogPlayAfterThePlayersPauseResumesWithThePauseButtonDown) {
+  auto l = startLevel();
+  l->infoBar->pauseButton_clicked();
+  l->infoBar->menuButton_released();
+  ASSERT_TRUE(l->alert_quit);
+  l->alert_quit->play();
+  EXPECT_FALSE(l->paused);
+  EXPECT_EQ(l->infoBar->pauseButton->currentFrame(), 2);
+  l->infoBar->pauseButton_clicked();  // pauses again
+  EXPECT_TRUE(l->paused);
+}
+
+TEST_F(LevelFixture, TheTutorialShowsAHintEveryEightSecondsAndEnds) {
+  auto l = startLevel();
+  l->tutorial = std::make_shared<Tutorial>(*l);
+  ASSERT_TRUE(l->popup);
+  EXPECT_EQ(l->popup->popupText, "\nWelcome to your first shift!  Click on an aircraft to control it.");
+  EXPECT_EQ(l->popup->character, "supervisor_happy");
+  hp.advance(8000);
+  EXPECT_EQ(l->tutorial->step, 2);
+  EXPECT_EQ(l->popup->popupText, "\nAirplanes will land themselves.  Your job is to avoid collisions.");
+  hp.advance(8000 * 5);
+  EXPECT_EQ(l->tutorial->step, 7);
+  EXPECT_FALSE(l->tutorial->tutorialActive);
+  hp.advance(20000);
+  EXPECT_EQ(l->tutorial->step, 7);
+  EXPECT_FALSE(l->popup);  // airport 1 has four hints only
+}
+
+TEST_F(LevelFixture, SkippingTheTutorialEndsItAndSetsTheSkipFlag) {
+  main->currentProfile.setNumber(UserProfile::kUnlocks, 2, -1);
+  auto l = startLevel();
+  l->tutorial = std::make_shared<Tutorial>(*l);
+  l->openAlert(true, "a first-time hint");
+  EXPECT_TRUE(l->alert->tutorialExists);
+  l->alert->skipTutorial();
+  EXPECT_TRUE(main->tutorial_skip);
+  EXPECT_FALSE(l->tutorial->tutorialActive);
+  EXPECT_FALSE(l->paused);
+  int step = l->tutorial->step;
+  hp.advance(30000);
+  EXPECT_EQ(l->tutorial->step, step);
+}
+
+TEST_F(LevelFixture, TheTutorialStopsWithItsLevel) {
+  auto l = startLevel();
+  l->tutorial = std::make_shared<Tutorial>(*l);
+  auto tutorial = l->tutorial;
+  l->close("showProfile");
+  hp.advance(30000);
+  EXPECT_EQ(tutorial->step, 1);
+}
+
+TEST_F(LevelFixture, LargeRadarTagsRoundToTensAndGroundTrafficHasNoBlip) {
+  auto l = startLevel();
+  auto a = fly(*l, 2, 500, 400, 795, 135, "inbound");
+  hp.advance(1000);
+  auto& tag = l->largeRadar->blipArray[2];
+  EXPECT_EQ(tag->altitude->text, "A 800");
+  EXPECT_EQ(tag->speed->text, "S 140");
+  EXPECT_TRUE(tag->visible);
+  a->altitude = 0;
+  hp.advance(1000);
+  EXPECT_EQ(tag->altitude->text, "");
+  EXPECT_FALSE(tag->visible);
+  EXPECT_FALSE(l->smallRadar->blipArray[2]->visible);
+}
