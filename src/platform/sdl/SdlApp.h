@@ -41,6 +41,7 @@ class SdlApp {
   Platform& platform() { return *platform_; }
   Stage& stage() { return *stage_; }
   Renderer& renderer() { return *renderer_; }
+  SDL_Window* window() const { return window_; }
   const std::string& assetFolder() const { return assetFolder_; }
 
   // Adds the root made by `makeRoot` to the stage and runs the loop; the exit code.

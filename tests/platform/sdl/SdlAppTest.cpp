@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/display/Clip.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "SdlTestFiles.h"
+
+using namespace platform;
+using platform::sdl::SdlApp;
+using platform::sdl::SdlAppOptions;
+
+namespace {
+
+// The real backend on SDL's dummy video driver (a window without a screen) and dummy audio.
+class SdlAppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::filesystem::create_directories(dir.path / "assets" / "sounds");
+    std::filesystem::create_directories(dir.path / "store");
+    ASSERT_TRUE(sdltest::writePng(dir.file("assets/red.png"), 20, 10, [](int, int) { return 0xFFFF0000u; }));
+    ASSERT_TRUE(sdltest::writeWav(dir.file("assets/sounds/beep.wav"), 50, 600));
+    sdltest::writeText(dir.file("assets/catalog.json"),
+                       R"({"assets": [{"name": "red", "images": ["red.png"], "width": 20, "height": 10}]})");
+    options.assetFolder = dir.file("assets");
+    options.storeFolder = dir.file("store");
+  }
+  sdltest::TempDir dir;
+  SdlAppOptions options;
+};
+
+TEST_F(SdlAppTest, RunsTheRootOnAWindowSizedStageForItsFrames) {
+  int firstFrames = 0, frames = 0;
+  bool wasAdded = false, wasRemoved = false;
+  options.maxFrames = 3;
+  options.onFirstFrame = [&] { ++firstFrames; };
+  SdlApp app(options);
+  ASSERT_TRUE(app.ok());
+  app.platform().log.setQuiet(true);
+  EXPECT_EQ(app.stage().stageWidth(), 1024);
+  EXPECT_EQ(app.stage().stageHeight(), 768);
+  EXPECT_EQ(app.platform().lifecycle.fullScreenWidth, 1024);
+  EXPECT_TRUE(app.platform().catalog.has("red"));
+  EXPECT_TRUE(app.platform().sound.has("beep"));
+  EXPECT_EQ(app.platform().stores.folder(), dir.file("store"));
+  Scope scope;
+  int code = app.run([&](Platform& p) {
+    auto root = std::make_shared<Sprite>();
+    root->added.connect([&] { wasAdded = true; });
+    root->removed.connect([&] { wasRemoved = true; });
+    p.scheduler.onFrame(scope, [&] { ++frames; });
+    auto red = std::make_shared<Clip>(p.catalog, "red");
+    red->x = 100;
+    red->y = 50;
+    root->addChild(red);
+    return root;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(firstFrames, 1);
+  EXPECT_EQ(frames, 3);
+  EXPECT_TRUE(wasAdded);
+  EXPECT_TRUE(wasRemoved);  // taken off the stage when the loop ends
+}
+
+TEST_F(SdlAppTest, ExitRequestAndQuitEventEndTheLoop) {
+  {
+    SdlApp app(options);
+    ASSERT_TRUE(app.ok());
+    Scope scope;
+    int frames = 0;
+    app.run([&](Platform& p) {
+      p.scheduler.onFrame(scope, [&] {
+        if (++frames == 2) p.lifecycle.exit();
+      });
+      return std::make_shared<Sprite>();
+    });
+    EXPECT_EQ(frames, 2);
+  }
+  {
+    SdlApp app(options);
+    ASSERT_TRUE(app.ok());
+    Scope scope;
+    int frames = 0;
+    app.run([&](Platform& p) {
+      p.scheduler.onFrame(scope, [&] {
+        if (++frames == 1) {
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+        }
+      });
+      return std::make_shared<Sprite>();
+    });
+    EXPECT_EQ(frames, 1);
+  }
+}
+
+TEST_F(SdlAppTest, WindowResizeResizesTheStage) {
+  options.maxFrames = 4;
+  SdlApp app(options);
+  ASSERT_TRUE(app.ok());
+  Scope scope;
+  int resized = 0;
+  app.stage().resized.connect([&] { ++resized; });
+  int frames = 0;
+  app.run([&](Platform& p) {
+    p.scheduler.onFrame(scope, [&] {
+      if (++frames == 1) SDL_SetWindowSize(app.window(), 1280, 720);
+    });
+    return std::make_shared<Sprite>();
+  });
+  EXPECT_EQ(app.stage().stageWidth(), 1280);
+  EXPECT_EQ(app.stage().stageHeight(), 720);
+  EXPECT_EQ(app.platform().lifecycle.fullScreenWidth, 1280);
+  EXPECT_EQ(app.platform().lifecycle.fullScreenHeight, 720);
+  EXPECT_EQ(resized, 1);
+}
+
+TEST_F(SdlAppTest, RenderToPngShowsTheStage) {
+  options.maxFrames = 1;
+  SdlApp app(options);
+  ASSERT_TRUE(app.ok());
+  app.run([](Platform& p) {
+    auto red = std::make_shared<Clip>(p.catalog, "red");
+    red->x = 100;
+    red->y = 50;
+    return red;
+  });
+  auto red = std::make_shared<Clip>(app.platform().catalog, "red");
+  red->x = 100;
+  red->y = 50;
+  app.stage().addChild(red);
+  std::string file = dir.file("shot.png");
+  ASSERT_TRUE(app.renderToPng(file));
+  SDL_Surface* s = IMG_Load(file.c_str());
+  ASSERT_NE(s, nullptr);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  ASSERT_NE(argb, nullptr);
+  auto at = [&](int x, int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch)[x]; };
+  EXPECT_EQ(argb->w, 1024);
+  EXPECT_EQ(at(110, 55), 0xFFFF0000u);
+  EXPECT_EQ(at(90, 55), 0xFF000000u);
+  SDL_FreeSurface(argb);
+}
+
+TEST_F(SdlAppTest, AMissingCatalogIsLoggedAndTheAppStillRuns) {
+  options.assetFolder = dir.file("nowhere");
+  options.maxFrames = 1;
+  SdlApp app(options);
+  ASSERT_TRUE(app.ok());
+  EXPECT_TRUE(app.platform().log.contains("cannot read"));
+  EXPECT_EQ(app.run(nullptr), 0);
+}
+
+TEST(SdlAppFolders, AssetFolderComesFromTheOptionThenTheEnvironment) {
+  EXPECT_EQ(SdlApp::findAssetFolder("/given"), "/given");
+  setenv("ATC_ASSET_DIR", "/from/env", 1);
+  EXPECT_EQ(SdlApp::findAssetFolder(""), "/from/env");
+  unsetenv("ATC_ASSET_DIR");
+  EXPECT_FALSE(SdlApp::findAssetFolder("").empty());
+}
+
+}  // namespace
