@@ -104,7 +104,6 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
   try {
     const std::string screen = sc.value("screen", std::string("level1"));
     const int frames = sc.value("frames", 0);
-    const double ffwd = sc.value("ffwd", 1.0);
     const bool spawnTimers = sc.value("spawnTimers", true);
 
     platform::HeadlessOptions options;
@@ -119,7 +118,7 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
       err << "sim: no level screen \"" << screen << "\"\n";
       return 2;
     }
-    level->ffwd = ffwd;
+    if (sc.contains("ffwd")) level->ffwd = sc.at("ffwd").get<double>();
 
     int frame = 0;
     level->observer = [&](const std::string& call, const std::vector<std::string>& args) {
