@@ -12,10 +12,10 @@ Popup::Popup(Level& level, const std::string& t, const std::string& c)
   text->format.size = 13;
   text->multiline = true;
   text->wordWrap = true;
-  text->width = 260;
-  text->height = 60;
-  text->x = 60;
-  text->y = -80;
+  text->width = 205;
+  text->height = 80;
+  text->x = 85;
+  text->y = -90;
   text->mouseEnabled = false;
   addChild(text);
   added.connect(level.scope(), [this] { start(); });

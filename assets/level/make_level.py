@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Draws the in-shift interface art (bar, buttons, popups, dialogs, radar, info box, panel
+frame) as SVG sources and writes their catalog fragment. Run it after changing the art:
+    python3 assets/level/make_level.py
+The SVGs and catalog.json it writes are committed; the asset build rasterises them."""
+import json
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FONT = "DejaVu Sans"
+assets = []
+
+
+def svg(name, w, h, body):
+    with open(os.path.join(HERE, name + ".svg"), "w") as f:
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+                f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
+    return "level/" + name + ".svg"
+
+
+def text(x, y, s, size=12, fill="#ffffff", anchor="middle", weight="bold"):
+    return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" fill="{fill}" '
+            f'text-anchor="{anchor}" font-weight="{weight}">{s}</text>')
+
+
+def still(name, w, h, body, ox=0, oy=0, scale=2):
+    assets.append({"name": name, "images": [svg(name, w, h, body)], "width": w, "height": h,
+                   "originX": ox, "originY": oy, "pixelScale": scale})
+
+
+def sheet(name, w, h, frames, ox=0, oy=0, labels=None):
+    """`frames` is a list of SVG bodies, each drawn in a w x h cell of one strip."""
+    body = "\n".join(f'<g transform="translate({i * w},0)">{f}</g>' for i, f in enumerate(frames))
+    entry = {"name": name, "images": [svg(name, w * len(frames), h, body)], "width": w, "height": h,
+             "originX": ox, "originY": oy,
+             "frames": [{"src": [i * w, 0, w, h]} for i in range(len(frames))]}
+    if labels:
+        entry["labels"] = labels
+    assets.append(entry)
+
+
+def panel(w, h, r=8, fill="#1d2b3a", stroke="#7fb3d9", opacity=0.92):
+    return (f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{r}" fill="{fill}" '
+            f'fill-opacity="{opacity}" stroke="{stroke}" stroke-width="2"/>')
+
+
+# ---- the bar
+bar = panel(1024, 60, 0, "#14202c", "#3d6b8f", 0.95)
+for x, label in ((120, "DEPARTURES"), (250, "ARRIVALS"), (380, "CRASHES"), (500, "SALARY"),
+                 (640, "MOOD")):
+    bar += text(x + 4, 14, label, 9, "#9cc3e0", "start")
+still("InfoBar", 1024, 60, bar, 0, 60)
+
+
+def button(icon, down):
+    fill = "#35506a" if not down else "#1b2a38"
+    b = f'<rect x="2" y="2" width="36" height="36" rx="7" fill="{fill}" stroke="#8fc0e6" stroke-width="2"/>'
+    b += icon
+    if down:
+        b += '<line x1="8" y1="32" x2="32" y2="8" stroke="#e05050" stroke-width="3"/>'
+    return b
+
+
+pause_icon = '<rect x="13" y="11" width="5" height="18" fill="#fff"/><rect x="22" y="11" width="5" height="18" fill="#fff"/>'
+play_icon = '<polygon points="14,10 30,20 14,30" fill="#fff"/>'
+music_icon = ('<circle cx="15" cy="27" r="4" fill="#fff"/><rect x="18" y="10" width="2.5" height="17" fill="#fff"/>'
+              '<polygon points="20.5,10 29,13 29,17 20.5,14" fill="#fff"/>')
+sound_icon = ('<polygon points="10,16 15,16 21,11 21,29 15,24 10,24" fill="#fff"/>'
+              '<path d="M24,15 Q28,20 24,25" stroke="#fff" stroke-width="2" fill="none"/>')
+voice_icon = ('<rect x="16" y="9" width="8" height="14" rx="4" fill="#fff"/>'
+              '<path d="M12,20 Q20,30 28,20" stroke="#fff" stroke-width="2" fill="none"/>'
+              '<rect x="19" y="26" width="2" height="5" fill="#fff"/>')
+menu_icon = ''.join(f'<rect x="11" y="{y}" width="18" height="3" fill="#fff"/>' for y in (12, 19, 26))
+sheet("PauseButton", 40, 40, [button(pause_icon, False),
+                              button(play_icon, False).replace("#35506a", "#6a5a20")], 20, 20)
+for name, icon in (("MusicButton", music_icon), ("SoundButton", sound_icon), ("VoiceButton", voice_icon)):
+    sheet(name, 40, 40, [button(icon, False), button(icon, True)], 20, 20)
+sheet("MenuButton", 40, 40, [button(menu_icon, False),
+                             button(menu_icon, False).replace("#35506a", "#1b2a38")], 20, 20)
+
+ranks = ["Nervous New Hire", "Trainee", "Licensed But Dangerous", "Safe Controller",
+         "Experienced Controller", "Tin Pusher", "Power Controller", "Controlling Machine",
+         "Supervisor", "Instructor", "Expert", "Master", "Guru"]
+badges = []
+for i, r in enumerate(ranks):
+    b = '<circle cx="18" cy="18" r="16" fill="#c9a227" stroke="#fff3c0" stroke-width="2"/>'
+    b += text(18, 23, str(i + 1), 13, "#3a2a00")
+    badges.append(b)
+sheet("RankBadge", 36, 36, badges, 18, 18, {r: i + 1 for i, r in enumerate(ranks)})
+
+needles = []
+for i in range(17):
+    a = math.radians(180 - 180 * i / 16)
+    x2 = 30 + 24 * math.cos(a)
+    y2 = 28 - 24 * math.sin(a)
+    n = ('<path d="M4,28 A26,26 0 0 1 56,28" fill="none" stroke="#d04040" stroke-width="5"/>'
+         '<path d="M30,2 A26,26 0 0 1 56,28" fill="none" stroke="#40c040" stroke-width="5"/>')
+    n += f'<line x1="30" y1="28" x2="{x2:.2f}" y2="{y2:.2f}" stroke="#fff" stroke-width="2.5"/>'
+    n += '<circle cx="30" cy="28" r="3" fill="#fff"/>'
+    needles.append(n)
+sheet("MoodNeedle", 60, 30, needles, 30, 15)
+sheet("NewHighScore", 70, 20, ['', '<rect x="1" y="1" width="68" height="18" rx="5" fill="#e0b020"/>'
+                                + text(35, 14, "NEW BEST", 10, "#302000")], 35, 10)
+
+# ---- popups: one face per frame
+def face(skin, hat, mood):
+    f = f'<circle cx="40" cy="52" r="26" fill="{skin}"/>'
+    f += f'<rect x="14" y="22" width="52" height="12" rx="5" fill="{hat}"/>'
+    f += '<circle cx="31" cy="48" r="3" fill="#222"/><circle cx="49" cy="48" r="3" fill="#222"/>'
+    mouths = {"happy": "M30,62 Q40,72 50,62", "neutral": "M30,64 L50,64", "angry": "M30,68 Q40,58 50,68"}
+    f += f'<path d="{mouths[mood]}" stroke="#222" stroke-width="3" fill="none"/>'
+    return f
+
+
+faces = [face("#e8c39e", "#203a70", "happy"), face("#e8c39e", "#203a70", "neutral"),
+         face("#e8c39e", "#203a70", "angry"), face("#d9a878", "#202020", "neutral"),
+         face("#f0d0b0", "#a02040", "happy"), face("#f0d0b0", "#a02040", "angry")]
+popups = [panel(300, 100, 12, "#fdfbf2", "#4a6f8f", 0.97) + fc for fc in faces]
+sheet("Popup", 300, 100, popups, 0, 100,
+      {"supervisor_happy": 1, "supervisor_neutral": 2, "supervisor_angry": 3, "pilot": 4,
+       "stewardess_happy": 5, "stewardess_angry": 6, "stewardess_neutral": 5, "stewardess_pilot": 4})
+
+# ---- dialogs
+alert_plain = panel(260, 160, 14)
+alert_tutorial = panel(260, 160, 14, "#27401f", "#9fd97f") + text(210, 150, "skip tutorial", 9, "#cfe8bf")
+sheet("Alert", 260, 160, [alert_plain, alert_tutorial], 130, 80)
+
+
+def text_button(name, w, h, label, fill):
+    still(name, w, h, f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="6" fill="{fill}" '
+          f'stroke="#ffffff" stroke-width="1.5"/>' + text(w / 2, h / 2 + 5, label, 13), w / 2, h / 2)
+
+
+text_button("OkayButton", 70, 26, "OK", "#3a7a3a")
+still("SkipTutorialArea", 70, 26, '<rect width="70" height="26" fill="#000" fill-opacity="0.01"/>', 35, 13)
+still("Alert_quit", 260, 130, panel(260, 130, 14), 130, 65)
+text_button("QuitButton", 80, 28, "QUIT", "#8a3030")
+text_button("PlayButton", 80, 28, "PLAY", "#3a7a3a")
+
+# ---- radar
+def scope(size, cx, cy, r):
+    s = f'<rect width="{size}" height="{size}" rx="10" fill="#06140a" fill-opacity="0.9" stroke="#3f8f4f" stroke-width="2"/>'
+    for k in (1, 2, 3):
+        s += f'<circle cx="{cx}" cy="{cy}" r="{r * k / 3:.1f}" fill="none" stroke="#1f5f2f" stroke-width="1"/>'
+    return s
+
+
+still("SmallRadar", 150, 150, scope(150, 77, 78, 60))
+still("MaximizeButton", 16, 16, '<rect x="1" y="1" width="14" height="14" fill="none" stroke="#7fdf8f" stroke-width="1.5"/>'
+      '<polyline points="5,10 5,5 10,5" fill="none" stroke="#7fdf8f" stroke-width="1.5"/>', -128, -6)
+still("LargeRadar", 388, 388, scope(388, 207, 210, 160))
+still("LargeRadarPanel", 388, 388, '<rect x="2" y="2" width="384" height="384" rx="12" fill="none" '
+      'stroke="#6fbf7f" stroke-width="4"/>' + text(370, 22, "x", 16, "#6fbf7f"))
+still("Blip", 4, 4, '<circle cx="2" cy="2" r="2" fill="#7fff8f"/>', 2, 2, 4)
+still("SuperBlip", 6, 6, '<circle cx="3" cy="3" r="3" fill="#afffaf"/>', 3, 3, 4)
+maps = {"RadarMap1_2": 1, "RadarMap2_2": 2, "RadarMap3_2": 3, "RadarMap4": 4, "RadarMap5_2": 5,
+        "RadarMap6": 6}
+for base, n in maps.items():
+    for suffix, w, h in (("_s", 62, 47), ("_l", 170, 127)):
+        k = w / 62
+        m = f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" fill="none" stroke="#2f7f3f" stroke-width="1"/>'
+        for i in range(n % 3 + 2):  # a few runway strokes, different per airport
+            y = h * (i + 1) / (n % 3 + 3)
+            m += f'<line x1="{w * 0.2:.1f}" y1="{y:.1f}" x2="{w * 0.8:.1f}" y2="{y - k * 3 * (i - 1):.1f}" stroke="#8fdf9f" stroke-width="{1.5 * k:.1f}"/>'
+        still(base + suffix, w, h, m, w / 2, h / 2)
+
+# ---- aircraft info box and its fuel gauge
+still("AircraftInfo", 136, 130, panel(136, 130, 8))
+fuel = []
+for i in range(12):
+    level = max(0, i - 1)  # frame 1 empty, frames 2..12 fuel 0..100
+    g = '<rect x="1" y="1" width="98" height="10" rx="3" fill="#222" stroke="#aaa" stroke-width="1"/>'
+    colour = "#d04040" if level <= 2 else "#d0b040" if level <= 5 else "#40c040"
+    if level:
+        g += f'<rect x="2" y="2" width="{9.6 * level:.1f}" height="8" rx="2" fill="{colour}"/>'
+    fuel.append(g)
+sheet("FuelRemaining", 100, 12, fuel)
+
+# ---- the command panel frame
+still("PanelBackground", 287, 140, panel(287, 140, 12, "#172636", "#8fc0e6", 0.9), 143.5, 70)
+still("ClosePanelButton", 20, 20, '<circle cx="10" cy="10" r="9" fill="#8a3030" stroke="#fff" stroke-width="1.5"/>'
+      '<path d="M6,6 L14,14 M14,6 L6,14" stroke="#fff" stroke-width="2"/>', 10, 10)
+
+with open(os.path.join(HERE, "catalog.json"), "w") as f:
+    f.write('{"assets": [\n')
+    f.write(",\n".join("  " + json.dumps(a) for a in assets))
+    f.write("\n]}\n")
