@@ -35,60 +35,91 @@ struct Scheduler::Impl {
     uint64_t generation;  // kCall for a delayed call
   };
   static constexpr uint64_t kCall = ~uint64_t{0};
-  static bool before(const Entry& a, const Entry& b) {
-    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-  }
+  struct Before {
+    bool operator()(const Entry& a, const Entry& b) const {
+      return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    }
+  };
+  static constexpr Before before{};
+
+  // The queue. Time is cut into frame windows: window w holds the instants after frame
+  // w-1 up to and including frame w. Items of the window now running (and any earlier
+  // ones) sit in `ready`, sorted; later items wait unsorted in the bucket of their
+  // window, and move into `ready` when their window begins. A bucket serves every
+  // kBuckets-th window, so an item more than that far ahead waits for its own lap.
+  static constexpr size_t kBuckets = 256;
 
   int64_t now = 0;
   int64_t nextFrame = kUnitsPerFrame;
+  int64_t window = 1;  // the window of nextFrame
   int64_t frames = 0;
   double carry = 0;  // sub-unit remainder of advance() requests
   uint64_t seq = 0;
   bool running = false;
-  std::vector<Entry> heap;  // a 4-ary min-heap on (due, seq)
+  std::vector<Entry> ready;  // sorted on (due, seq); entries before readyPos have run
+  size_t readyPos = 0;
+  std::vector<std::vector<Entry>> buckets = std::vector<std::vector<Entry>>(kBuckets);
+  std::vector<uint64_t> keys;  // scratch of openWindow
   Signal<> frameSignal;
 
   std::mutex postMutex;
   std::vector<std::function<void()>> posted;
 
   ~Impl() {
-    for (Entry& e : heap) release(e);
+    for (size_t i = readyPos; i < ready.size(); ++i) release(ready[i]);
+    for (auto& b : buckets)
+      for (Entry& e : b) release(e);
   }
 
-  // ---- the heap: four children per node halves the depth of a binary heap
+  static int64_t windowOf(int64_t due) { return due <= 0 ? 0 : (due + kUnitsPerFrame - 1) / kUnitsPerFrame; }
   void push(Entry e) {
     e.seq = seq++;
-    size_t i = heap.size();
-    heap.push_back(e);
-    while (i > 0) {
-      const size_t parent = (i - 1) / 4;
-      if (!before(e, heap[parent])) break;
-      heap[i] = heap[parent];
-      i = parent;
+    const int64_t w = windowOf(e.due);
+    if (w <= window) {
+      // Rare: due before the next frame. Its seq is the highest, so it goes after its equals.
+      ready.insert(std::upper_bound(ready.begin() + static_cast<std::ptrdiff_t>(readyPos), ready.end(), e, before), e);
+    } else {
+      buckets[static_cast<size_t>(w) % kBuckets].push_back(e);
     }
-    heap[i] = e;
   }
-  Entry pop() {
-    const Entry top = heap.front();
-    const Entry last = heap.back();
-    heap.pop_back();
-    const size_t n = heap.size();
-    if (n > 0) {
-      size_t i = 0;
-      for (;;) {
-        const size_t first = 4 * i + 1;
-        if (first >= n) break;
-        size_t best = first;
-        const size_t end = std::min(first + 4, n);
-        for (size_t c = first + 1; c < end; ++c)
-          if (before(heap[c], heap[best])) best = c;
-        if (!before(heap[best], last)) break;
-        heap[i] = heap[best];
-        i = best;
-      }
-      heap[i] = last;
+  // Moves the items of the window that just began into `ready`; later laps stay.
+  // `ready` has run empty by then: the frame that ends a window runs after all of it.
+  void openWindow() {
+    ready.clear();
+    readyPos = 0;
+    auto& b = buckets[static_cast<size_t>(window) % kBuckets];
+    // A bucket holds its entries in scheduling order, so sorting them by the instant
+    // alone, stably, gives the (due, seq) order. The sort runs on small integer keys:
+    // the instant within the window above the entry's place in the bucket.
+    const int64_t windowStart = (window - 1) * kUnitsPerFrame;
+    keys.clear();
+    for (size_t i = 0; i < b.size(); ++i)
+      if (windowOf(b[i].due) == window) keys.push_back(static_cast<uint64_t>(b[i].due - windowStart) << 32 | i);
+    std::sort(keys.begin(), keys.end());
+    ready.reserve(keys.size());
+    for (uint64_t k : keys) ready.push_back(b[static_cast<size_t>(k & 0xffffffffu)]);
+    if (keys.size() == b.size()) {
+      b.clear();
+      return;
     }
-    return top;
+    size_t kept = 0;  // entries of a later lap stay, in their order
+    for (size_t i = 0; i < b.size(); ++i)
+      if (windowOf(b[i].due) != window) b[kept++] = b[i];
+    b.resize(kept);
+  }
+  // The items run in a known order, so their memory is fetched a few items ahead, in
+  // stages along each timer's chain of pointers: timer, handler list, first handler.
+  void prefetchAhead() {
+    const size_t n = ready.size();
+    if (readyPos + 12 < n) {
+      const char* p = static_cast<const char*>(ready[readyPos + 12].item);
+      __builtin_prefetch(p);
+      __builtin_prefetch(p + 64);
+    }
+    if (readyPos + 8 < n && ready[readyPos + 8].generation != kCall)
+      static_cast<const Timer*>(ready[readyPos + 8].item)->timer.prefetchList();
+    if (readyPos + 4 < n && ready[readyPos + 4].generation != kCall)
+      static_cast<const Timer*>(ready[readyPos + 4].item)->timer.prefetch();
   }
 
   void scheduleTimer(Timer* t, int64_t due) {
@@ -148,12 +179,10 @@ struct Scheduler::Impl {
     running = true;
     runPosted();
     for (;;) {
-      const bool itemDue = !heap.empty() && heap.front().due <= target;
-      const bool frameDue = nextFrame <= target;
-      if (itemDue && (!frameDue || heap.front().due <= nextFrame)) {
-        Entry e = pop();
-        // The next item's timer is most likely cold: start loading it while this one runs.
-        if (!heap.empty()) __builtin_prefetch(heap.front().item);
+      // Everything in `ready` is due by the next frame, so it runs first.
+      if (readyPos < ready.size() && ready[readyPos].due <= target) {
+        prefetchAhead();
+        Entry e = ready[readyPos++];
         if (entryLive(e)) {
           now = std::max(now, e.due);
           if (e.generation == kCall) {
@@ -168,9 +197,11 @@ struct Scheduler::Impl {
           if (t->generation_ == e.generation && !tokenAlive(t->scope_)) t->running_ = false;
         }
         release(e);
-      } else if (frameDue) {
+      } else if (nextFrame <= target) {
         now = nextFrame;
         nextFrame += kUnitsPerFrame;
+        ++window;
+        openWindow();
         ++frames;
         frameSignal.emit();
       } else {
@@ -185,11 +216,11 @@ struct Scheduler::Impl {
 // ---------------------------------------------------------------- Timer
 
 Timer::Timer(Scheduler& s, Scope::Token scope, double delayMs, int repeatCount)
-    : delayUnits_(timerUnits(delayMs)),
-      sched_(s),
+    : repeatCount_(repeatCount),
+      delayUnits_(timerUnits(delayMs)),
       scope_(std::move(scope)),
-      delayMs_(delayMs),
-      repeatCount_(repeatCount) {}
+      sched_(s),
+      delayMs_(delayMs) {}
 
 void Timer::start() {
   if (running_ || !tokenAlive(scope_)) return;
@@ -270,7 +301,10 @@ void Scheduler::post(std::function<void()> fn) {
 }
 
 size_t Scheduler::pendingCount() const {
-  return static_cast<size_t>(std::count_if(impl_->heap.begin(), impl_->heap.end(), Impl::entryLive));
+  size_t n = static_cast<size_t>(std::count_if(
+      impl_->ready.begin() + static_cast<std::ptrdiff_t>(impl_->readyPos), impl_->ready.end(), Impl::entryLive));
+  for (const auto& b : impl_->buckets) n += static_cast<size_t>(std::count_if(b.begin(), b.end(), Impl::entryLive));
+  return n;
 }
 
 }  // namespace platform

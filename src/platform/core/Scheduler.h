@@ -32,7 +32,17 @@ class Scheduler;
 // its repeats begins again from count 0 with a fresh delay of the same length. stop()
 // keeps the count; a later start() resumes with a fresh delay. reset() stops and sets the
 // count to 0. A timer of an ended scope never fires again and start() does nothing.
-class Timer : public std::enable_shared_from_this<Timer> {
+class alignas(64) Timer : public std::enable_shared_from_this<Timer> {
+  // What the scheduler reads on every firing is declared first, so that it shares the
+  // first cache lines with the `timer` signal.
+  bool running_ = false;
+  int count_ = 0;
+  int repeatCount_;
+  int queued_ = 0;           // queue entries that point at this timer
+  uint64_t generation_ = 0;  // invalidates queue entries of an earlier start
+  int64_t delayUnits_;       // the delay in scheduler units, at least one
+  Scope::Token scope_;
+
  public:
   void start();
   void stop();
@@ -51,17 +61,9 @@ class Timer : public std::enable_shared_from_this<Timer> {
  private:
   friend class Scheduler;
   Timer(Scheduler& s, Scope::Token scope, double delayMs, int repeatCount);
-  // Fields the scheduler reads on every firing come first.
-  bool running_ = false;
-  int count_ = 0;
-  uint64_t generation_ = 0;  // invalidates queue entries of an earlier start
-  int64_t delayUnits_;       // the delay in scheduler units, at least one
-  int queued_ = 0;           // queue entries that point at this timer
   std::shared_ptr<Timer> keepAlive_;  // held while queued_ > 0
   Scheduler& sched_;
-  Scope::Token scope_;
   double delayMs_;
-  int repeatCount_;
 };
 
 // Handle of a one-shot delayed call; cancel() makes sure it never runs.

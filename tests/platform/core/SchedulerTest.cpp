@@ -1,7 +1,10 @@
 #include "platform/core/Scheduler.h"
 
+#include "platform/core/Random.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <string>
@@ -336,6 +339,182 @@ TEST(SignalConnection, DisconnectStopsTheHandlerAndOutlivingTheSignalIsSafe) {
   EXPECT_FALSE(c.connected());
   EXPECT_EQ(token.use_count(), 1);
   c.disconnect();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SignalEmit, HandlersAddedOrRemovedDuringAnEmit) {
+  platform::Signal<> s;
+  std::vector<std::string> trace;
+  platform::Connection second;
+  s.connect([&] {
+    trace.push_back("a");
+    second.disconnect();
+    s.connect([&] { trace.push_back("late"); });
+  });
+  second = s.connect([&] { trace.push_back("b"); });
+  s.emit();
+  s.emit();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a", "a", "late"}));
+}
+
+TEST(SignalEmit, HandlerMayDestroyTheSignalEvenInANestedEmit) {
+  struct Owner {
+    platform::Signal<int> changed;
+  };
+  auto owner = std::make_unique<Owner>();
+  auto held = std::make_shared<int>(0);
+  std::vector<int> seen;
+  owner->changed.connect([&, held](int depth) {
+    seen.push_back(depth);
+    if (depth == 0)
+      owner->changed.emit(1);
+    else
+      owner.reset();  // the outer handler is still running
+    seen.push_back(*held + depth);
+  });
+  owner->changed.connect([&](int depth) { seen.push_back(100 + depth); });
+  owner->changed.emit(0);
+  EXPECT_EQ(owner, nullptr);
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 1, 0}));
+  EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST(SignalEmit, ClearOrReplaceDuringAnEmitStopsTheRest) {
+  platform::Signal<> s, other;
+  int a = 0, b = 0, c = 0;
+  s.connect([&] {
+    ++a;
+    s.clear();
+  });
+  s.connect([&] { ++b; });
+  s.emit();
+  s.emit();
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 0);
+  EXPECT_TRUE(s.empty());
+
+  other.connect([&] { ++c; });
+  s.connect([&] {
+    ++a;
+    s = other;
+  });
+  s.connect([&] { ++b; });
+  s.emit();
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(b, 0);
+  EXPECT_EQ(c, 0);
+  s.emit();
+  EXPECT_EQ(c, 1);
+}
+
+TEST(SignalEmit, ScopedHandlerStopsWithItsScope) {
+  platform::Signal<> s;
+  int n = 0;
+  {
+    Scope scope;
+    auto c = s.connect(scope, [&] { ++n; });
+    s.emit();
+    scope.end();
+    s.emit();
+    EXPECT_TRUE(s.empty());
+  }
+  EXPECT_EQ(n, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The scheduler against a plain model of the ordering rule: one sorted list of
+// (instant, scheduling order) with the frame after the items of its instant.
+TEST(SchedulerModel, MatchesTheOrderingRuleOverManyTimersAndCalls) {
+  platform::Random random(99);
+  auto pick = [&](int lo, int hi) { return lo + static_cast<int>(random.next() * (hi - lo + 1)); };
+
+  struct Item {
+    int id;
+    int64_t delayUnits;
+    int repeats;  // firings left; 1 for a delayed call
+  };
+  std::vector<Item> items;
+  for (int i = 0; i < 400; ++i) {
+    // Sub-frame, ordinary and multi-lap delays, with many on the same instants.
+    const int kind = pick(0, 3);
+    const int ms = kind == 0 ? pick(1, 40) : kind == 1 ? pick(1, 20) * 250 : kind == 2 ? pick(1, 5000) : pick(10000, 40000);
+    items.push_back({i, ms * Scheduler::kUnitsPerMs, pick(1, 4)});
+  }
+
+  // ---- the model
+  struct Due {
+    int64_t at;
+    uint64_t seq;
+    int id;
+  };
+  std::vector<std::string> expected;
+  size_t stillQueued = 0;
+  {
+    std::vector<Due> queue;
+    uint64_t seq = 0;
+    std::vector<int> left;
+    for (const Item& it : items) {
+      queue.push_back({it.delayUnits, seq++, it.id});
+      left.push_back(it.repeats);
+    }
+    const int64_t end = 60000 * Scheduler::kUnitsPerMs;
+    int64_t nextFrame = Scheduler::kUnitsPerFrame;
+    for (;;) {
+      auto first = std::min_element(queue.begin(), queue.end(), [](const Due& a, const Due& b) {
+        return a.at != b.at ? a.at < b.at : a.seq < b.seq;
+      });
+      const bool itemDue = first != queue.end() && first->at <= end;
+      if (itemDue && first->at <= nextFrame) {
+        const Due d = *first;
+        queue.erase(first);
+        expected.push_back(std::to_string(d.id) + "@" + std::to_string(d.at));
+        if (--left[d.id] > 0) queue.push_back({d.at + items[d.id].delayUnits, seq++, d.id});
+      } else if (nextFrame <= end) {
+        expected.push_back("frame@" + std::to_string(nextFrame));
+        nextFrame += Scheduler::kUnitsPerFrame;
+      } else {
+        break;
+      }
+    }
+    stillQueued = queue.size();
+  }
+
+  // ---- the scheduler
+  Scheduler sched;
+  Scope scope;
+  std::vector<std::string> got;
+  auto stamp = [&](const std::string& what) {
+    got.push_back(what + "@" + std::to_string(std::llround(sched.now() * Scheduler::kUnitsPerMs)));
+  };
+  sched.onFrame(scope, [&] { stamp("frame"); });
+  std::vector<std::shared_ptr<platform::Timer>> timers;
+  for (const Item& it : items) {
+    const double ms = static_cast<double>(it.delayUnits) / Scheduler::kUnitsPerMs;
+    if (it.id % 5 == 0 && it.repeats == 1) {
+      sched.callLater(scope, ms, [&, id = it.id] { stamp(std::to_string(id)); });
+    } else {
+      auto t = sched.createTimer(scope, ms, it.repeats);
+      t->timer.connect([&, id = it.id] { stamp(std::to_string(id)); });
+      t->start();
+      timers.push_back(t);
+    }
+  }
+  double advanced = 0;
+  while (advanced < 60000) {
+    const double step = std::min(60000 - advanced, static_cast<double>(pick(1, 3000)));
+    sched.advance(step);
+    advanced += step;
+  }
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t i = 0; i < got.size(); ++i) ASSERT_EQ(got[i], expected[i]) << "at " << i;
+  EXPECT_GT(stillQueued, 0u);
+  EXPECT_EQ(sched.pendingCount(), stillQueued);
 }
 
 }  // namespace

@@ -137,7 +137,9 @@ TEST_F(MixerSoundTest, ALateCompletionIsNeverTakenForANewerSound) {
   int firstDone = 0, secondDone = 0;
   auto first = sound.play("blip");
   first->completed.connect([&] { ++firstDone; });
-  SDL_Delay(300);  // the mixer finishes it while the loop is busy elsewhere
+  // The mixer finishes it while the loop is busy elsewhere.
+  for (Uint64 end = SDL_GetTicks64() + 3000; Mix_Playing(-1) > 0 && SDL_GetTicks64() < end;) SDL_Delay(5);
+  ASSERT_EQ(Mix_Playing(-1), 0);
   auto second = sound.play("tone");
   second->completed.connect([&] { ++secondDone; });
   sched.advance(1);
