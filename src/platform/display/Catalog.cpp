@@ -154,6 +154,7 @@ const AssetInfo& Catalog::get(const std::string& name) const {
   if (log_) log_->write("catalog: no picture named \"" + name + "\"; showing a placeholder");
   AssetInfo p;
   p.name = name;
+  p.placeholder = true;
   p.width = kPlaceholderSize;
   p.height = kPlaceholderSize;
   p.originX = kPlaceholderSize / 2;

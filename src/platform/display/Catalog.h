@@ -61,6 +61,7 @@ struct AssetInfo {
   double pixelScale = 1;            // image pixels per design pixel
   std::vector<FrameInfo> frames;    // frame n (from 1) is frames[n - 1]
   std::map<std::string, int> labels;
+  bool placeholder = false;  // made up by get() for a name the catalog lacks
 
   int frameCount() const { return frames.empty() ? 1 : static_cast<int>(frames.size()); }
   int frameOfLabel(const std::string& label) const;  // 0 when the label is unknown

@@ -6,6 +6,10 @@ namespace platform {
 
 Clip::Clip(const Catalog& catalog, const std::string& assetName) : asset_(&catalog.get(assetName)) {}
 
+int Clip::totalFrames() const {
+  return asset_->placeholder ? std::max(asset_->frameCount(), usedFrames_) : asset_->frameCount();
+}
+
 std::string Clip::currentLabel() const {
   for (const auto& [label, frame] : asset_->labels)
     if (frame == frame_) return label;
@@ -44,6 +48,7 @@ void Clip::prevFrame() {
 }
 
 void Clip::addFrameAction(int frame, std::function<void()> fn) {
+  if (asset_->placeholder) usedFrames_ = std::max(usedFrames_, frame);
   if (fn)
     actions_[frame] = std::move(fn);
   else
@@ -59,6 +64,7 @@ void Clip::step() {
 // already shows that frame. The action may remove, destroy or re-target its own clip:
 // the clip and the action are kept alive until it returns.
 void Clip::enterFrame(int frame) {
+  if (asset_->placeholder) usedFrames_ = std::max(usedFrames_, frame);
   frame = std::clamp(frame, 1, totalFrames());
   if (frame == frame_) return;
   frame_ = frame;

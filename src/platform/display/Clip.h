@@ -6,6 +6,10 @@
 // A new clip rests on frame 1 and does not play until play() is called. Frame numbers
 // outside 1..totalFrames() are clamped; a go-to of the frame already shown, or of an
 // unknown label, runs no action (so an action may safely go to its own frame).
+//
+// A clip of a placeholder (a name missing from the catalog) has as many frames as the
+// code uses: the highest frame it went to or gave an action, so that game logic runs the
+// same before its art exists.
 #include <functional>
 #include <map>
 #include <string>
@@ -23,7 +27,7 @@ class Clip : public DisplayObject {
 
   const AssetInfo& asset() const { return *asset_; }
   int currentFrame() const { return frame_; }
-  int totalFrames() const { return asset_->frameCount(); }
+  int totalFrames() const;
   std::string currentLabel() const;  // the label of the current frame, or ""
   bool playing() const { return playing_; }
 
@@ -50,6 +54,7 @@ class Clip : public DisplayObject {
   const AssetInfo* asset_;
   int frame_ = 1;
   bool playing_ = false;
+  int usedFrames_ = 1;  // highest frame the code named (placeholders only)
   std::map<int, std::function<void()>> actions_;
 };
 

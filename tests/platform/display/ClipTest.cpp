@@ -118,6 +118,22 @@ TEST_F(ClipTest, AFrameActionMayRemoveAndDestroyItsOwnClip) {
   EXPECT_EQ(neighbour->currentFrame(), 3);
 }
 
+TEST_F(ClipTest, APlaceholderHasTheFramesTheCodeUses) {
+  auto button = std::make_shared<Clip>(catalog, "no art yet");
+  button->gotoAndStop(2);
+  EXPECT_EQ(button->currentFrame(), 2);
+  EXPECT_EQ(button->totalFrames(), 2);
+  // A playing placeholder wraps after the last frame that has an action.
+  auto blast = std::make_shared<Clip>(catalog, "no art yet either");
+  int ends = 0;
+  blast->addFrameAction(3, [&] { ++ends; });
+  stage.addChild(blast);
+  blast->play();
+  sched.runFrames(5);  // frames 2, 3, 1, 2, 3
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(blast->currentFrame(), 3);
+}
+
 TEST_F(ClipTest, AnUnknownAssetGivesAPlaceholderLoggedOnce) {
   auto a = std::make_shared<Clip>(catalog, "nowhere");
   auto b = std::make_shared<Clip>(catalog, "nowhere");
