@@ -1,6 +1,8 @@
 #include "DidevavozER.h"
 
+#include "general/InfoBar.h"
 #include "general/Main.h"
+#include "levels/Level.h"
 #include "platform/display/Stage.h"
 #include "sounds/Sounds.h"
 
@@ -50,6 +52,15 @@ void DidevavozER::onActivate() { platform().lifecycle.keepAwake = true; }
 
 void DidevavozER::onDeactivate() {
   platform().sound.stopAll();
+  if (!main) return;
+  // Only a running level on display is paused and silenced; at the title or a menu the
+  // sound output is all that stops.
+  auto* level = dynamic_cast<Level*>(main->gameState.get());
+  if (!level || level->isClosed() || level->parent() != main.get() || !level->infoBar) return;
+  InfoBar& bar = *level->infoBar;
+  // The bar's own steps: its pause button (saving the sound switches), then its sound button.
+  if (!level->paused) bar.pauseButton_clicked();
+  if (main->sounds && main->sounds->soundsOn) bar.soundButton_clicked();
 }
 
 void DidevavozER::onKeyDown(int keyCode) {
