@@ -98,3 +98,23 @@ TEST_F(LevelFixture, ThreeCrashesEndTheShiftWithTheGameOverAlertFourSecondsLater
   EXPECT_TRUE(l->paused);
   EXPECT_EQ(l->alert->alertText, "\nYou've had three crashes, game over.  Try again?");
 }
+
+TEST_F(LevelFixture, TheScreenSwitchStartsAShiftAndItsQuitReturnsToTheProfileSummary) {
+  main->nextEvent(nullptr, "challenge11");
+  auto* l = dynamic_cast<Level*>(main->gameState.get());
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->ffwd, 2);
+  EXPECT_TRUE(l->isStarted());
+  EXPECT_TRUE(l->specialActivity1enabled);
+  EXPECT_FALSE(l->specialActivity2enabled);
+  EXPECT_FALSE(l->specialActivity1_timer);  // no runway-05 arrivals, no helicopters
+  EXPECT_FALSE(l->specialActivity2_timer);
+  EXPECT_TRUE(main->isChallenge);
+  EXPECT_TRUE(main->tutorial_skip);
+  EXPECT_TRUE(l->infoBarOverlay);
+  std::weak_ptr<platform::DisplayObject> gone = main->gameState;
+  l->close("showProfile");
+  hp.advance(100);
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(main->level, 1);
+}
