@@ -7,11 +7,13 @@ namespace platform {
 
 namespace {
 
-// Milliseconds to scheduler units, rounded to the nearest unit; never negative.
+// Milliseconds to scheduler units, rounded to the nearest unit; never negative, and
+// capped (at some million years) so that adding it to the clock cannot overflow.
+constexpr int64_t kMaxUnits = INT64_C(1) << 60;
 int64_t toUnits(double ms) {
   if (!(ms > 0)) return 0;  // also NaN
   const double units = ms * static_cast<double>(Scheduler::kUnitsPerMs);
-  if (units >= 9.0e18) return INT64_C(9000000000000000000);
+  if (units >= static_cast<double>(kMaxUnits)) return kMaxUnits;
   return std::llround(units);
 }
 
@@ -263,7 +265,7 @@ void Scheduler::advance(double ms) {
   if (impl_->running) return;
   double exact = (ms > 0 ? ms * kUnitsPerMs : 0.0) + impl_->carry;
   int64_t units = 0;
-  if (exact >= 9.0e18) {
+  if (exact >= static_cast<double>(kMaxUnits)) {
     units = toUnits(ms);
     exact = 0;
   } else if (exact > 0) {
