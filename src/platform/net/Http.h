@@ -25,11 +25,14 @@ class HttpClient {
   virtual void get(const Scope& scope, const std::string& url, Done done) = 0;
 };
 
-// libcurl on a worker thread: 10 s timeout, answers over 64 KiB refused, http and https only.
+// libcurl on one worker thread, requests served in order: 10 s timeout, answers over
+// 64 KiB refused, http and https only (redirects too, at most five). Failures are logged
+// on the loop. Destroy it before its scheduler: the destructor ends a request in flight
+// at once, drops the queued ones and joins the worker.
 class CurlHttpClient : public HttpClient {
  public:
   CurlHttpClient(Scheduler& scheduler, Log* log, long timeoutMs = 10000, size_t maxBytes = 64 * 1024);
-  ~CurlHttpClient() override;  // waits for requests in flight
+  ~CurlHttpClient() override;
   void get(const Scope& scope, const std::string& url, Done done) override;
 
  private:
