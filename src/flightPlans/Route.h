@@ -19,6 +19,12 @@
 // calls is part of a route's geometry). A route may hand its aircraft to the next route
 // from inside its own walk; the walk goes on with the remaining steps of this table, as
 // each step is a test of its own.
+//
+// Families with more than points and actions build on the same engine: a subclass may add
+// state and custom actions (lambdas over the route), override checkAvailableGates or
+// pushBack, start timers in its constructor (startOneShot: they act only while the route is
+// the active aircraft's plan), arm and disarm its points, and use everyFrame steps for its
+// per-frame tests (a rotation test, the world box, steering toward a threshold).
 #include <functional>
 #include <optional>
 #include <string>
