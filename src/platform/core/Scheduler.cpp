@@ -61,7 +61,7 @@ struct Scheduler::Impl {
   std::vector<Entry> ready;  // sorted on (due, seq); entries before readyPos have run
   size_t readyPos = 0;
   std::vector<std::vector<Entry>> buckets = std::vector<std::vector<Entry>>(kBuckets);
-  std::vector<uint64_t> keys;  // scratch of openWindow
+  std::vector<uint32_t> counts;  // scratch of openWindow
   Signal<> frameSignal;
 
   std::mutex postMutex;
@@ -90,23 +90,32 @@ struct Scheduler::Impl {
     ready.clear();
     readyPos = 0;
     auto& b = buckets[static_cast<size_t>(window) % kBuckets];
-    // A bucket holds its entries in scheduling order, so sorting them by the instant
-    // alone, stably, gives the (due, seq) order. The sort runs on small integer keys:
-    // the instant within the window above the entry's place in the bucket.
+    // A bucket holds its entries in scheduling order, so a stable sort on the instant
+    // alone gives the (due, seq) order: a counting sort on the instant within the window.
     const int64_t windowStart = (window - 1) * kUnitsPerFrame;
-    keys.clear();
-    for (size_t i = 0; i < b.size(); ++i)
-      if (windowOf(b[i].due) == window) keys.push_back(static_cast<uint64_t>(b[i].due - windowStart) << 32 | i);
-    std::sort(keys.begin(), keys.end());
-    ready.reserve(keys.size());
-    for (uint64_t k : keys) ready.push_back(b[static_cast<size_t>(k & 0xffffffffu)]);
-    if (keys.size() == b.size()) {
-      b.clear();
-      return;
+    counts.assign(kUnitsPerFrame + 1, 0);
+    size_t mine = 0;
+    for (const Entry& e : b)
+      if (windowOf(e.due) == window) {
+        ++counts[static_cast<size_t>(e.due - windowStart)];
+        ++mine;
+      }
+    if (mine == 0) return;
+    uint32_t sum = 0;
+    for (auto& c : counts) {
+      const uint32_t n = c;
+      c = sum;
+      sum += n;
     }
-    size_t kept = 0;  // entries of a later lap stay, in their order
-    for (size_t i = 0; i < b.size(); ++i)
-      if (windowOf(b[i].due) != window) b[kept++] = b[i];
+    ready.resize(mine);
+    size_t kept = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+      const Entry e = b[i];
+      if (windowOf(e.due) == window)
+        ready[counts[static_cast<size_t>(e.due - windowStart)]++] = e;
+      else
+        b[kept++] = e;  // a later lap stays, in its order
+    }
     b.resize(kept);
   }
   // The items run in a known order, so their memory is fetched a few items ahead, in
