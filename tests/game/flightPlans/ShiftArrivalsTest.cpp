@@ -37,7 +37,9 @@ class ShiftArrivalsTest : public LevelFixture {
         }
       }
     }
-    if (airport == 6) EXPECT_GT(crossings, 0);
+    if (airport == 6) {
+      EXPECT_GT(crossings, 0);
+    }
     EXPECT_GT(landed, 0) << "airport " << airport;
     EXPECT_GT(l->arrivals, 0) << "airport " << airport;
     EXPECT_FALSE(hp.log().contains("route registry: no route")) << "airport " << airport;
