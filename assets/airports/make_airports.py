@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the airport backgrounds (1024 x 768 SVGs) and the area's catalog fragment.
+"""Writes the airport backgrounds (1024 x 768 SVGs, one per airport) and the area's catalog
+fragment. Run it after changing a layout; its output is committed, the build only draws
+the SVGs.
 
-The runways, taxiways and stands are laid along the waypoints of the routes, so that the
-aircraft roll where the pavement is: runway centre lines run through the touchdown and
-take-off points, taxiways through the turn, hold and hand-over points, stands lie on the
-points where the apron routes park their aircraft. Run it after changing the layout; the
-SVGs it writes are committed and drawn by the asset build.
+Every runway, taxiway, stand and pad is placed on the points where the routes move the
+aircraft: a runway is given by two points of its centre line (its touchdown point and a
+point of its roll-out), a taxiway by the points an aircraft passes. Check a change with
+tools/routeplot/routeplot.py, which draws those points over the picture.
 """
 
 import json
@@ -13,328 +14,803 @@ import math
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+W, H = 1024, 768
 
-GRASS = "#6d8d4c"
-GRASS_LIGHT = "#78995a"
-RUNWAY = "#46494e"
-TAXI = "#7d7f80"
-APRON = "#a9a9a3"
-MARK = "#f2f2ee"
-YELLOW = "#e9c33a"
-BUILDING = "#d9d4c6"
-BUILDING_EDGE = "#8b877c"
-WATER = "#3f78a8"
-WATER_LIGHT = "#5b91bd"
+ASPHALT = "#41454b"
+ASPHALT_EDGE = "#2f3236"
+TAXI = "#4d5157"
+TAXI_EDGE = "#393c41"
+CONCRETE = "#8f9397"
+CONCRETE_DARK = "#7b7f84"
+MARK = "#f4f4f0"
+YELLOW = "#f0c419"
 FONT = "DejaVu Sans"
 
 
 def f(v):
-    return f"{v:.1f}".rstrip("0").rstrip(".")
+    return f"{v:.2f}".rstrip("0").rstrip(".")
 
 
-class Field:
-    def __init__(self, ground=GRASS):
-        self.parts = [f'<rect width="1024" height="768" fill="{ground}"/>']
+def pts(points):
+    return " ".join(f"{f(x)},{f(y)}" for x, y in points)
 
-    def add(self, s):
-        self.parts.append(s)
 
-    # ---- ground texture: soft mown stripes
-    def stripes(self, colour=GRASS_LIGHT, step=64):
-        for i in range(0, 1024 + 768, step):
-            self.add(f'<polygon points="{i},0 {i + step / 2},0 {i + step / 2 - 768},768 {i - 768},768" '
-                     f'fill="{colour}" fill-opacity="0.35"/>')
+def unit(a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    d = math.hypot(dx, dy)
+    return dx / d, dy / d
 
-    def water(self, points, colour=WATER):
-        pts = " ".join(f"{f(x)},{f(y)}" for x, y in points)
-        self.add(f'<polygon points="{pts}" fill="{colour}" stroke="{WATER_LIGHT}" stroke-width="3" '
-                 f'stroke-linejoin="round"/>')
 
-    def apron(self, points):
-        pts = " ".join(f"{f(x)},{f(y)}" for x, y in points)
-        self.add(f'<polygon points="{pts}" fill="{APRON}" stroke="#8f8f89" stroke-width="1" '
-                 f'stroke-linejoin="round"/>')
+def along(a, b, t):
+    """The point t pixels from a toward b (negative: behind a)."""
+    ux, uy = unit(a, b)
+    return a[0] + ux * t, a[1] + uy * t
 
-    def taxiway(self, points, width=10, centre=True):
-        d = "M " + " L ".join(f"{f(x)},{f(y)}" for x, y in points)
-        self.add(f'<path d="{d}" fill="none" stroke="{TAXI}" stroke-width="{width}" '
-                 f'stroke-linejoin="round" stroke-linecap="round"/>')
-        if centre:
-            self.add(f'<path d="{d}" fill="none" stroke="{YELLOW}" stroke-width="0.9" '
-                     f'stroke-linejoin="round" stroke-linecap="round"/>')
 
-    def runway(self, x1, y1, x2, y2, width, labels=("", ""), threshold_marks=True):
-        """A runway from end 1 to end 2; labels[0] is read by aircraft landing at end 1."""
-        dx, dy = x2 - x1, y2 - y1
-        length = math.hypot(dx, dy)
-        ux, uy = dx / length, dy / length
-        nx, ny = -uy, ux
-        hw = width / 2
-        corners = [(x1 + nx * hw, y1 + ny * hw), (x2 + nx * hw, y2 + ny * hw),
-                   (x2 - nx * hw, y2 - ny * hw), (x1 - nx * hw, y1 - ny * hw)]
-        pts = " ".join(f"{f(x)},{f(y)}" for x, y in corners)
-        self.add(f'<polygon points="{pts}" fill="{RUNWAY}" stroke="#34363a" stroke-width="1"/>')
-        # Centre-line dashes between the threshold areas.
-        self.add(f'<line x1="{f(x1 + ux * 28)}" y1="{f(y1 + uy * 28)}" x2="{f(x2 - ux * 28)}" '
-                 f'y2="{f(y2 - uy * 28)}" stroke="{MARK}" stroke-width="1" stroke-dasharray="8 6"/>')
-        angle = math.degrees(math.atan2(dy, dx))
-        for end, (ex, ey, sx, sy, label) in enumerate(
-                [(x1, y1, ux, uy, labels[0]), (x2, y2, -ux, -uy, labels[1])]):
-            if threshold_marks:
-                for k in (-0.3, -0.1, 0.1, 0.3):
-                    ox, oy = nx * hw * k * 2, ny * hw * k * 2
-                    self.add(f'<line x1="{f(ex + sx * 3 + ox)}" y1="{f(ey + sy * 3 + oy)}" '
-                             f'x2="{f(ex + sx * 11 + ox)}" y2="{f(ey + sy * 11 + oy)}" '
-                             f'stroke="{MARK}" stroke-width="1.2"/>')
-            if label:
-                lx, ly = ex + sx * 19, ey + sy * 19
-                # The number reads for an aircraft landing toward the other end.
-                rot = math.degrees(math.atan2(sy, sx)) + 90
-                # Kept upright on the screen.
-                while rot > 90:
-                    rot -= 180
-                while rot < -90:
-                    rot += 180
-                self.add(f'<text x="{f(lx)}" y="{f(ly)}" font-family="{FONT}" font-size="{f(min(width * 0.6, 9))}" '
-                         f'font-weight="bold" fill="{MARK}" text-anchor="middle" dominant-baseline="central" '
-                         f'transform="rotate({f(rot)} {f(lx)} {f(ly)})">{label}</text>')
-        del angle
+def angle(a, b):
+    return math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
 
-    def hold_bar(self, x, y, heading, width=12):
-        """Hold-short marking across a taxiway at (x, y) for traffic moving on `heading`."""
-        rad = math.radians(heading)
-        ux, uy = math.sin(rad), -math.cos(rad)
-        nx, ny = -uy, ux
-        for off in (-1.2, 1.2):
-            cx, cy = x + ux * off, y + uy * off
-            self.add(f'<line x1="{f(cx - nx * width / 2)}" y1="{f(cy - ny * width / 2)}" '
-                     f'x2="{f(cx + nx * width / 2)}" y2="{f(cy + ny * width / 2)}" '
-                     f'stroke="{YELLOW}" stroke-width="1"/>')
 
-    def stand(self, x, y, heading, gate):
-        """A parking stand: the lead-in line toward (x, y) on `heading` and the gate number."""
-        rad = math.radians(heading)
-        ux, uy = math.sin(rad), -math.cos(rad)
-        self.add(f'<line x1="{f(x - ux * 14)}" y1="{f(y - uy * 14)}" x2="{f(x + ux * 10)}" '
-                 f'y2="{f(y + uy * 10)}" stroke="{YELLOW}" stroke-width="1"/>')
-        self.add(f'<line x1="{f(x + ux * 10 - uy * 4)}" y1="{f(y + uy * 10 + ux * 4)}" '
-                 f'x2="{f(x + ux * 10 + uy * 4)}" y2="{f(y + uy * 10 - ux * 4)}" '
-                 f'stroke="{YELLOW}" stroke-width="1.4"/>')
-        tx, ty = x + ux * 17, y + uy * 17
-        self.add(f'<text x="{f(tx)}" y="{f(ty)}" font-family="{FONT}" font-size="6" fill="#3b3b36" '
-                 f'text-anchor="middle" dominant-baseline="central">{gate}</text>')
+class Picture:
+    def __init__(self):
+        self.defs = []
+        self.layers = {k: [] for k in ("ground", "scenery", "apron", "taxi", "taxiline", "runway",
+                                       "marks", "buildings", "top")}
 
-    def building(self, x, y, w, h, rotate=0, roof=BUILDING):
-        cx, cy = x + w / 2, y + h / 2
-        self.add(f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" fill="{roof}" '
-                 f'stroke="{BUILDING_EDGE}" stroke-width="1.2" transform="rotate({f(rotate)} {f(cx)} {f(cy)})"/>')
-        self.add(f'<rect x="{f(x + 3)}" y="{f(y + 3)}" width="{f(w - 6)}" height="{f(h - 6)}" fill="none" '
-                 f'stroke="{BUILDING_EDGE}" stroke-width="0.5" stroke-opacity="0.6" '
-                 f'transform="rotate({f(rotate)} {f(cx)} {f(cy)})"/>')
-
-    def helipad(self, x, y, r=10):
-        self.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="{r}" fill="{APRON}" stroke="{MARK}" stroke-width="1.2"/>')
-        self.add(f'<text x="{f(x)}" y="{f(y)}" font-family="{FONT}" font-size="{r}" font-weight="bold" '
-                 f'fill="{MARK}" text-anchor="middle" dominant-baseline="central">H</text>')
-
-    def tower(self, x, y):
-        self.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="6" fill="#cfcab9" stroke="{BUILDING_EDGE}" stroke-width="1.2"/>')
-        self.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="3.5" fill="#4a6680"/>')
-
-    def trees(self, points):
-        for x, y, r in points:
-            self.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="{r}" fill="#4c6d34" stroke="#3c5828" stroke-width="1"/>')
+    def add(self, layer, svg):
+        self.layers[layer].append(svg)
 
     def svg(self):
-        body = "\n  ".join(self.parts)
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="768" viewBox="0 0 1024 768">\n  '
-                + body + "\n</svg>\n")
+        body = []
+        for k in self.layers:
+            body.extend(self.layers[k])
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
+                f'<defs>\n' + "\n".join(self.defs) + '\n</defs>\n' + "\n".join(body) + "\n</svg>\n")
 
 
-def airport1():
-    g = Field()
-    g.stripes()
-    # Aprons: 1 north of 27R, 2 east of runway 18, 3 between runway 05 and the field's centre.
-    g.apron([(335, 150), (500, 150), (500, 268), (335, 268)])
-    g.apron([(580, 425), (680, 425), (680, 556), (580, 556)])
-    g.apron([(390, 400), (470, 400), (475, 480), (430, 492), (385, 440)])
+# ---------------------------------------------------------------- ground
+
+def rgb(hexcolour):
+    h = hexcolour.lstrip("#")
+    return tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4))
+
+
+def noise(p, fid, freq, octaves, seed, colour, gain, offset):
+    """A filter that paints `colour` with an alpha of gain * noise + offset (noise 0..1)."""
+    r, g, b = rgb(colour)
+    p.defs.append(
+        f'<filter id="{fid}" x="0" y="0" width="{W}" height="{H}" filterUnits="userSpaceOnUse">'
+        f'<feTurbulence type="fractalNoise" baseFrequency="{freq}" numOctaves="{octaves}" seed="{seed}" result="n"/>'
+        f'<feColorMatrix in="n" type="matrix" values="0 0 0 0 {r:.3f}  0 0 0 0 {g:.3f}  0 0 0 0 {b:.3f}  '
+        f'{gain} 0 0 0 {offset}"/></filter>')
+
+
+def ground(p, base, light, dark, seed=1, stripes=True):
+    """Ground colour with broad lighter patches, a fine grain and mowing bands."""
+    noise(p, "patches", "0.009", 4, seed + 7, light, 2.6, -1.05)
+    noise(p, "grain", "0.7", 2, seed, dark, 3.0, -1.2)
+    p.add("ground", f'<rect width="{W}" height="{H}" fill="{base}"/>')
+    p.add("ground", f'<rect width="{W}" height="{H}" filter="url(#patches)" opacity="0.4"/>')
+    p.add("ground", f'<rect width="{W}" height="{H}" filter="url(#grain)" opacity="0.5"/>')
+    if stripes:
+        p.defs.append('<pattern id="mow" width="48" height="48" patternUnits="userSpaceOnUse">'
+                      '<rect width="48" height="24" fill="#ffffff"/></pattern>')
+        p.add("ground", f'<rect width="{W}" height="{H}" fill="url(#mow)" opacity="0.035"/>')
+
+
+def blob(cx, cy, r, n=9, jitter=0.25, seed=0):
+    """A closed, slightly irregular round shape as a smooth path."""
+    import random
+    rnd = random.Random(seed)
+    ps = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        rr = r * (1 + rnd.uniform(-jitter, jitter))
+        ps.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return smooth(ps)
+
+
+def smooth(ps, closed=True):
+    """Catmull-Rom through the points, as cubic Beziers."""
+    n = len(ps)
+    d = f"M{f(ps[0][0])},{f(ps[0][1])}"
+    rng = range(n) if closed else range(n - 1)
+    for i in rng:
+        p0 = ps[(i - 1) % n] if closed or i > 0 else ps[0]
+        p1 = ps[i]
+        p2 = ps[(i + 1) % n]
+        p3 = ps[(i + 2) % n] if closed or i + 2 < n else ps[-1]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += f" C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}"
+    return d + (" Z" if closed else "")
+
+
+def trees(p, spots, seed=0, colour="#3f6a2c", light="#5c8a3a"):
+    """Clumps of trees: a shadow, a dark crown and a lit top-left."""
+    import random
+    rnd = random.Random(seed)
+    for (x, y, r) in spots:
+        p.add("buildings", f'<path d="{blob(x + r * 0.35, y + r * 0.4, r, seed=rnd.random())}" fill="#000" opacity="0.22"/>')
+        p.add("buildings", f'<path d="{blob(x, y, r, seed=rnd.random())}" fill="{colour}"/>')
+        p.add("buildings", f'<path d="{blob(x - r * 0.25, y - r * 0.25, r * 0.55, seed=rnd.random())}" fill="{light}" opacity="0.8"/>')
+
+
+def tree_row(a, b, step, r, wobble=2, seed=0):
+    import random
+    rnd = random.Random(seed)
+    L = math.hypot(b[0] - a[0], b[1] - a[1])
+    out = []
+    t = 0
+    while t <= L:
+        x, y = along(a, b, t)
+        out.append((x + rnd.uniform(-wobble, wobble), y + rnd.uniform(-wobble, wobble), r * rnd.uniform(0.8, 1.2)))
+        t += step * rnd.uniform(0.8, 1.2)
+    return out
+
+
+# ---------------------------------------------------------------- runways
+
+def runway(p, a, b, before, after, width=22, ends=(None, None), touchdowns=(), under=False):
+    """A runway on the centre line through a and b, reaching `before` px behind a and `after`
+    px beyond b. `ends` gives the designator at the a end and at the b end (None: no
+    threshold there); `touchdowns` are the points where arrivals touch down: touchdown zone
+    bars are painted there, aiming point bars a little further on."""
+    s = along(a, b, -before)
+    e = along(b, a, -after)
+    L = math.hypot(e[0] - s[0], e[1] - s[1])
+    ang = angle(s, e)
+    hw = width / 2
+    g = [f'<g transform="translate({f(s[0])},{f(s[1])}) rotate({f(ang)})">']
+    # Shoulders, pavement with a faint wear band along the centre.
+    g.append(f'<rect x="-3" y="{f(-hw - 3)}" width="{f(L + 6)}" height="{f(width + 6)}" fill="#6f7a62" opacity="0.55"/>')
+    g.append(f'<rect x="0" y="{f(-hw)}" width="{f(L)}" height="{f(width)}" fill="{ASPHALT}"/>')
+    g.append(f'<rect x="0" y="{f(-hw * 0.45)}" width="{f(L)}" height="{f(hw * 0.9)}" fill="#2f3237" opacity="0.35"/>')
+    p.add("runway", "".join(g) + "</g>")
+    m = [f'<g transform="translate({f(s[0])},{f(s[1])}) rotate({f(ang)})">']
+    # Edge lines.
+    for y in (-hw + 1.1, hw - 1.1):
+        m.append(f'<line x1="1" y1="{f(y)}" x2="{f(L - 1)}" y2="{f(y)}" stroke="{MARK}" stroke-width="0.8"/>')
+    # Thresholds: piano keys, designator, then the centre line between them.
+    start, stop = 4, L - 4
+    for idx, label in enumerate(ends):
+        if label is None:
+            continue
+        x0 = 2 if idx == 0 else L - 12
+        n = 8 if width >= 20 else 6
+        key_w = (width - 5) / (2 * n - 1)
+        for k in range(n):
+            y = -hw + 2.5 + k * 2 * key_w
+            m.append(f'<rect x="{f(x0)}" y="{f(y)}" width="10" height="{f(key_w)}" fill="{MARK}"/>')
+        # The designator reads upright for a pilot landing from this end.
+        tx = 21 if idx == 0 else L - 21
+        rot = 90 if idx == 0 else -90
+        size = min(9, width * 0.42)
+        m.append(f'<text transform="translate({f(tx)},0) rotate({rot})" x="0" y="{f(size * 0.36)}" '
+                 f'font-family="{FONT}" font-weight="bold" font-size="{f(size)}" fill="{MARK}" '
+                 f'text-anchor="middle" letter-spacing="-0.3">{label}</text>')
+        if idx == 0:
+            start = 30
+        else:
+            stop = L - 30
+    x = start
+    while x + 8 <= stop:
+        m.append(f'<rect x="{f(x)}" y="-0.55" width="8" height="1.1" fill="{MARK}"/>')
+        x += 14
+    # Touchdown zone and aiming point bars.
+    for tp in touchdowns:
+        t = (tp[0] - s[0]) * math.cos(math.radians(ang)) + (tp[1] - s[1]) * math.sin(math.radians(ang))
+        toward_b = t < L / 2
+        sign = 1 if toward_b else -1
+        for k, (dist, thick, length) in enumerate(((0, 1.3, 7), (12, 2.6, 12), (30, 1.3, 7))):
+            xx = t + sign * dist - (0 if sign > 0 else length)
+            for yy in (-hw * 0.55, hw * 0.55):
+                m.append(f'<rect x="{f(xx)}" y="{f(yy - thick / 2 - (0.8 if k != 1 else 0))}" width="{f(length)}" '
+                         f'height="{f(thick)}" fill="{MARK}"/>')
+                if k != 1:
+                    m.append(f'<rect x="{f(xx)}" y="{f(yy + 0.8 - thick / 2)}" width="{f(length)}" '
+                             f'height="{f(thick)}" fill="{MARK}"/>')
+    p.add("runway", "".join(m) + "</g>")
+    return s, e
+
+
+def approach_lights(p, a, b, length=60, width=22):
+    """Light bars on the extended centre line behind the threshold at a (b: along the runway)."""
+    ux, uy = unit(b, a)
+    nx, ny = -uy, ux
+    for k in range(1, int(length / 10) + 1):
+        cx, cy = a[0] + ux * k * 10, a[1] + uy * k * 10
+        half = 2.5 if k % 3 else width * 0.4
+        p.add("scenery", f'<line x1="{f(cx - nx * half)}" y1="{f(cy - ny * half)}" x2="{f(cx + nx * half)}" '
+                         f'y2="{f(cy + ny * half)}" stroke="#d9d9d0" stroke-width="1" opacity="0.8"/>')
+        p.add("scenery", f'<circle cx="{f(cx)}" cy="{f(cy)}" r="0.9" fill="#fff2a8"/>')
+
+
+# ---------------------------------------------------------------- taxiways and aprons
+
+def taxiway(p, points, width=11, line=True):
+    d = pts(points)
+    p.add("taxi", f'<polyline points="{d}" fill="none" stroke="{TAXI_EDGE}" stroke-width="{f(width + 2)}" '
+                  f'stroke-linejoin="round" stroke-linecap="round"/>')
+    p.add("taxi", f'<polyline points="{d}" fill="none" stroke="{TAXI}" stroke-width="{f(width)}" '
+                  f'stroke-linejoin="round" stroke-linecap="round"/>')
+    if line:
+        taxiline(p, points)
+
+
+def taxiline(p, points, dash=None):
+    extra = f' stroke-dasharray="{dash}"' if dash else ""
+    p.add("taxiline", f'<polyline points="{pts(points)}" fill="none" stroke="{YELLOW}" stroke-width="0.9" '
+                      f'stroke-linejoin="round"{extra}/>')
+
+
+def apron(p, points, fill=CONCRETE):
+    d = pts(points)
+    p.add("apron", f'<polygon points="{d}" fill="{ASPHALT_EDGE}" stroke="{ASPHALT_EDGE}" stroke-width="3" stroke-linejoin="round"/>')
+    p.add("apron", f'<polygon points="{d}" fill="{fill}" stroke="{CONCRETE_DARK}" stroke-width="0.8"/>')
+    # Concrete slabs.
+    xs = [x for x, _ in points]
+    ys = [y for _, y in points]
+    cid = f"clip{len(p.defs)}"
+    p.defs.append(f'<clipPath id="{cid}"><polygon points="{d}"/></clipPath>')
+    lines = []
+    for x in range(int(min(xs)) // 16 * 16, int(max(xs)) + 16, 16):
+        lines.append(f'<line x1="{x}" y1="{f(min(ys))}" x2="{x}" y2="{f(max(ys))}"/>')
+    for y in range(int(min(ys)) // 16 * 16, int(max(ys)) + 16, 16):
+        lines.append(f'<line x1="{f(min(xs))}" y1="{y}" x2="{f(max(xs))}" y2="{y}"/>')
+    p.add("apron", f'<g clip-path="url(#{cid})" stroke="#000" stroke-opacity="0.08" stroke-width="0.6">'
+                   + "".join(lines) + "</g>")
+
+
+def hold_line(p, at, toward, width=13):
+    """The hold marking across a taxiway at `at`: two solid bars on the taxiway side, two
+    dashed bars on the side of `toward` (the runway)."""
+    ux, uy = unit(at, toward)
+    nx, ny = -uy, ux
+    hw = width / 2
+    for k, dashed in ((-1.6, False), (-0.4, False), (0.8, True), (2.0, True)):
+        cx, cy = at[0] + ux * k, at[1] + uy * k
+        extra = ' stroke-dasharray="1.6 1.2"' if dashed else ""
+        p.add("marks", f'<line x1="{f(cx - nx * hw)}" y1="{f(cy - ny * hw)}" x2="{f(cx + nx * hw)}" '
+                       f'y2="{f(cy + ny * hw)}" stroke="{YELLOW}" stroke-width="0.7"{extra}/>')
+
+
+def stand(p, lane, spot, heading, label=None):
+    """A stand: the yellow lead-in line from the lane to the parking spot and a stop bar
+    where the nose of a parked aircraft comes to rest; `heading` is the parked heading."""
+    hx, hy = math.sin(math.radians(heading)), -math.cos(math.radians(heading))
+    nose = (spot[0] + hx * 14, spot[1] + hy * 14)
+    taxiline(p, [lane, spot, nose])
+    nx, ny = -hy, hx
+    p.add("marks", f'<line x1="{f(nose[0] - nx * 4)}" y1="{f(nose[1] - ny * 4)}" x2="{f(nose[0] + nx * 4)}" '
+                   f'y2="{f(nose[1] + ny * 4)}" stroke="{YELLOW}" stroke-width="1.4"/>')
+    if label:
+        lx, ly = spot[0] - hx * 16, spot[1] - hy * 16
+        p.add("marks", f'<text x="{f(lx + nx * 9)}" y="{f(ly + ny * 9 + 2)}" font-family="{FONT}" font-size="5.5" '
+                       f'font-weight="bold" fill="{YELLOW}" text-anchor="middle">{label}</text>')
+
+
+def helipad(p, c, r=13, fill="#4b5058"):
+    x, y = c
+    p.add("marks", f'<circle cx="{f(x + 1.5)}" cy="{f(y + 1.5)}" r="{f(r + 2)}" fill="#000" opacity="0.2"/>')
+    p.add("marks", f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r + 2)}" fill="{CONCRETE}"/>')
+    p.add("marks", f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="{fill}" stroke="{MARK}" stroke-width="1"/>')
+    p.add("marks", f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r * 0.72)}" fill="none" stroke="{YELLOW}" stroke-width="0.8"/>')
+    s = r * 0.42
+    p.add("marks", f'<path d="M{f(x - s * 0.7)},{f(y - s)} v{f(2 * s)} M{f(x + s * 0.7)},{f(y - s)} v{f(2 * s)} '
+                   f'M{f(x - s * 0.7)},{f(y)} h{f(1.4 * s)}" stroke="{MARK}" stroke-width="{f(r * 0.16)}" fill="none"/>')
+
+
+def rest_point(start, heading, target, box=10):
+    """Where an aircraft rolling from `start` on `heading` is caught by the 10 px box of
+    `target`: it stops at the box's near edge, not on the point itself."""
+    hx, hy = math.sin(math.radians(heading)), -math.cos(math.radians(heading))
+    x, y = start
+    for _ in range(2000):
+        if abs(x - target[0]) <= box and abs(y - target[1]) <= box:
+            return x, y
+        x += hx * 0.25
+        y += hy * 0.25
+    return target
+
+
+# ---------------------------------------------------------------- buildings
+
+def building(p, x, y, w, h, roof="#b9bcc2", rot=0, ridge=True, shadow=4):
+    """A flat-roofed building seen from above, with its shadow to the lower right."""
+    t = f' transform="rotate({f(rot)},{f(x + w / 2)},{f(y + h / 2)})"' if rot else ""
+    p.add("buildings", f'<g{t}>'
+          f'<rect x="{f(x + shadow)}" y="{f(y + shadow)}" width="{f(w)}" height="{f(h)}" fill="#000" opacity="0.28"/>'
+          f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" fill="{roof}" stroke="#55595f" stroke-width="0.8"/>'
+          + (f'<rect x="{f(x + 2)}" y="{f(y + 2)}" width="{f(w - 4)}" height="{f(h - 4)}" fill="none" '
+             f'stroke="#ffffff" stroke-opacity="0.25" stroke-width="0.8"/>' if ridge else "")
+          + '</g>')
+
+
+def roof_units(p, x, y, w, h, n, seed=0):
+    import random
+    rnd = random.Random(seed)
+    for _ in range(n):
+        ux = x + rnd.uniform(3, w - 9)
+        uy = y + rnd.uniform(3, h - 7)
+        p.add("buildings", f'<rect x="{f(ux)}" y="{f(uy)}" width="5" height="3.5" fill="#8c9096" stroke="#6a6e74" stroke-width="0.4"/>')
+
+
+def tower(p, x, y, r=7):
+    p.add("buildings", f'<circle cx="{f(x + 5)}" cy="{f(y + 5)}" r="{f(r)}" fill="#000" opacity="0.28"/>')
+    p.add("buildings", f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#cfd3d8" stroke="#55595f" stroke-width="0.8"/>')
+    p.add("buildings", f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r * 0.72)}" fill="#3d6f8f" stroke="#253f52" stroke-width="0.6"/>')
+    p.add("buildings", f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r * 0.3)}" fill="#e8eaed"/>')
+
+
+def hangar(p, x, y, w, h, rot=0, roof="#9aa5ad"):
+    t = f' transform="rotate({f(rot)},{f(x + w / 2)},{f(y + h / 2)})"' if rot else ""
+    ribs = "".join(f'<line x1="{f(x + i)}" y1="{f(y)}" x2="{f(x + i)}" y2="{f(y + h)}"/>' for i in range(4, int(w), 4))
+    p.add("buildings", f'<g{t}>'
+          f'<rect x="{f(x + 4)}" y="{f(y + 4)}" width="{f(w)}" height="{f(h)}" fill="#000" opacity="0.28"/>'
+          f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" fill="{roof}" stroke="#59636b" stroke-width="0.8"/>'
+          f'<g stroke="#6f7a83" stroke-width="0.5">{ribs}</g>'
+          f'<line x1="{f(x)}" y1="{f(y + h / 2)}" x2="{f(x + w)}" y2="{f(y + h / 2)}" stroke="#c4ccd2" stroke-width="0.8"/>'
+          '</g>')
+
+
+def road(p, points, width=7, colour="#55585c", dashes=True, closed=False):
+    d = pts(points)
+    tag = "polygon" if closed else "polyline"
+    p.add("scenery", f'<{tag} points="{d}" fill="none" stroke="#3b3d40" stroke-width="{f(width + 1.5)}" stroke-linejoin="round" stroke-linecap="round"/>')
+    p.add("scenery", f'<{tag} points="{d}" fill="none" stroke="{colour}" stroke-width="{f(width)}" stroke-linejoin="round" stroke-linecap="round"/>')
+    if dashes:
+        p.add("scenery", f'<{tag} points="{d}" fill="none" stroke="#e9e9e0" stroke-width="0.6" stroke-dasharray="4 4" opacity="0.8"/>')
+
+
+def car_park(p, x, y, w, h, seed=0, rot=0):
+    import random
+    rnd = random.Random(seed)
+    colours = ["#c0392b", "#2e86c1", "#f4f6f7", "#1c2833", "#b7950b", "#7f8c8d", "#239b56", "#e5e7e9"]
+    t = f' transform="rotate({f(rot)},{f(x + w / 2)},{f(y + h / 2)})"' if rot else ""
+    g = [f'<g{t}><rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" fill="#5a5d61" stroke="#3b3d40" stroke-width="1"/>']
+    row = y + 2
+    while row + 6 <= y + h - 1:
+        for cx in range(int(x + 2), int(x + w - 3), 4):
+            g.append(f'<line x1="{cx}" y1="{f(row)}" x2="{cx}" y2="{f(row + 6)}" stroke="#cfd0c8" stroke-width="0.3"/>')
+            if rnd.random() < 0.7:
+                g.append(f'<rect x="{f(cx + 0.7)}" y="{f(row + 0.8)}" width="2.6" height="4.4" rx="0.8" '
+                         f'fill="{rnd.choice(colours)}"/>')
+        row += 10
+    p.add("scenery", "".join(g) + "</g>")
+
+
+def fence(p, points):
+    p.add("scenery", f'<polyline points="{pts(points)}" fill="none" stroke="#d8dcd0" stroke-width="0.5" '
+                     f'stroke-dasharray="3 1" opacity="0.6"/>')
+
+
+def water(p, d, fill="#2f6f9e", shore="#c9b98a", wave_seed=3):
+    noise(p, f"ripple{wave_seed}", "0.015 0.08", 2, wave_seed, "#ffffff", 2.6, -1.25)
+    cid = f"wclip{wave_seed}"
+    p.defs.append(f'<clipPath id="{cid}"><path d="{d}"/></clipPath>')
+    p.add("scenery", f'<path d="{d}" fill="none" stroke="{shore}" stroke-width="7" stroke-linejoin="round"/>')
+    p.add("scenery", f'<path d="{d}" fill="{fill}"/>')
+    p.add("scenery", f'<g clip-path="url(#{cid})"><path d="{d}" fill="none" stroke="#1d4f78" stroke-width="16" '
+                     f'opacity="0.25"/><rect width="{W}" height="{H}" filter="url(#ripple{wave_seed})" opacity="0.28"/></g>')
+
+
+# ---------------------------------------------------------------- the airports
+
+def level1():
+    p = Picture()
+    ground(p, "#5e7d3c", "#7a9a4a", "#2d4a1e", seed=11)
+    # Roads and the car parks north of the terminal.
+    fields(p, -20, 560, 240, 800, seed=1, rot=-8)
+    fields(p, 800, 720, 1060, 800, seed=2, rot=0)
+    fields(p, -20, -30, 280, 95, seed=3, rot=4)
+    road(p, [(0, 110), (240, 110), (300, 95), (560, 95), (620, 60), (1024, 60)], width=8)
+    road(p, [(300, 95), (300, 150), (318, 158)], width=6, dashes=False)
+    road(p, [(560, 95), (560, 130), (520, 150)], width=6, dashes=False)
+    car_park(p, 318, 104, 80, 40, seed=1)
+    car_park(p, 404, 104, 90, 40, seed=2)
+    road(p, [(1024, 640), (860, 640), (760, 600), (740, 560), (725, 520)], width=7)
+    car_park(p, 740, 500, 60, 50, seed=3)
+    # Aprons.
+    apron(p, [(316, 160), (512, 160), (512, 246), (500, 268), (316, 268)])            # apron 1
+    apron(p, [(575, 428), (684, 428), (684, 566), (575, 566)])                        # apron 2
+    apron(p, [(452, 424), (478, 432), (476, 448), (440, 486), (404, 492), (376, 470), (378, 428), (408, 392), (432, 392)])  # apron 3
+    apron(p, [(690, 424), (724, 424), (724, 466), (690, 466)], fill=CONCRETE_DARK)  # helipad base
+    # Taxiways, along the points the aircraft roll over.
+    taxiway(p, [(330, 312), (331, 280), (333, 258)])                      # 27R west end to apron 1
+    taxiway(p, [(371, 352), (353, 329), (324, 305), (331, 280)])          # 27L exit, across 27R
+    taxiway(p, [(496, 233), (509, 225), (539, 220), (558, 220)])          # apron 1 to runway 18
+    taxiway(p, [(558, 549), (589, 549)])                                  # runway 18 end to apron 2
+    taxiway(p, [(616, 436), (664, 393), (667, 352)])                      # apron 2 to 27L
+    taxiway(p, [(551, 436), (463, 436)])                                  # runway 18 to apron 3
+    taxiway(p, [(441, 472), (398, 494), (425, 534), (439, 549)])          # apron 3 to runway 05
+    # Lanes on the aprons.
+    taxiline(p, [(333, 258), (500, 258)])
+    taxiline(p, [(345, 235), (496, 235), (496, 233)])
+    taxiline(p, [(589, 549), (589, 440)])
+    taxiline(p, [(607, 550), (607, 440), (616, 436)])
+    taxiline(p, [(463, 436), (420, 468), (405, 480)])
+    # Runways: 18 first, so that the two 27s run over it.
+    runway(p, (558, 228), (558, 550), 38, 18, ends=("18", "36"), touchdowns=[(558, 228)])
+    runway(p, (400, 574), (554, 449), 30, -4, ends=("05", None), touchdowns=[(400, 574)])
+    runway(p, (679, 308), (330, 308), 33, 18, ends=("27R", "09L"), touchdowns=[(679, 308)])
+    runway(p, (679, 352), (371, 352), 33, 59, ends=("27L", "09R"), touchdowns=[(679, 352)])
+    for y in (308, 352):
+        approach_lights(p, (712, y), (600, y), length=70)
+    approach_lights(p, (558, 190), (558, 300), length=60)
+    approach_lights(p, along((400, 574), (554, 449), -30), (554, 449), length=60)
+    # Hold lines where the routes stop the aircraft short of a runway.
+    hold_line(p, (350, 326), (324, 305))
+    hold_line(p, (537, 220.5), (558, 220))
+    hold_line(p, (667, 377), (667, 352))
+    hold_line(p, (421, 530), (439, 549))
+    # Stands.
+    for i, (sx, lx) in enumerate(((353, 363), (384, 394), (415, 425), (446, 456), (477, 487))):
+        stand(p, (sx, 258), (sx, 190), 360, f"A{i + 1}")
+    for i, y in enumerate((541, 514, 487, 460)):
+        stand(p, (589, y + (10 if i else 0)), (647, y), 90, f"B{i + 1}")
+    turn9 = rest_point((460, 436), 230, (441, 451))
+    turn10 = rest_point(turn9, 230, (420, 468))
+    stand(p, turn9, rest_point(turn9, 320, (423, 409)), 320, "C1")
+    stand(p, turn10, rest_point(turn10, 320, (399, 429)), 320, "C2")
+    helipad(p, (706, 446))
+    # Buildings: the terminal north of apron 1 with its piers, apron 2's terminal east.
+    building(p, 322, 150 - 30, 182, 30, roof="#c3c7cc")
+    roof_units(p, 322, 120, 182, 30, 9, seed=4)
+    for x in (353, 384, 415, 446, 477):
+        p.add("buildings", f'<rect x="{x - 1.5}" y="150" width="3" height="14" fill="#d9dce0" stroke="#6a6e74" stroke-width="0.5"/>')
+    building(p, 690, 470, 34, 96, roof="#c3c7cc")
+    roof_units(p, 690, 470, 34, 96, 5, seed=5)
+    for y in (541, 514, 487):
+        p.add("buildings", f'<rect x="672" y="{y - 1.5}" width="18" height="3" fill="#d9dce0" stroke="#6a6e74" stroke-width="0.5"/>')
+    building(p, 380, 384, 34, 12, roof="#c3c7cc", rot=-40)
+    tower(p, 300, 215)
+    hangar(p, 600, 150, 46, 30)
+    hangar(p, 650, 150, 46, 30)
+    apron(p, [(596, 182), (700, 182), (700, 214), (596, 214)])
+    taxiway(p, [(569, 198), (596, 198)])
+    building(p, 760, 440, 30, 20, roof="#a7adb3")
+    # Trees and a pond.
+    water(p, blob(150, 430, 55, n=10, jitter=0.2, seed=2), wave_seed=5)
+    trees(p, tree_row((20, 170), (250, 170), 16, 8, seed=1) + tree_row((30, 650), (200, 760), 15, 9, seed=2)
+          + tree_row((820, 700), (1010, 700), 17, 8, seed=3) + tree_row((800, 110), (1010, 110), 17, 8, seed=4)
+          + [(160, 360, 10), (90, 480, 11), (230, 470, 9), (860, 470, 12), (900, 520, 10), (930, 420, 11)], seed=9)
+    fence(p, [(8, 8), (1016, 8), (1016, 760), (8, 760), (8, 8)])
+    return p
+
+
+def city(p, x0, y0, x1, y1, seed=0, block=34):
+    """City blocks between streets, each block a few roofs."""
+    import random
+    rnd = random.Random(seed)
+    p.add("scenery", f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="#6b6e70"/>')
+    roofs = ["#a9a39a", "#8f8a84", "#b8b2a8", "#9c7f6e", "#7d8489", "#c2beb6"]
+    y = y0 + 4
+    while y + block <= y1:
+        x = x0 + 4
+        while x + block <= x1:
+            p.add("scenery", f'<rect x="{x}" y="{y}" width="{block - 8}" height="{block - 8}" fill="#7a7d7f"/>')
+            k = rnd.choice((1, 2, 2, 3))
+            for i in range(k):
+                w = (block - 10) / k
+                bx = x + 1 + i * w
+                hgt = rnd.uniform(block * 0.45, block - 10)
+                by = y + 1 + rnd.uniform(0, block - 10 - hgt)
+                building(p, bx, by, w - 1.5, hgt, roof=rnd.choice(roofs), ridge=False, shadow=rnd.uniform(2, 5))
+            if rnd.random() < 0.15:
+                trees(p, [(x + block / 2 - 4, y + block / 2 - 4, 6)], seed=rnd.random())
+            x += block
+        y += block
+
+
+def fields(p, x0, y0, x1, y1, seed=0, rot=0, size=(70, 46)):
+    """Farm plots in rows, each its own crop colour, with hedges between them."""
+    import random
+    rnd = random.Random(seed)
+    crops = ["#7f9a45", "#a3a24f", "#6c8c3c", "#b8a25e", "#8fa852", "#97864f", "#5f7f3a"]
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    g = [f'<g transform="rotate({f(rot)},{f(cx)},{f(cy)})">']
+    y = y0
+    while y < y1:
+        h = size[1] * rnd.uniform(0.8, 1.2)
+        x = x0
+        while x < x1:
+            w = size[0] * rnd.uniform(0.7, 1.3)
+            c = rnd.choice(crops)
+            g.append(f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" fill="{c}" stroke="#4d6a2e" stroke-width="1.2"/>')
+            # Furrows.
+            for k in range(3, int(h), 4):
+                g.append(f'<line x1="{f(x + 1)}" y1="{f(y + k)}" x2="{f(x + w - 1)}" y2="{f(y + k)}" stroke="#000" stroke-opacity="0.07" stroke-width="1"/>')
+            x += w
+        y += h
+    p.add("scenery", "".join(g) + "</g>")
+
+
+def apron_box(origin, u_deg, t0, t1, s0, s1):
+    """The corners of an apron laid along a lane: from `origin` the lane runs on heading
+    u_deg from t0 to t1 px; across it the apron reaches s0 to s1 px toward heading u_deg+90."""
+    ux, uy = math.sin(math.radians(u_deg)), -math.cos(math.radians(u_deg))
+    vx, vy = -uy, ux
+    ox, oy = origin
+    return [(ox + ux * t + vx * s, oy + uy * t + vy * s) for t, s in ((t0, s0), (t1, s0), (t1, s1), (t0, s1))]
+
+
+def level2():
+    p = Picture()
+    ground(p, "#637f42", "#809a52", "#2d4a1e", seed=21)
+    city(p, 0, 610, 330, 768, seed=1)
+    city(p, 850, 470, 1024, 768, seed=2)
+    road(p, [(0, 600), (340, 600), (420, 560), (520, 560)], width=9)
+    road(p, [(1024, 460), (950, 460), (950, 300), (1024, 300)], width=9)
+    road(p, [(950, 300), (900, 300), (880, 290)], width=6, dashes=False)
+    car_park(p, 880, 226, 112, 60, seed=5)
+    # The aprons: apron 1 west of the pier, apron 2 east of it, apron 3 along the north.
+    apron(p, [(550, 140), (598, 140), (598, 118), (682, 118), (682, 140), (728, 140), (728, 322), (550, 322)])
+    # Taxiways.
+    taxiway(p, [(438, 159), (564, 192)])                                   # runway 33 end to apron 1
+    taxiway(p, [(812, 101), (785, 137), (712, 192)])                       # runway 09 end to apron 2
+    taxiway(p, [(849, 156), (717, 192)])                                   # runway 03 end to apron 2
+    taxiway(p, [(600, 128), (483, 128), (458, 102)])                       # apron 3 to runway 09
+    taxiway(p, [(562, 320), (567, 314), (631, 392), (615, 425), (606, 451)])   # apron 1 to runway 33
+    taxiway(p, [(712, 320), (705, 311), (646, 395), (664, 425), (673, 460)])   # apron 2 to runway 03
+    # Lanes on the apron.
+    taxiline(p, [(564, 192), (575, 194), (576, 305)])
+    taxiline(p, [(712, 192), (702, 194), (700, 305)])
+    taxiline(p, [(562, 205), (562, 314)])
+    taxiline(p, [(715, 205), (715, 311)])
+    taxiline(p, [(600, 128), (680, 128)])
+    taxiline(p, [(575, 194), (621, 182), (640, 176), (648, 181), (702, 194)])
     # Runways.
-    g.runway(700, 352, 180, 352, 16, ("27L", "09R"))
-    g.runway(705, 308, 315, 308, 16, ("27R", "09L"))
-    g.runway(558, 192, 559, 610, 16, ("18", "36"))
-    g.runway(372, 596, 568, 436, 14, ("05", "23"))
-    # Taxiways of the arrivals and departures.
-    g.taxiway([(371, 352), (353, 329), (324, 305), (330, 300), (333, 258)])
-    g.taxiway([(330, 308), (333, 258), (487, 258)])
-    g.taxiway([(360, 235), (480, 235), (500, 231), (509, 225), (542, 220), (563, 220)])
-    g.taxiway([(558, 549), (589, 549), (589, 446)])
-    g.taxiway([(607, 540), (607, 446), (616, 440), (664, 396), (667, 372), (667, 349)])
-    g.taxiway([(554, 449), (551, 434), (463, 436), (441, 451), (420, 468)])
-    g.taxiway([(460, 456), (441, 472), (397.9, 494), (423, 532), (439, 549)])
-    g.hold_bar(353, 329, 315)
-    g.hold_bar(539, 220, 90)
-    g.hold_bar(667, 375, 360)
-    g.hold_bar(423, 532, 140)
-    # Stands: (point, stand heading, gate).
-    for x, gate in ((353, 1), (384, 2), (415, 3), (446, 4), (477, 0)):
-        g.stand(x, 182, 360, gate)
-    for y, gate in ((541, 8), (514, 7), (487, 6), (460, 5)):
-        g.stand(657, y, 90, gate)
-    g.stand(423, 409, 320, 9)
-    g.stand(399, 429, 320, 10)
-    # Buildings: the terminal north of apron 1, the pier east of apron 2, the tower.
-    g.building(340, 112, 160, 32)
-    g.building(684, 464, 26, 92)
-    g.tower(620, 250)
-    g.helipad(714, 448)
-    g.trees([(80, 120, 14), (110, 150, 10), (900, 620, 16), (930, 660, 11), (120, 690, 13),
-             (820, 120, 12), (860, 160, 9), (250, 470, 10)])
-    return g
+    runway(p, (471, 101), (812, 101), 31, 18, ends=("09", "27"), touchdowns=[(471, 101)])
+    runway(p, (678, 449), (849, 156), 24, 12, ends=("03", "21"), touchdowns=[(678, 449)])
+    runway(p, (603, 451), (438, 159), 20, 12, ends=("33", "15"), touchdowns=[(603, 451)])
+    approach_lights(p, (440, 101), (600, 101), length=70)
+    approach_lights(p, along((678, 449), (849, 156), -24), (849, 156), length=60)
+    approach_lights(p, along((603, 451), (438, 159), -20), (438, 159), length=60)
+    hold_line(p, (482, 129), (458, 102))
+    hold_line(p, (615, 425), (606, 451))
+    hold_line(p, (664, 425), (673, 460))
+    # Stands: gates 1 to 3 face east onto the pier, 6 to 8 west, 4 and 5 south.
+    for i, (ty, sy) in enumerate(((297, 287), (268, 258), (239, 229))):
+        turn = rest_point((575, 194), 180, (576, ty))
+        stand(p, turn, rest_point(turn, 90, (612, sy)), 90, f"{i + 1}")
+    for i, (ty, sy) in enumerate(((239, 229), (268, 258), (297, 287))):
+        turn = rest_point((702, 194), 180, (700, ty))
+        stand(p, turn, rest_point(turn, 270, (665, sy)), 270, f"{i + 6}")
+    t4 = rest_point((565, 192.3), 80, (621, 172))
+    stand(p, t4, rest_point(t4, 180, (613, 213)), 180, "4")
+    t5 = rest_point((702, 194), 280, (648, 171))
+    stand(p, t5, rest_point(t5, 180, (658, 212)), 180, "5")
+    helipad(p, (637, 47))
+    p.add("apron", f'<rect x="618" y="28" width="38" height="38" rx="3" fill="{CONCRETE_DARK}"/>')
+    # The pier between the two aprons and the terminal east of them.
+    building(p, 626, 232, 24, 80, roof="#c6cacf")
+    roof_units(p, 626, 232, 24, 80, 4, seed=3)
+    for y in (287, 258, 229):
+        p.add("buildings", f'<rect x="{612 + 10}" y="{y - 1.5}" width="4" height="3" fill="#d9dce0"/>')
+        p.add("buildings", f'<rect x="650" y="{y - 1.5}" width="4" height="3" fill="#d9dce0"/>')
+    building(p, 610, 318, 56, 26, roof="#b7bcc2")
+    building(p, 880, 170, 112, 46, roof="#c6cacf")
+    roof_units(p, 880, 170, 112, 46, 7, seed=6)
+    tower(p, 520, 230)
+    hangar(p, 300, 190, 50, 32)
+    hangar(p, 300, 236, 50, 32)
+    apron(p, [(352, 188), (392, 188), (392, 270), (352, 270)])
+    trees(p, tree_row((20, 40), (400, 40), 17, 9, seed=5) + tree_row((900, 40), (1010, 140), 18, 9, seed=6) + tree_row((880, 340), (930, 430), 16, 8, seed=13)
+          + tree_row((20, 300), (200, 440), 18, 9, seed=7)
+          + [(120, 150, 12), (200, 210, 10), (260, 120, 11), (900, 400, 10), (420, 360, 11), (480, 420, 9)], seed=8)
+    water(p, blob(180, 520, 40, n=9, jitter=0.25, seed=4), wave_seed=6)
+    fence(p, [(8, 8), (870, 8), (870, 440), (540, 580), (340, 580), (8, 580), (8, 8)])
+    return p
 
 
-def airport2():
-    g = Field()
-    g.stripes()
-    g.apron([(556, 150), (720, 150), (720, 305), (556, 305)])
-    g.apron([(600, 110), (676, 110), (676, 150), (600, 150)])
-    g.runway(662, 478, 868, 121, 16, ("03", "21"))
-    g.runway(617, 475, 425, 142, 16, ("33", "15"))
-    g.runway(440, 101, 870, 101, 16, ("09", "27"))
-    g.taxiway([(438, 159), (564, 192), (712, 192), (785, 137), (812, 101)])
-    g.taxiway([(849, 156), (712, 192)])
-    g.taxiway([(576, 194), (576, 297)])
-    g.taxiway([(700, 194), (700, 297)])
-    g.taxiway([(575, 194), (621, 172), (648, 171), (702, 194)])
-    g.taxiway([(562, 228), (562, 286), (572, 312), (631, 392), (614, 428), (606, 451)])
-    g.taxiway([(715, 228), (715, 286), (705, 311), (646, 395), (665, 428), (673, 460)])
-    g.taxiway([(658, 128), (483, 138), (479, 126), (458, 102)])
-    g.hold_bar(615, 425, 190)
-    g.hold_bar(664, 425, 170)
-    g.hold_bar(482, 128, 310)
-    for y, gate in ((287, 1), (258, 2), (229, 3)):
-        g.stand(612, y, 90, gate)
-    for y, gate in ((229, 6), (258, 7), (287, 8)):
-        g.stand(665, y, 270, gate)
-    g.stand(613, 213, 180, 4)
-    g.stand(658, 212, 180, 5)
-    g.building(627, 222, 24, 78)
-    g.building(590, 60, 100, 26)
-    g.tower(760, 250)
-    g.helipad(638, 47)
-    g.trees([(150, 400, 15), (190, 440, 11), (880, 620, 14), (920, 580, 10), (300, 650, 12),
-             (90, 640, 16), (950, 300, 12)])
-    return g
+def level3():
+    p = Picture()
+    ground(p, "#5c7b3b", "#7b9a4c", "#2d4a1e", seed=31)
+    # The lake of the float-plane base, west of the field.
+    lake = smooth([(-20, 30), (120, 55), (230, 72), (292, 118), (296, 196), (270, 262), (212, 318), (140, 352),
+                   (60, 345), (-20, 330)])
+    water(p, lake, wave_seed=7)
+    p.add("scenery", f'<path d="{smooth([(-10, 600), (60, 560), (120, 470), (150, 400), (170, 352)], closed=False)}" '
+                     f'fill="none" stroke="#2f6f9e" stroke-width="14" stroke-linecap="round"/>')
+    # Aprons: apron 1 along its diagonal lane, apron 2 south of runway 27.
+    apron(p, apron_box((507, 170), 150, -14, 128, -22, 52))
+    apron(p, [(372, 328), (505, 328), (505, 428), (372, 428)])
+    # Taxiways.
+    taxiway(p, [(388, 105), (449, 107), (475, 114), (507, 170)])           # runway 33 end, across 03, to apron 1
+    taxiway(p, [(473, 111), (507, 170)])
+    taxiway(p, [(560, 262), (570, 286), (583, 306)])                       # apron 1 to runway 27
+    taxiway(p, [(286, 303), (300, 335), (308, 341), (350, 339), (390, 339)])   # runway 27 west end, across 03, to apron 2
+    taxiway(p, [(385, 384), (341, 384), (318, 383)])                       # apron 2 to runway 03
+    taxiway(p, [(480, 358), (497, 358), (508, 385), (544, 384)])           # apron 2 to runway 33
+    # Lanes on the aprons.
+    taxiline(p, [(507, 170), (570, 279)])
+    taxiline(p, apron_box((507, 170), 150, 10, 100, -14, -14)[:2])
+    taxiline(p, [(390, 339), (492, 339)])
+    taxiline(p, [(385, 384), (385, 358), (497, 358)])
+    # Runways: 03 and 33 first, 27 over them.
+    runway(p, (316, 379), (473, 111), 22, 13, ends=("03", "21"), touchdowns=[(316, 379)])
+    runway(p, (544, 381), (388, 105), 22, 10, ends=("33", "15"), touchdowns=[(544, 381)])
+    runway(p, (587, 304), (286, 303), 22, 10, ends=("27", "09"), touchdowns=[(587, 304)])
+    approach_lights(p, along((316, 379), (473, 111), -22), (473, 111), length=60)
+    approach_lights(p, along((544, 381), (388, 105), -22), (388, 105), length=60)
+    approach_lights(p, (609, 304), (500, 304), length=70)
+    hold_line(p, (449, 107), (475, 114))
+    hold_line(p, (317, 340), (339, 339))
+    hold_line(p, (568, 283), (583, 306))
+    hold_line(p, (341, 384), (318, 383))
+    hold_line(p, (521, 385), (544, 384))
+    # Stands of apron 1 (parked heading 60) and apron 2 (heading 180).
+    lane = (507, 170)
+    for i, (tp, sp) in enumerate((((529, 208), (561, 176)), ((544, 235), (576, 203)), ((560, 262), (592, 229)))):
+        turn = rest_point(lane, 150, tp)
+        stand(p, turn, rest_point(turn, 60, sp), 60, f"{i + 1}")
+        lane = turn
+    for i, (tp, sp) in enumerate((((395, 339), (385, 418)), ((423, 339), (412, 398)), ((462, 339), (454, 398)),
+                                  ((490, 339), (479, 418)))):
+        turn = rest_point((390, 339), 90, tp)
+        stand(p, turn, rest_point(turn, 180, sp), 180, f"{i + 4}")
+    helipad(p, (340, 219))
+    # The float-plane base: a dock on the lake's east shore.
+    p.add("marks", '<polyline points="245,186 262,188 292,190" fill="none" stroke="#6b4f2e" stroke-width="5"/>')
+    p.add("marks", '<polyline points="245,186 262,188 292,190" fill="none" stroke="#9c7a4f" stroke-width="3.6" '
+                   'stroke-dasharray="1.2 0.6"/>')
+    p.add("marks", '<rect x="236" y="174" width="16" height="24" fill="#9c7a4f" stroke="#6b4f2e" stroke-width="1"/>')
+    building(p, 296, 170, 20, 30, roof="#a5876a")
+    # Buildings.
+    building(p, 610, 150, 30, 110, roof="#c4c8cd", rot=-30)
+    roof_units(p, 610, 150, 30, 110, 0)
+    building(p, 378, 434, 118, 24, roof="#c4c8cd")
+    roof_units(p, 378, 434, 118, 24, 6, seed=2)
+    tower(p, 660, 290)
+    hangar(p, 700, 380, 50, 34)
+    hangar(p, 760, 380, 50, 34)
+    road(p, [(1024, 520), (700, 520), (560, 490), (440, 490), (380, 470)], width=8)
+    car_park(p, 560, 430, 110, 44, seed=7)
+    road(p, [(640, 0), (660, 120), (680, 200), (760, 260), (1024, 260)], width=8)
+    trees(p, tree_row((320, 30), (1000, 30), 18, 9, seed=9) + tree_row((700, 600), (1000, 740), 18, 10, seed=10)
+          + tree_row((30, 420), (240, 740), 18, 10, seed=11)
+          + [(250, 460, 12), (200, 520, 11), (820, 170, 12), (880, 320, 11), (960, 420, 12), (300, 120, 8)], seed=12)
+    fence(p, [(300, 8), (1016, 8), (1016, 560), (300, 560)])
+    return p
 
 
-def airport3():
-    g = Field()
-    g.stripes()
-    # The lake of the float-plane base on the west side.
-    g.water([(60, 60), (200, 50), (215, 160), (190, 300), (150, 330), (70, 310), (40, 180)])
-    g.apron([(495, 160), (560, 150), (620, 250), (575, 285), (510, 210)])
-    g.apron([(370, 325), (505, 325), (505, 430), (370, 430)])
-    g.runway(305, 398, 486, 88, 16, ("03", "21"))
-    g.runway(556, 400, 379, 90, 16, ("33", "15"))
-    g.runway(625, 305, 280, 305, 16, ("27", "09"))
-    g.taxiway([(388, 105), (449, 107), (475, 114), (507, 170)])
-    g.taxiway([(473, 111), (507, 170)])
-    g.taxiway([(507, 170), (560, 262)])
-    g.taxiway([(514, 208), (545, 261), (570, 286), (583, 307)])
-    g.taxiway([(286, 303), (306, 345), (350, 338), (490, 339)])
-    g.taxiway([(385, 374), (341, 384), (318, 383)])
-    g.taxiway([(412, 348), (479, 348), (497, 358), (508, 389), (524, 385), (544, 384)])
-    g.hold_bar(449, 107, 90)
-    g.hold_bar(317, 340, 90)
-    g.hold_bar(568, 283, 150)
-    g.hold_bar(341, 384, 270)
-    g.hold_bar(521, 385, 90)
-    for (x, y), gate in (((561, 176), 1), ((576, 203), 2), ((592, 229), 3)):
-        g.stand(x, y, 60, gate)
-    g.stand(385, 418, 180, 4)
-    g.stand(412, 398, 180, 5)
-    g.stand(454, 398, 180, 6)
-    g.stand(479, 418, 180, 7)
-    g.building(590, 140, 70, 26, rotate=60)
-    g.building(420, 440, 50, 22)
-    g.tower(660, 380)
-    g.helipad(340, 219)
-    # The dock of the float base at the north end of its water lane.
-    g.add(f'<rect x="118" y="96" width="30" height="12" fill="#8a6a45" stroke="#5e472d" stroke-width="1"/>')
-    g.trees([(760, 640, 15), (800, 690, 11), (880, 470, 13), (930, 160, 14), (250, 620, 12),
-             (700, 80, 10)])
-    return g
+def level4():
+    p = Picture()
+    ground(p, "#c8a66a", "#dcbf86", "#8a6a3a", seed=41, stripes=False)
+    # Dry wash and rocky outcrops of the desert.
+    p.add("scenery", f'<path d="{smooth([(0, 420), (120, 430), (220, 390), (330, 410), (420, 380)], closed=False)}" '
+                     f'fill="none" stroke="#b39058" stroke-width="10" stroke-linecap="round" opacity="0.7"/>')
+    for i, (x, y, r) in enumerate(((120, 120, 30), (880, 620, 40), (230, 640, 26), (950, 120, 28), (700, 700, 22))):
+        p.add("scenery", f'<path d="{blob(x + 4, y + 5, r, seed=i)}" fill="#6e4f2a" opacity="0.35"/>')
+        p.add("scenery", f'<path d="{blob(x, y, r, seed=i)}" fill="#a27b4a"/>')
+        p.add("scenery", f'<path d="{blob(x - r * 0.2, y - r * 0.2, r * 0.6, seed=i + 9)}" fill="#b88f58"/>')
+    # The test range in the north-east: targets and bunkers.
+    for (x, y) in ((860, 80), (960, 230)):
+        for r, c in ((26, "#f2e3c0"), (20, "#b33a2a"), (14, "#f2e3c0"), (8, "#b33a2a")):
+            p.add("scenery", f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}" opacity="0.75"/>')
+    for (x, y) in ((780, 150), (900, 300), (820, 40)):
+        p.add("scenery", f'<rect x="{x}" y="{y}" width="18" height="10" rx="4" fill="#7d7f72" stroke="#55574d"/>')
+    # Apron along its lane.
+    apron(p, apron_box((601, 292), 168, -16, 150, -18, 82))
+    # Taxiways.
+    taxiway(p, [(794, 259), (750, 300), (718, 293), (612, 293)])          # runway 10 end to the apron
+    taxiway(p, [(819, 377), (766, 355), (718, 293)])                      # runway 06 end
+    taxiway(p, [(560, 279), (498, 281), (484, 263), (462, 244)])          # to runway 10
+    taxiway(p, [(598, 420), (599, 456), (533, 478), (536, 492), (528, 522)])   # to runway 06
+    taxiline(p, [(612, 293), (601, 292), (626, 410)])
+    taxiline(p, [(576, 350), (570, 322), (560, 279)])
+    # Runways.
+    runway(p, (470, 241), (794, 259), 26, 16, ends=("10", "28"), touchdowns=[(470, 241)])
+    runway(p, (531, 523), (819, 377), 25, 14, ends=("06", "24"), touchdowns=[(531, 523)])
+    approach_lights(p, along((470, 241), (794, 259), -26), (794, 259), length=70)
+    approach_lights(p, along((531, 523), (819, 377), -25), (819, 377), length=70)
+    hold_line(p, (488, 267), (462, 244))
+    hold_line(p, (536, 492), (528, 522))
+    # Stands, parked heading 258.
+    lane = (601, 292)
+    for i, (tp, sp) in enumerate((((602, 325), (533, 329)), ((608, 353), (539, 357)), ((614, 382), (545, 386)),
+                                  ((620, 411), (550, 415)))):
+        turn = rest_point(lane, 168, tp)
+        stand(p, turn, rest_point(turn, 258, sp), 258, f"{i + 1}")
+        lane = turn
+    # Terminal west of the stands, hangars of the range, a road in from the south.
+    building(p, 482, 300, 30, 140, roof="#d9cdb5", rot=-12)
+    roof_units(p, 482, 300, 30, 140, 0)
+    tower(p, 460, 470)
+    for i in range(3):
+        hangar(p, 640 + i * 56, 150, 48, 34, roof="#8f9a88")
+    apron(p, [(636, 188), (806, 188), (806, 206), (636, 206)], fill="#a59c86")
+    road(p, [(0, 560), (200, 540), (420, 470), (470, 430)], width=8, colour="#7b6f5d")
+    car_park(p, 400, 360, 60, 50, seed=3)
+    for i, (x, y) in enumerate(((60, 300), (300, 120), (700, 560), (960, 480), (350, 700), (620, 650), (180, 220))):
+        trees(p, [(x, y, 5), (x + 9, y + 4, 4)], seed=i, colour="#6e7a3a", light="#8d9a4a")
+    fence(p, [(380, 170), (860, 170), (900, 420), (600, 560), (380, 560), (380, 170)])
+    return p
 
 
-def airport4():
-    g = Field()
-    g.stripes()
-    g.apron([(520, 285), (630, 285), (630, 430), (520, 430)])
-    g.runway(436, 239, 826, 261, 16, ("10", "28"))
-    g.runway(497, 540, 846, 363, 16, ("06", "24"))
-    g.taxiway([(794, 259), (750, 300), (718, 293), (601, 292), (620, 411)])
-    g.taxiway([(819, 377), (766, 355), (718, 293)])
-    g.taxiway([(580, 319), (560, 279), (498, 281), (484, 263), (462, 244)])
-    g.taxiway([(598, 405), (599, 456), (533, 478), (534, 499), (528, 522)])
-    g.hold_bar(488, 267, 309)
-    g.hold_bar(536, 492, 208)
-    for (x, y), gate in (((533, 329), 1), ((539, 357), 2), ((545, 386), 3), ((550, 415), 4)):
-        g.stand(x, y, 258, gate)
-    g.building(470, 315, 30, 110, rotate=-12)
-    g.tower(680, 330)
-    g.trees([(150, 420, 15), (200, 460, 10), (820, 560, 16), (860, 610, 12), (300, 120, 13),
-             (900, 140, 11), (120, 640, 14)])
-    return g
+def level5():
+    p = Picture()
+    noise(p, "swell", "0.01 0.028", 3, 51, "#0b2f52", 2.4, -0.8)
+    noise(p, "swell2", "0.03 0.07", 2, 53, "#5fa3d0", 3.0, -1.4)
+    noise(p, "caps", "0.06 0.18", 2, 52, "#ffffff", 9, -6.1)
+    p.defs.append('<linearGradient id="deep" x1="0" y1="0" x2="1" y2="1">'
+                  '<stop offset="0" stop-color="#226594"/><stop offset="1" stop-color="#15456f"/></linearGradient>')
+    p.add("ground", f'<rect width="{W}" height="{H}" fill="url(#deep)"/>')
+    p.add("ground", f'<rect width="{W}" height="{H}" filter="url(#swell)" opacity="0.6"/>')
+    p.add("ground", f'<rect width="{W}" height="{H}" filter="url(#swell2)" opacity="0.5"/>')
+    p.add("ground", f'<rect width="{W}" height="{H}" filter="url(#caps)" opacity="0.45"/>')
+    return p
 
 
-def airport5():
-    g = Field(ground="#2f6794")
-    # Long swell lines of the open sea; the carriers are scenery objects of their own.
-    for i in range(0, 768, 24):
-        g.add(f'<path d="M 0 {i} Q 256 {i + 8} 512 {i} T 1024 {i}" fill="none" stroke="#3a77a6" '
-              f'stroke-width="2" stroke-opacity="0.5"/>')
-    # The helipad platform.
-    g.add('<rect x="505" y="634" width="60" height="60" fill="#6c6f73" stroke="#3c3f43" stroke-width="2"/>')
-    g.helipad(535, 664, 16)
-    return g
+def level6():
+    p = Picture()
+    ground(p, "#6b7a4e", "#8a9468", "#33402a", seed=61)
+    # Pine forest around the field and a frozen pond.
+    water(p, blob(820, 560, 70, n=11, jitter=0.2, seed=3), fill="#8fb6cf", shore="#c8d0c8", wave_seed=8)
+    apron(p, apron_box((252, 197), 126, -10, 150, -6, 0)[:1] + [(350, 176), (400, 215), (330, 322), (262, 302), (248, 205)])
+    # Taxiways.
+    taxiway(p, [(174, 87), (207, 80), (224, 136), (236, 168), (252, 197)])    # runway 34 end, across 27
+    taxiway(p, [(122, 162), (125, 195), (185, 191), (220, 191), (252, 197)])  # runway 27 end, across 34
+    taxiway(p, [(272, 293), (308, 374), (311, 383), (297, 387), (278, 393)])  # apron to runway 34
+    taxiway(p, [(327, 196), (350, 184), (449, 188), (452, 175), (446, 160)])  # apron to runway 27
+    taxiline(p, [(252, 197), (290, 225), (293, 227)])
+    for tp in ((284, 290), (306, 260), (330, 230), (349, 200)):
+        taxiline(p, [(293, 227), tp])
+    # Runways: 34 first, 27 over it.
+    runway(p, (277, 377), (174, 87), 20, 14, ends=("34", "16"), touchdowns=[(277, 377)])
+    runway(p, (426, 161), (122, 162), 26, 10, ends=("27", "09"), touchdowns=[(426, 161)])
+    approach_lights(p, along((277, 377), (174, 87), -20), (174, 87), length=70)
+    approach_lights(p, (452, 161), (300, 161), length=70)
+    hold_line(p, (224, 136), (236, 168))
+    hold_line(p, (185, 191), (211, 191))
+    hold_line(p, (308, 372), (297, 387))
+    hold_line(p, (449, 188), (446, 165))
+    # Stands, parked heading 126.
+    for i, (h, tp, sp) in enumerate(((178, (284, 290), (317, 299)), (145, (306, 260), (335, 275)),
+                                     (101, (330, 230), (353, 251)), (72.5, (349, 200), (370, 227)))):
+        turn = rest_point((293, 227), h, tp)
+        stand(p, turn, rest_point(turn, 126, sp), 126, f"{i + 1}")
+    # Terminal along the stands, hangars, the road in.
+    building(p, 316, 266, 112, 22, roof="#c4c8cd", rot=-53.6)
+    roof_units(p, 340, 266, 60, 20, 0)
+    tower(p, 420, 240)
+    hangar(p, 480, 220, 50, 34)
+    hangar(p, 540, 220, 50, 34)
+    road(p, [(1024, 330), (600, 330), (470, 300), (420, 330), (400, 360)], width=8)
+    car_park(p, 430, 350, 80, 44, seed=4)
+    pines = []
+    import random
+    rnd = random.Random(6)
+    for _ in range(220):
+        x, y = rnd.uniform(0, W), rnd.uniform(0, H)
+        # Keep the forest off the field.
+        if 60 < x < 620 and 40 < y < 440:
+            continue
+        if 740 < x < 900 and 480 < y < 640:
+            continue
+        pines.append((x, y, rnd.uniform(5, 9)))
+    trees(p, pines, seed=7, colour="#2f4a2a", light="#46653a")
+    fence(p, [(60, 40), (620, 40), (620, 440), (60, 440), (60, 40)])
+    return p
 
 
-def airport6():
-    g = Field(ground="#e9eef2")
-    # Snow country: pale ground, darker forest clumps.
-    g.apron([(240, 180), (395, 180), (395, 320), (270, 330), (240, 290)])
-    g.runway(290, 412, 165, 60, 16, ("34", "16"))
-    g.runway(455, 161, 105, 161, 16, ("27", "09"))
-    g.taxiway([(174, 87), (207, 80), (224, 136), (236, 168), (252, 197), (290, 225), (293, 227)])
-    g.taxiway([(122, 162), (125, 195), (185, 191), (220, 191), (252, 197)])
-    g.taxiway([(293, 227), (284, 290)])
-    g.taxiway([(293, 227), (349, 200)])
-    g.taxiway([(274, 268), (272, 293), (308, 374), (311, 383), (297, 387), (276, 393)])
-    g.taxiway([(309, 219), (327, 196), (350, 184), (449, 188), (452, 188), (447, 176), (446, 157)])
-    g.hold_bar(224, 136, 160.4)
-    g.hold_bar(185, 191, 90)
-    g.hold_bar(308, 374, 160)
-    g.hold_bar(449, 188, 90)
-    for (x, y), gate in (((317, 299), 1), ((335, 275), 2), ((353, 251), 3), ((370, 227), 4)):
-        g.stand(x, y, 126, gate)
-    g.building(360, 270, 60, 26, rotate=-54)
-    g.tower(430, 300)
-    g.add('<g fill="#3f5b45" stroke="#2f4534" stroke-width="1">' + "".join(
-        f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in
-        ((600, 500, 18), (640, 540, 14), (700, 480, 16), (820, 300, 15), (860, 340, 12),
-         (120, 560, 16), (160, 600, 12), (560, 90, 13), (900, 650, 17))) + '</g>')
-    return g
+AIRPORTS = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6}
+
+
+def write(path, text):
+    with open(path, "w", encoding="utf-8") as fh:
+        fh.write(text)
 
 
 def main():
     catalog = []
-    for n, build in enumerate((airport1, airport2, airport3, airport4, airport5, airport6), start=1):
-        name = f"Level_{n}_Background"
-        file = f"level_{n}_background.svg"
-        with open(os.path.join(HERE, file), "w") as out:
-            out.write(build().svg())
-        catalog.append({"name": name, "images": [f"airports/{file}"], "width": 1024, "height": 768})
-    with open(os.path.join(HERE, "catalog.json"), "w") as out:
-        out.write('{"assets": [\n  ' + ",\n  ".join(json.dumps(e) for e in catalog) + "\n]}\n")
+    for n, make in sorted(AIRPORTS.items()):
+        write(os.path.join(HERE, f"level{n}.svg"), make().svg())
+        catalog.append({"name": f"Level_{n}_Background", "images": [f"airports/level{n}.svg"],
+                        "width": W, "height": H})
+    lines = ",\n  ".join(json.dumps(e) for e in catalog)
+    write(os.path.join(HERE, "catalog.json"), '{"assets": [\n  ' + lines + "\n]}\n")
 
 
 if __name__ == "__main__":
