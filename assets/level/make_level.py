@@ -47,8 +47,8 @@ def panel(w, h, r=8, fill="#1d2b3a", stroke="#7fb3d9", opacity=0.92):
 
 # ---- the bar
 bar = panel(1024, 60, 0, "#14202c", "#3d6b8f", 0.95)
-for x, label in ((120, "DEPARTURES"), (250, "ARRIVALS"), (380, "CRASHES"), (500, "SALARY"),
-                 (640, "MOOD")):
+for x, label in ((120, "DEPARTURES"), (230, "ARRIVALS"), (340, "CRASHES"), (450, "SALARY"),
+                 (586, "MOOD")):
     bar += text(x + 4, 14, label, 9, "#9cc3e0", "start")
 still("InfoBar", 1024, 60, bar, 0, 60)
 
@@ -117,7 +117,7 @@ faces = [face("#e8c39e", "#203a70", "happy"), face("#e8c39e", "#203a70", "neutra
          face("#e8c39e", "#203a70", "angry"), face("#d9a878", "#202020", "neutral"),
          face("#f0d0b0", "#a02040", "happy"), face("#f0d0b0", "#a02040", "angry")]
 popups = [panel(300, 100, 12, "#fdfbf2", "#4a6f8f", 0.97) + fc for fc in faces]
-sheet("Popup", 300, 100, popups, 0, 100,
+sheet("Popup", 300, 100, popups, 0, 140,
       {"supervisor_happy": 1, "supervisor_neutral": 2, "supervisor_angry": 3, "pilot": 4,
        "stewardess_happy": 5, "stewardess_angry": 6, "stewardess_neutral": 5, "stewardess_pilot": 4})
 

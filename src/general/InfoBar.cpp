@@ -28,19 +28,20 @@ InfoBar::InfoBar(Level& l) : level(&l) {
   art->mouseEnabled = false;
   addChild(art);
   departuresText = counterField(120);
-  arrivalsText = counterField(250);
-  crashesText = counterField(380);
-  salaryText = counterField(500);
+  arrivalsText = counterField(230);
+  crashesText = counterField(340);
+  salaryText = counterField(450);
+  salaryText->width = 120;
   for (auto& t : {departuresText, arrivalsText, crashesText, salaryText}) addChild(t);
   rank = std::make_shared<platform::Clip>(catalog, "RankBadge");
   rank->x = 40;
   rank->y = -24;
   needle = std::make_shared<platform::Clip>(catalog, "MoodNeedle");
-  needle->x = 640;
+  needle->x = 610;
   needle->y = -24;
   newHighScore = std::make_shared<platform::Clip>(catalog, "NewHighScore");
-  newHighScore->x = 600;
-  newHighScore->y = -24;
+  newHighScore->x = 540;
+  newHighScore->y = -48;
   for (auto& c : {rank, needle, newHighScore}) {
     c->mouseEnabled = false;
     addChild(c);
@@ -49,7 +50,7 @@ InfoBar::InfoBar(Level& l) : level(&l) {
   std::shared_ptr<platform::Clip>* buttons[] = {&pauseButton, &musicButton, &soundButton, &voiceButton, &menuButton};
   for (int i = 0; i < 5; ++i) {
     *buttons[i] = std::make_shared<platform::Clip>(catalog, names[i]);
-    (*buttons[i])->x = 760 + 50 * i;
+    (*buttons[i])->x = 690 + 42 * i;  // left of the info box's corner
     (*buttons[i])->y = -24;
     addChild(*buttons[i]);
   }

@@ -15,7 +15,7 @@ Popup::Popup(Level& level, const std::string& t, const std::string& c)
   text->width = 205;
   text->height = 80;
   text->x = 85;
-  text->y = -90;
+  text->y = -130;
   text->mouseEnabled = false;
   addChild(text);
   added.connect(level.scope(), [this] { start(); });
