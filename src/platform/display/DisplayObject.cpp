@@ -174,20 +174,27 @@ bool DisplayObject::contains(const DisplayObject* other) const {
 
 void DisplayObject::setParent(DisplayObject* p) { parent_ = p; }
 
+// Announces a change of stage to the object, then to its children. A handler may move
+// the object again (off the stage, onto it, elsewhere); the nested call then announces
+// that, and this one stops, so every announcement matches where the object really is.
 void DisplayObject::propagateStage(Stage* s) {
   if (stage_ == s) return;
   Ptr keep = weak_from_this().lock();  // a handler may drop the last outside reference
   Stage* old = stage_;
   stage_ = s;
+  const uint64_t mark = ++stageChanges_;
+  const auto movedMeanwhile = [&] { return stageChanges_ != mark; };
   if (old) {
     removed.emit();
+    if (movedMeanwhile()) return;
     onStageChanged(nullptr);
+    if (movedMeanwhile()) return;
   }
-  // A removed handler may have put the object on a stage again; only announce the
-  // stage it is on now.
-  if (s && stage_ == s) {
+  if (s) {
     added.emit();
+    if (movedMeanwhile()) return;
     onStageChanged(s);
+    if (movedMeanwhile()) return;
   }
   const std::vector<Ptr> snapshot = children_;
   for (const auto& c : snapshot)

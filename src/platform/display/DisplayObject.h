@@ -111,6 +111,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   DisplayObject* parent_ = nullptr;
   Stage* stage_ = nullptr;
+  uint64_t stageChanges_ = 0;  // counts stage changes, to notice one made by a handler
   std::vector<Ptr> children_;
 };
 

@@ -116,6 +116,22 @@ TEST(DisplayObject, AddedAndRemovedFollowTheStageAlsoThroughAncestors) {
   EXPECT_EQ(events, expected);
 }
 
+TEST(DisplayObject, AnAddedHandlerThatRemovesItsObjectLeavesTheChildrenOff) {
+  Scheduler sched;
+  Stage stage(sched, 1024, 768);
+  auto outer = named("outer"), inner = named("inner");
+  outer->addChild(inner);
+  int innerAdded = 0, outerRemoved = 0;
+  outer->added.connect([&] { outer->removeFromParent(); });
+  outer->removed.connect([&] { ++outerRemoved; });
+  inner->added.connect([&] { ++innerAdded; });
+  stage.addChild(outer);
+  EXPECT_EQ(outer->stage(), nullptr);
+  EXPECT_EQ(inner->stage(), nullptr);
+  EXPECT_EQ(innerAdded, 0);  // never announced: it was not left on the stage
+  EXPECT_EQ(outerRemoved, 1);
+}
+
 TEST(DisplayObject, AHandlerThatDropsTheLastReferenceIsSafe) {
   Scheduler sched;
   Stage stage(sched, 1024, 768);
