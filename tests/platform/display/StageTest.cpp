@@ -202,3 +202,19 @@ TEST(StageLife, ObjectsOutliveTheirStage) {
   EXPECT_EQ(kept->parent(), nullptr);
   sched.runFrames(2);  // the stage's frame handler is gone with it
 }
+
+TEST(StageLife, ResizeIsAnnouncedAndKeysWithoutFocusStillReachListeners) {
+  Scheduler sched;
+  Stage stage(sched, 1024, 768);
+  int resizes = 0;
+  std::vector<int> keys;
+  stage.resized.connect([&] { ++resizes; });
+  stage.keyDownEvent.connect([&](int k) { keys.push_back(k); });
+  stage.resize(2048, 1536);
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(stage.stageWidth(), 2048);
+  EXPECT_EQ(stage.stageHeight(), 1536);
+  stage.keyDown(keys::Digit1 + 2);
+  stage.keyDown(keys::Back);
+  EXPECT_EQ(keys, (std::vector<int>{51, keys::Back}));
+}
