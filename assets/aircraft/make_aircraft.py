@@ -4,8 +4,14 @@ shadow sheet and the area's catalog fragment. Run it after changing a shape or a
 its output is committed, the build only draws the SVGs.
 
 Every picture is seen from above with the nose up, centred in a square frame, so that the
-72 heading frames are this one drawing rotated. In the bank pictures the wing on the inside
-of the turn is foreshortened and the outer one lifted.
+72 heading frames are this one drawing rotated (frame 1 points up, each next frame 5
+degrees further clockwise). The two bank pictures (frames 73 and 74) are the same drawing
+with the wing on the inside of the turn foreshortened and darkened, the outer one
+stretched a little.
+
+A drawing is a list of parts, each on the left side, the right side or the centre line,
+so that a bank can scale the two sides apart. Shapes are given by their right half
+(x measured from the centre line, y from the top of the frame) and mirrored.
 """
 
 import json
@@ -13,257 +19,463 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-COLOURS = {
-    "red": ("#c8282d", "#8e1519"),
-    "blue": ("#2a5cb8", "#173a7a"),
-    "white": ("#9aa4b0", "#5d6773"),
-    "green": ("#2f9a48", "#1b6a2e"),
-    "yellow": ("#e3b21c", "#a67d0c"),
+LIVERIES = {
+    "red": ("#d8312c", "#9b1c19"),
+    "blue": ("#2360c4", "#163f86"),
+    "white": ("#f6f7f9", "#8a96a3"),
+    "green": ("#2f9e52", "#1d6b36"),
+    "yellow": ("#f3b81b", "#b07f08"),
 }
 
-SKIN = "#f4f5f7"
-OUTLINE = "#2b2f36"
-GREY = "#8d949c"
-DARK_GREY = "#5b626b"
-GLASS = "#3a4d66"
+SKIN = "#f4f6f8"
+LINE = "#1f242b"
+ENGINE = "#9aa2ab"
+INTAKE = "#2a2f36"
+GLASS = "#24384f"
+NAVY = ("#8e9aa6", "#5d6975")      # carrier aircraft grey
+OLIVE = ("#5a6a3e", "#3b4729")     # gunship
+CARGO = ("#7d8893", "#555f69")     # transport grey
 
 
 def fmt(v):
     return f"{v:.2f}".rstrip("0").rstrip(".")
 
 
-def poly(points, fill, stroke=OUTLINE, width=0.6, extra=""):
-    pts = " ".join(f"{fmt(x)},{fmt(y)}" for x, y in points)
-    return f'<polygon points="{pts}" fill="{fill}" stroke="{stroke}" stroke-width="{width}" stroke-linejoin="round"{extra}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill, stroke=OUTLINE, width=0.6, extra=""):
-    return (f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" '
-            f'stroke="{stroke}" stroke-width="{width}"{extra}/>')
-
-
-def mirror(points, cx):
-    return [(2 * cx - x, y) for x, y in reversed(points)]
-
-
 class Drawing:
-    """One aircraft in a size x size frame; `bank` is 0 (level), -1 (left) or 1 (right)."""
+    """One aircraft in a size x size frame; bank is 0 (level), -1 (left) or 1 (right)."""
 
     def __init__(self, size, bank):
         self.size = size
         self.cx = size / 2
         self.bank = bank
-        self.parts = []
+        self.parts = {"L": [], "R": [], "C": [], "top": []}
+        self.defs = []
 
-    def side_scale(self, side):
-        # side -1 is the left wing. Banking left foreshortens the left wing.
+    # ---- sides
+
+    def scale(self, side):
         if self.bank == 0:
             return 1.0
-        return 0.72 if side == self.bank else 1.08
+        return 0.74 if side == self.bank else 1.06
 
-    def wing_pair(self, half, fill, stroke=OUTLINE):
-        """`half` is the right half (x offsets from the centre line, y absolute)."""
-        for side in (-1, 1):
-            k = self.side_scale(side)
-            pts = [(self.cx + side * dx * k, y) for dx, y in half]
-            if side == -1:
-                pts = list(reversed(pts))
-            self.parts.append(poly(pts, fill, stroke))
+    def sym(self, half, fill, stroke=LINE, width=0.7, layer=None, extra=""):
+        """A shape drawn on both sides from its right half (list of (dx, y)), each side a
+        closed polygon starting and ending on or near the centre line."""
+        for side, key in ((-1, "L"), (1, "R")):
+            pts = " ".join(f"{fmt(self.cx + side * dx)},{fmt(y)}" for dx, y in half)
+            self.parts[layer or key].append(
+                (side, f'<polygon points="{pts}" fill="{fill}" stroke="{stroke}" stroke-width="{fmt(width)}" '
+                       f'stroke-linejoin="round"{extra}/>'))
 
-    def engines(self, offsets, y, rx, ry, fill):
-        for side in (-1, 1):
-            k = self.side_scale(side)
-            for dx in offsets:
-                self.parts.append(ellipse(self.cx + side * dx * k, y, rx, ry, fill))
+    def sym_svg(self, make):
+        """Free SVG on both sides: make(side, x_of) returns the markup for one side, with
+        x_of(dx) giving the absolute x of an offset from the centre line."""
+        for side, key in ((-1, "L"), (1, "R")):
+            self.parts[key].append((side, make(side, lambda dx, s=side: self.cx + s * dx)))
 
-    def fuselage(self, top, bottom, half_width, fill, nose=0.35, tail=0.25):
-        cx = self.cx
-        length = bottom - top
-        w = half_width
-        pts = [(cx, top)]
-        steps = 6
-        for i in range(1, steps + 1):
-            t = i / steps
-            pts.append((cx + w * (t ** 0.55), top + nose * length * t))
-        pts.append((cx + w, bottom - tail * length))
-        pts.append((cx + w * 0.45, bottom))
-        right = pts
-        left = mirror(right[1:], cx)
-        self.parts.append(poly(right + left, fill))
+    def centre(self, svg, top=False):
+        self.parts["top" if top else "C"].append((0, svg))
 
-    def add(self, svg):
-        self.parts.append(svg)
+    def body(self, half, fill, stroke=LINE, width=0.7, top=False, shade=True):
+        """A symmetric body (fuselage, nacelle pair...) as one smooth closed path through the
+        right half's points and their mirror."""
+        right = [(self.cx + dx, y) for dx, y in half]
+        left = [(self.cx - dx, y) for dx, y in reversed(half)]
+        d = smooth_path(right + left)
+        self.centre(f'<path d="{d}" fill="{fill}" stroke="{stroke}" stroke-width="{fmt(width)}" '
+                    f'stroke-linejoin="round"/>', top)
+        if shade:
+            gid = f"shade{len(self.defs)}"
+            self.defs.append(f'<linearGradient id="{gid}" x1="0" y1="0" x2="1" y2="0">'
+                             f'<stop offset="0" stop-color="#000" stop-opacity="0.22"/>'
+                             f'<stop offset="0.35" stop-color="#fff" stop-opacity="0.18"/>'
+                             f'<stop offset="0.6" stop-color="#fff" stop-opacity="0"/>'
+                             f'<stop offset="1" stop-color="#000" stop-opacity="0.28"/></linearGradient>')
+            self.centre(f'<path d="{d}" fill="url(#{gid})"/>', top)
 
     def svg(self):
-        body = "\n  ".join(self.parts)
+        out = []
+        for key in ("L", "R"):
+            k = self.scale(-1 if key == "L" else 1)
+            inner = "".join(s for _, s in self.parts[key])
+            dark = ""
+            if self.bank and (key == "L") == (self.bank == -1):
+                dark = ' filter="url(#lower)"'
+            if k != 1.0:
+                out.append(f'<g transform="translate({fmt(self.cx)},0) scale({fmt(k)},1) '
+                           f'translate({fmt(-self.cx)},0)"{dark}>{inner}</g>')
+            else:
+                out.append(f'<g>{inner}</g>')
+        out.extend(s for _, s in self.parts["C"])
+        out.extend(s for _, s in self.parts["top"])
+        defs = list(self.defs)
+        if self.bank:
+            # The lowered wing is in its own shade.
+            defs.append('<filter id="lower"><feColorMatrix type="matrix" values="0.82 0 0 0 0  0 0.82 0 0 0  '
+                        '0 0 0.86 0 0  0 0 0 1 0"/></filter>')
         s = self.size
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{s}" height="{s}" '
-                f'viewBox="0 0 {s} {s}">\n  {body}\n</svg>\n')
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{s}" height="{s}" viewBox="0 0 {s} {s}">\n'
+                f'<defs>{"".join(defs)}</defs>\n  ' + "\n  ".join(out) + "\n</svg>\n")
 
 
-# ---- shapes: each takes a Drawing and the (main, dark) livery colours
+def smooth_path(ps):
+    """A closed Catmull-Rom curve through the points (as cubic Beziers)."""
+    n = len(ps)
+    d = f"M{fmt(ps[0][0])},{fmt(ps[0][1])}"
+    for i in range(n):
+        p0, p1, p2, p3 = ps[(i - 1) % n], ps[i], ps[(i + 1) % n], ps[(i + 2) % n]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += f" C{fmt(c1[0])},{fmt(c1[1])} {fmt(c2[0])},{fmt(c2[1])} {fmt(p2[0])},{fmt(p2[1])}"
+    return d + " Z"
 
-def airliner(d, c, length, half_width, span, wing_y, sweep, chord, tail_span, engines,
-             engine_offsets, t_tail=False, skin=SKIN):
-    cx, top = d.cx, (d.size - length) / 2
-    bottom = top + length
+
+def tube(top, length, w, nose=0.18, tail=0.22, tail_w=0.35, blunt=0.3):
+    """Right half of a fuselage: a rounded nose, a straight cabin and a tapered tail."""
+    n = length * nose
+    t = length * tail
+    return [(w * blunt * 0.35, top), (w * 0.55, top + n * 0.25), (w * 0.88, top + n * 0.6), (w, top + n),
+            (w, top + length - t), (w * (0.5 + tail_w / 2), top + length - t * 0.45),
+            (w * tail_w, top + length - 0.5), (0.01, top + length)]
+
+
+def engine(d, dx, y, w, h, fill=ENGINE, side_only=False):
+    """Engine nacelles under the wings at +-dx, y its front."""
+    def make(side, x):
+        cx = x(dx)
+        return (f'<rect x="{fmt(cx - w / 2)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" rx="{fmt(w * 0.45)}" '
+                f'fill="{fill}" stroke="{LINE}" stroke-width="0.6"/>'
+                f'<ellipse cx="{fmt(cx)}" cy="{fmt(y + 0.9)}" rx="{fmt(w * 0.32)}" ry="0.7" fill="{INTAKE}"/>')
+    d.sym_svg(make)
+
+
+def windows(d, top, length, w):
+    """The cockpit glazing: a dark band across the nose."""
+    cx = d.cx
+    d.centre(f'<path d="M{fmt(cx - w * 0.62)},{fmt(top + 0.6)} Q{fmt(cx)},{fmt(top - 0.9)} {fmt(cx + w * 0.62)},'
+             f'{fmt(top + 0.6)} L{fmt(cx + w * 0.5)},{fmt(top + 1.7)} Q{fmt(cx)},{fmt(top + 0.7)} '
+             f'{fmt(cx - w * 0.5)},{fmt(top + 1.7)} Z" fill="{GLASS}"/>', top=True)
+
+
+def stripe(d, y0, y1, w, colour, top=True):
+    cx = d.cx
+    d.centre(f'<rect x="{fmt(cx - w)}" y="{fmt(y0)}" width="{fmt(2 * w)}" height="{fmt(y1 - y0)}" rx="{fmt(w)}" '
+             f'fill="{colour}"/>', top)
+
+
+def fin(d, y0, y1, colour, w=0.9):
+    """The vertical fin seen from above: a thin blade along the centre line."""
+    cx = d.cx
+    d.centre(f'<path d="M{fmt(cx)},{fmt(y0)} L{fmt(cx + w)},{fmt(y1 - 1)} L{fmt(cx)},{fmt(y1)} '
+             f'L{fmt(cx - w)},{fmt(y1 - 1)} Z" fill="{colour}" stroke="{LINE}" stroke-width="0.5" '
+             f'stroke-linejoin="round"/>', top=True)
+
+
+def swept_wing(d, root_x, root_y, root_chord, tip_x, sweep, tip_chord, fill, kink=None):
+    """Right half of a swept wing: root leading edge, tip, root trailing edge."""
+    if kink:
+        kx, ky = kink
+        half = [(root_x, root_y), (tip_x, root_y + sweep), (tip_x, root_y + sweep + tip_chord),
+                (kx, ky), (root_x, root_y + root_chord)]
+    else:
+        half = [(root_x, root_y), (tip_x, root_y + sweep), (tip_x + 0.2, root_y + sweep + tip_chord),
+                (root_x, root_y + root_chord)]
+    d.sym(half, fill)
+
+
+# ---------------------------------------------------------------- airliners
+
+def airliner(d, c, length, w, span, wing_y, sweep, root_chord, tip_chord, tail_span, engines,
+             engine_size=(2.2, 4.8), deck=None, winglet=False, skin=SKIN):
     main, dark = c
-    wing_root = top + wing_y * length
-    d.wing_pair([(half_width * 0.8, wing_root), (span / 2, wing_root + sweep),
-                 (span / 2, wing_root + sweep + chord * 0.35), (half_width * 0.8, wing_root + chord)], skin)
-    if engines:
-        d.engines(engine_offsets, wing_root + chord * 0.45, 1.3, 2.2, GREY)
-    tail_root = bottom - length * 0.14
-    d.wing_pair([(half_width * 0.5, tail_root), (tail_span / 2, tail_root + length * 0.06),
-                 (tail_span / 2, tail_root + length * 0.1), (half_width * 0.5, tail_root + length * 0.11)],
-                main if t_tail else skin)
-    d.fuselage(top, bottom, half_width, skin)
-    # The livery: a cheat line along the fuselage and the fin seen from above.
-    d.add(f'<rect x="{fmt(cx - half_width * 0.35)}" y="{fmt(top + length * 0.22)}" '
-          f'width="{fmt(half_width * 0.7)}" height="{fmt(length * 0.55)}" rx="0.6" fill="{main}"/>')
-    d.add(poly([(cx - 0.9, bottom - length * 0.24), (cx + 0.9, bottom - length * 0.24),
-                (cx + 0.7, bottom - 0.4), (cx - 0.7, bottom - 0.4)], dark, dark, 0.3))
-    d.add(ellipse(cx, top + length * 0.07, half_width * 0.45, length * 0.025, GLASS, GLASS, 0.2))
+    size = d.size
+    top = (size - length) / 2
+    half = span / 2
+    wy = top + length * wing_y
+    # Wings with the livery on the tips, engines under them.
+    swept_wing(d, w * 0.8, wy, root_chord, half, sweep, tip_chord, skin,
+               kink=(w * 0.8 + (half - w * 0.8) * 0.33, wy + root_chord * 0.97))
+    if winglet:
+        d.sym([(half - 1.6, wy + sweep - 0.2), (half + 0.3, wy + sweep - 0.6), (half + 0.3, wy + sweep + tip_chord),
+               (half - 1.6, wy + sweep + tip_chord)], main, width=0.5)
+    for dx in engines:
+        ey = wy + sweep * (dx - w) / (half - w) - engine_size[1] * 0.55
+        engine(d, dx, ey, engine_size[0], engine_size[1], fill=main if main != SKIN else ENGINE)
+    # The tailplane.
+    ty = top + length * 0.84
+    d.sym([(w * 0.4, ty), (tail_span / 2, ty + length * 0.07), (tail_span / 2 + 0.2, ty + length * 0.105),
+           (w * 0.4, ty + length * 0.1)], main)
+    # The fuselage, its livery band and the upper deck.
+    d.body(tube(top, length, w), skin)
+    if deck:
+        d.body([(w * 0.2, top + length * 0.06), (w * 0.62, top + length * 0.1), (w * 0.7, top + length * deck),
+                (w * 0.3, top + length * (deck + 0.04)), (0.01, top + length * (deck + 0.045))], skin, width=0.5,
+               top=True, shade=False)
+    stripe(d, top + length * 0.2, top + length * 0.93, w * 0.5, main)
+    fin(d, top + length * 0.72, top + length - 0.3, dark)
+    windows(d, top + length * 0.035, length, w)
 
 
 def b737(d, c):
-    airliner(d, c, 30, 2.1, 27, 0.36, 6, 6.5, 10, True, [5.2])
+    airliner(d, c, 34, 2.1, 33, 0.34, 9, 9, 2.6, 12.5, [5.4], engine_size=(2.4, 4.6), winglet=True)
 
 
 def b747(d, c):
-    airliner(d, c, 40, 3.0, 38, 0.34, 9, 9, 14, True, [6.5, 11.5])
-    # The upper deck hump.
-    d.add(ellipse(d.cx, (d.size - 40) / 2 + 8.5, 1.8, 5.5, SKIN, OUTLINE, 0.4))
+    airliner(d, c, 48, 3.0, 47, 0.32, 14, 13, 3.2, 17, [8.2, 14.8], engine_size=(2.4, 5.0), deck=0.36)
 
 
 def b777(d, c):
-    airliner(d, c, 40, 2.9, 38, 0.36, 8.5, 9, 14, True, [7.5])
+    airliner(d, c, 50, 3.0, 48, 0.34, 13, 12.5, 3.0, 17.5, [8.6], engine_size=(3.6, 6.6))
 
 
 def a380(d, c):
-    airliner(d, c, 42, 3.4, 42, 0.35, 9, 11, 15, True, [7, 12.5])
-
-
-def lr35(d, c):
-    cx, length = d.cx, 22
-    top = (d.size - length) / 2
-    airliner(d, c, length, 1.5, 17, 0.42, 3.5, 4.5, 7, False, [], t_tail=True)
-    d.engines([2.6], top + length * 0.74, 1.0, 1.9, GREY)
-
-
-def dh8(d, c):
-    cx, length = d.cx, 26
-    top = (d.size - length) / 2
-    airliner(d, c, length, 1.8, 28, 0.33, 0.5, 4.2, 9, False, [], t_tail=True)
-    d.engines([5], top + length * 0.33 + 0.2, 1.3, 3.4, GREY)
-    for side in (-1, 1):
-        k = d.side_scale(side)
-        x = cx + side * 5 * k
-        y = top + length * 0.33 - 3.2
-        d.add(f'<line x1="{fmt(x - 3.4)}" y1="{fmt(y)}" x2="{fmt(x + 3.4)}" y2="{fmt(y)}" '
-              f'stroke="{DARK_GREY}" stroke-width="0.8" stroke-linecap="round"/>')
+    # Double-deck: the whole fuselage is wide, the upper deck runs most of its length.
+    airliner(d, c, 52, 3.9, 56, 0.32, 15, 17, 3.6, 19.5, [9.8, 17.8], engine_size=(2.8, 5.4), deck=0.7,
+             winglet=True)
 
 
 def c17(d, c):
-    airliner(d, ("#5b646d", "#3f454c"), 38, 3.2, 38, 0.36, 5, 7, 14, True, [6.5, 11.5], t_tail=True,
-             skin="#8a939c")
+    main, dark = CARGO
+    length, w, span = 40, 3.4, 40
+    top = (d.size - length) / 2
+    wy = top + 12.5
+    for dx in (7.2, 12.8):
+        engine(d, dx, wy - 3.2 + (dx - 3) * 0.28, 2.4, 5, fill="#6f7984")
+    d.body(tube(top, length, w, nose=0.14, tail=0.3, tail_w=0.5), main)
+    # High wing over the fuselage: drawn on top, both halves meeting on the centre line.
+    d.sym([(0, wy), (span / 2, wy + 6), (span / 2 + 0.2, wy + 8.2), (0, wy + 8.5)], main, layer="top")
+    d.centre(f'<line x1="{fmt(d.cx)}" y1="{fmt(wy + 0.4)}" x2="{fmt(d.cx)}" y2="{fmt(wy + 8.2)}" '
+             f'stroke="{dark}" stroke-width="0.6"/>', top=True)
+    # The T-tail at the very end, above the fin.
+    fin(d, top + length - 10, top + length - 1.5, dark, w=1.0)
+    ty = top + length - 5
+    d.sym([(0, ty), (7.5, ty + 2.6), (7.6, ty + 4.4), (0, ty + 3.8)], main, layer="top")
+    windows(d, top + 1.2, length, w)
+
+
+def dh8(d, c):
+    main, dark = c
+    length, w, span = 28, 1.9, 30
+    top = (d.size - length) / 2
+    wy = top + 9.5
+    d.body(tube(top, length, w, nose=0.16, tail=0.3, tail_w=0.4), SKIN)
+    stripe(d, top + 7, top + length - 3, w * 0.42, main)
+    # High straight wing with two turboprops reaching forward, their discs spinning.
+    d.sym([(0, wy), (span / 2, wy + 0.6), (span / 2, wy + 3), (0, wy + 4.2)], SKIN, layer="top")
+    for dx in (5.2,):
+        def make(side, x, dx=dx):
+            cx = x(dx)
+            return (f'<rect x="{fmt(cx - 1.3)}" y="{fmt(wy - 3.8)}" width="2.6" height="9.5" rx="1.2" fill="{main}" '
+                    f'stroke="{LINE}" stroke-width="0.6"/>'
+                    f'<ellipse cx="{fmt(cx)}" cy="{fmt(wy - 4.2)}" rx="4.6" ry="0.9" fill="#2b3038" opacity="0.45"/>'
+                    f'<circle cx="{fmt(cx)}" cy="{fmt(wy - 4.1)}" r="0.8" fill="{INTAKE}"/>')
+        d.sym_svg(make)
+    # Move the nacelles above the wing.
+    d.parts["top"].extend(d.parts["L"][-1:] + d.parts["R"][-1:])
+    d.parts["L"].pop()
+    d.parts["R"].pop()
+    fin(d, top + length - 8, top + length - 1, dark)
+    ty = top + length - 4
+    d.sym([(0, ty), (5.2, ty + 1), (5.2, ty + 2.6), (0, ty + 2.6)], main, layer="top")
+    windows(d, top + 1, length, w)
+
+
+def lr35(d, c):
+    main, dark = c
+    length, w, span = 24, 1.55, 21
+    top = (d.size - length) / 2
+    wy = top + 10.5
+    swept_wing(d, w * 0.8, wy, 4.6, span / 2, 2.2, 2.0, SKIN)
+    # Tip tanks.
+    def tanks(side, x):
+        cx = x(span / 2 + 0.2)
+        return (f'<ellipse cx="{fmt(cx)}" cy="{fmt(wy + 2.4)}" rx="1.05" ry="3.1" fill="{main}" stroke="{LINE}" '
+                f'stroke-width="0.55"/>')
+    d.sym_svg(tanks)
+    d.body(tube(top, length, w, nose=0.24, tail=0.26, tail_w=0.45), SKIN)
+    stripe(d, top + 5, top + length - 2.5, w * 0.42, main)
+    # Engines on the rear fuselage, and the T-tail.
+    engine(d, w + 1.2, top + length - 9.3, 1.9, 4.2, fill=ENGINE)
+    fin(d, top + length - 6, top + length - 0.5, dark, w=0.7)
+    ty = top + length - 3.2
+    d.sym([(0, ty), (4.4, ty + 1.2), (4.4, ty + 2.6), (0, ty + 2.4)], main, layer="top")
+    windows(d, top + 1.1, length, w)
 
 
 def concorde(d, c):
-    cx, length = d.cx, 34
+    main, dark = "#1e4e9c", "#c8282d"
+    length = 42
     top = (d.size - length) / 2
     bottom = top + length
-    d.wing_pair([(1.2, top + length * 0.38), (4.5, top + length * 0.6), (10.5, bottom - 3.5),
-                 (10.5, bottom - 1.8), (1.2, bottom - 2.5)], SKIN)
-    d.engines([3.3, 5.3], bottom - 5.5, 0.8, 2.6, GREY)
-    d.fuselage(top, bottom, 1.5, SKIN, nose=0.3, tail=0.1)
-    d.add(f'<rect x="{fmt(cx - 0.5)}" y="{fmt(top + 8)}" width="1" height="{fmt(length - 12)}" fill="{c[0]}"/>')
-    d.add(ellipse(cx, top + 3.2, 0.6, 1.2, GLASS, GLASS, 0.2))
-
-
-def fighter(d, c, swept=True):
-    cx, length = d.cx, 28
-    top = (d.size - length) / 2
-    bottom = top + length
-    grey, dark = "#8f98a1", "#5f6871"
-    if swept:
-        d.wing_pair([(2.5, top + 9), (12, top + 17), (12, top + 19), (3, top + 19)], grey)
-    d.wing_pair([(3, bottom - 6), (7.5, bottom - 1.5), (7.5, bottom), (3, bottom)], grey)
-    d.wing_pair([(3.3, top + 6), (4.2, top + 12), (4, bottom - 3), (3, bottom - 2)], grey)
-    d.fuselage(top, bottom - 2, 2.2, grey, nose=0.3, tail=0.1)
-    # The twin fins.
-    for side in (-1, 1):
-        d.add(poly([(cx + side * 2.6, bottom - 8), (cx + side * 3.2, bottom - 8),
-                    (cx + side * 3.6, bottom - 1), (cx + side * 2.8, bottom - 1)], dark, dark, 0.3))
-    d.add(ellipse(cx, top + 7, 1.0, 2.4, GLASS, GLASS, 0.2))
-
-
-def tomcat(d, c):
-    fighter(d, c)
-
-
-def hawkeye(d, c):
-    cx, length = d.cx, 26
-    top = (d.size - length) / 2
-    bottom = top + length
-    grey = "#9aa3ac"
-    d.wing_pair([(1.8, top + 8), (14, top + 9), (14, top + 12), (1.8, top + 13)], grey)
-    d.engines([4.5], top + 9, 1.4, 3.4, "#6d757e")
-    d.wing_pair([(1, bottom - 4), (6, bottom - 3.5), (6, bottom - 1), (1, bottom - 1.2)], grey)
-    d.fuselage(top, bottom, 2, grey, nose=0.25, tail=0.2)
-    d.add(ellipse(cx, top + 13, 5.2, 5.2, "#c9ced3", OUTLINE, 0.6))
-    d.add(f'<line x1="{fmt(cx - 4.6)}" y1="{fmt(top + 13)}" x2="{fmt(cx + 4.6)}" y2="{fmt(top + 13)}" '
-          f'stroke="{DARK_GREY}" stroke-width="0.8"/>')
-
-
-def viking(d, c):
-    cx, length = d.cx, 25
-    top = (d.size - length) / 2
-    bottom = top + length
-    grey = "#8c959e"
-    d.wing_pair([(2, top + 9), (12.5, top + 12), (12.5, top + 14), (2, top + 15)], grey)
-    d.engines([4.2], top + 10.5, 1.5, 2.8, "#6a727b")
-    d.wing_pair([(1.2, bottom - 5), (6, bottom - 3), (6, bottom - 1.2), (1.2, bottom - 1.5)], grey)
-    d.fuselage(top, bottom, 2.6, grey, nose=0.3, tail=0.25)
-    d.add(ellipse(cx, top + 4.5, 1.4, 1.6, GLASS, GLASS, 0.2))
+    # The ogee delta.
+    d.sym([(1.4, top + 14), (3.2, top + 20), (6.5, top + 27), (10.8, bottom - 6.5), (11.2, bottom - 3.8),
+           (9, bottom - 3.4), (1.4, bottom - 3.2)], SKIN)
+    # Engine boxes in pairs under the wing.
+    def pods(side, x):
+        cx = x(4.4)
+        return (f'<rect x="{fmt(cx - 1.9)}" y="{fmt(bottom - 13)}" width="3.8" height="10.5" rx="0.6" fill="{ENGINE}" '
+                f'stroke="{LINE}" stroke-width="0.55"/>'
+                f'<line x1="{fmt(cx)}" y1="{fmt(bottom - 12.5)}" x2="{fmt(cx)}" y2="{fmt(bottom - 2.6)}" '
+                f'stroke="{LINE}" stroke-width="0.4"/>')
+    d.sym_svg(pods)
+    d.body([(0.12, top), (0.6, top + 4), (1.3, top + 10), (1.55, top + 16), (1.55, bottom - 8), (1.0, bottom - 1.5),
+            (0.01, bottom)], SKIN)
+    stripe(d, top + 9, bottom - 4, 0.55, main)
+    fin(d, bottom - 10, bottom - 0.6, dark, w=0.7)
+    d.centre(f'<ellipse cx="{fmt(d.cx)}" cy="{fmt(top + 6.2)}" rx="0.75" ry="1.4" fill="{GLASS}"/>', top=True)
 
 
 def shuttle(d, c):
-    cx, length = d.cx, 34
+    length = 38
     top = (d.size - length) / 2
     bottom = top + length
-    d.wing_pair([(2.5, top + 12), (5, top + 18), (12, bottom - 2.5), (12, bottom), (2.5, bottom)], SKIN)
-    d.wing_pair([(5, top + 18), (12, bottom - 2.5), (12, bottom), (5, bottom)], "#2d3138")
-    d.fuselage(top, bottom, 3.2, SKIN, nose=0.22, tail=0.02)
-    d.add(f'<rect x="{fmt(cx - 2.2)}" y="{fmt(top + 9)}" width="4.4" height="{fmt(length - 14)}" '
-          f'fill="none" stroke="#9aa1a9" stroke-width="0.5"/>')
-    d.add(ellipse(cx, top + 4, 1.8, 1.2, "#2d3138", "#2d3138", 0.2))
+    black = "#23272d"
+    # Double delta: a narrow strake, then the main wing, its leading edges black.
+    wing = [(3.2, top + 11), (4.6, top + 18), (11.5, bottom - 5), (11.8, bottom - 1.5), (3.2, bottom - 1)]
+    d.sym(wing, SKIN)
+    d.sym_svg(lambda side, x: (f'<polyline points="{fmt(x(3.2))},{fmt(top + 11)} {fmt(x(4.6))},{fmt(top + 18)} '
+                               f'{fmt(x(11.5))},{fmt(bottom - 5)} {fmt(x(11.8))},{fmt(bottom - 1.5)}" fill="none" '
+                               f'stroke="{black}" stroke-width="1.5" stroke-linejoin="round"/>'
+                               f'<rect x="{fmt(min(x(5), x(10)))}" y="{fmt(bottom - 2.6)}" width="5" height="1.6" '
+                               f'fill="#9aa1a9" stroke="{LINE}" stroke-width="0.3"/>'))
+    d.body([(1.3, top), (2.6, top + 2.6), (3.5, top + 6.5), (3.7, top + 12), (3.7, bottom - 3), (3.2, bottom - 0.5),
+            (0.01, bottom)], SKIN)
+    # The nose cap, the payload bay doors and the engine pods at the tail.
+    d.centre(f'<path d="M{fmt(d.cx - 1.6)},{fmt(top + 1.4)} Q{fmt(d.cx)},{fmt(top - 0.8)} {fmt(d.cx + 1.6)},'
+             f'{fmt(top + 1.4)} Q{fmt(d.cx)},{fmt(top + 2.4)} {fmt(d.cx - 1.6)},{fmt(top + 1.4)}Z" fill="{black}"/>',
+             top=True)
+    d.centre(f'<rect x="{fmt(d.cx - 2.6)}" y="{fmt(top + 9)}" width="5.2" height="{fmt(length - 17)}" fill="none" '
+             f'stroke="#a9b0b8" stroke-width="0.5"/>'
+             f'<line x1="{fmt(d.cx)}" y1="{fmt(top + 9)}" x2="{fmt(d.cx)}" y2="{fmt(bottom - 8)}" stroke="#a9b0b8" '
+             f'stroke-width="0.4"/>', top=True)
+    d.sym([(2.2, bottom - 9), (3.9, bottom - 8), (3.9, bottom - 0.8), (2.2, bottom - 0.8)], "#e2e5e8", width=0.5,
+          layer="top")
+    fin(d, bottom - 11, bottom - 0.2, "#cfd4d9", w=0.8)
+    d.centre(f'<path d="M{fmt(d.cx - 2.6)},{fmt(top + 4.6)} L{fmt(d.cx + 2.6)},{fmt(top + 4.6)} '
+             f'L{fmt(d.cx + 2)},{fmt(top + 6)} L{fmt(d.cx - 2)},{fmt(top + 6)} Z" fill="{GLASS}"/>', top=True)
+
+
+# ---------------------------------------------------------------- military and rotary
+
+def tomcat(d, c):
+    main, dark = NAVY
+    length = 34
+    top = (d.size - length) / 2
+    bottom = top + length
+    # Swept wings out of the glove, the wide flat body between the engines.
+    d.sym([(4.6, top + 12.5), (14.5, top + 20.5), (14.5, top + 22.2), (5.5, top + 20.5)], main)
+    d.sym([(3.8, bottom - 7.5), (8.8, bottom - 2.5), (8.6, bottom - 0.4), (3.6, bottom - 1.2)], main)
+    d.sym([(1.6, top + 8), (3.0, top + 11), (5.6, top + 13.5), (5.8, bottom - 5), (4.2, bottom - 1.2),
+           (2.2, bottom - 2), (0, bottom - 2)], main)
+    d.body([(0.15, top), (0.9, top + 3), (1.5, top + 7), (1.8, top + 13), (1.7, bottom - 6), (0.01, bottom - 5)], main)
+    for dx in (2.9,):
+        d.sym([(dx - 0.4, bottom - 10), (dx + 0.5, bottom - 10), (dx + 0.9, bottom - 1.6), (dx - 0.2, bottom - 1.6)],
+              dark, width=0.5, layer="top")
+    d.centre(f'<ellipse cx="{fmt(d.cx)}" cy="{fmt(top + 7.5)}" rx="0.95" ry="2.6" fill="{GLASS}"/>', top=True)
+    d.centre(f'<circle cx="{fmt(d.cx + 4)}" cy="{fmt(bottom - 8)}" r="0.9" fill="#c8282d"/>', top=True)
+
+
+def hawkeye(d, c):
+    main, dark = NAVY
+    length, span = 28, 32
+    top = (d.size - length) / 2
+    bottom = top + length
+    wy = top + 9.5
+    d.body(tube(top, length, 2.1, nose=0.16, tail=0.25, tail_w=0.5), main)
+    # Straight high wing and two turboprops.
+    d.sym([(0, wy), (span / 2, wy + 1), (span / 2, wy + 3.4), (0, wy + 4.6)], main, layer="top")
+    def props(side, x):
+        cx = x(5)
+        return (f'<rect x="{fmt(cx - 1.4)}" y="{fmt(wy - 3.6)}" width="2.8" height="10" rx="1.2" fill="{dark}" '
+                f'stroke="{LINE}" stroke-width="0.6"/>'
+                f'<ellipse cx="{fmt(cx)}" cy="{fmt(wy - 4)}" rx="4.6" ry="0.9" fill="#2b3038" opacity="0.45"/>')
+    d.sym_svg(props)
+    d.parts["top"].extend(d.parts["L"][-1:] + d.parts["R"][-1:])
+    d.parts["L"].pop()
+    d.parts["R"].pop()
+    # Tailplane with its four fins.
+    ty = bottom - 4
+    d.sym([(0, ty), (6.5, ty), (6.5, ty + 2.8), (0, ty + 2.8)], main, layer="top")
+    d.sym_svg(lambda side, x: "".join(f'<rect x="{fmt(x(dx) - 0.5)}" y="{fmt(ty - 1.2)}" width="1" height="5" '
+                                      f'fill="{dark}" stroke="{LINE}" stroke-width="0.3"/>' for dx in (2.6, 6.2)))
+    d.parts["top"].extend(d.parts["L"][-1:] + d.parts["R"][-1:])
+    d.parts["L"].pop()
+    d.parts["R"].pop()
+    # The radar disc over the rear fuselage.
+    ry = top + 15.5
+    d.centre(f'<circle cx="{fmt(d.cx + 0.8)}" cy="{fmt(ry + 0.8)}" r="6.4" fill="#000" opacity="0.25"/>'
+             f'<circle cx="{fmt(d.cx)}" cy="{fmt(ry)}" r="6.4" fill="#dfe3e7" stroke="{LINE}" stroke-width="0.7"/>'
+             f'<path d="M{fmt(d.cx - 6.1)},{fmt(ry)} A6.1,6.1 0 0 1 {fmt(d.cx + 6.1)},{fmt(ry)} Z" fill="#3d4a57"/>'
+             f'<circle cx="{fmt(d.cx)}" cy="{fmt(ry)}" r="1" fill="{dark}"/>', top=True)
+    windows(d, top + 1.1, length, 2.1)
+
+
+def viking(d, c):
+    main, dark = NAVY
+    length, span = 28, 30
+    top = (d.size - length) / 2
+    bottom = top + length
+    wy = top + 10
+    # Underwing jet pods, then the shoulder wing over them.
+    for dx in (4.6,):
+        engine(d, dx, wy - 3.5, 2.8, 6, fill=dark)
+    d.body(tube(top, length, 2.7, nose=0.2, tail=0.3, tail_w=0.45), main)
+    d.sym([(0, wy), (span / 2, wy + 3.2), (span / 2 + 0.2, wy + 5.2), (0, wy + 6)], main, layer="top")
+    ty = bottom - 5.5
+    d.sym([(1, ty), (6.8, ty + 2.2), (6.8, ty + 4), (1, ty + 4)], main)
+    fin(d, bottom - 9, bottom - 0.3, dark, w=0.9)
+    windows(d, top + 1.4, length, 2.7)
 
 
 def helicopter(d, c, military):
     cx = d.cx
-    top = (d.size - 24) / 2
-    body = "#55613f" if military else c[0]
-    dark = "#3a4329" if military else c[1]
-    # Tail boom and tail rotor.
-    d.add(poly([(cx - 0.9, top + 11), (cx + 0.9, top + 11), (cx + 0.6, top + 23), (cx - 0.6, top + 23)],
-               body))
-    d.add(f'<line x1="{fmt(cx - 3)}" y1="{fmt(top + 22)}" x2="{fmt(cx + 3)}" y2="{fmt(top + 22)}" '
-          f'stroke="{dark}" stroke-width="0.8"/>')
     if military:
-        d.wing_pair([(1.5, top + 8), (5.5, top + 8.5), (5.5, top + 10), (1.5, top + 10.5)], dark)
-        d.add(ellipse(cx, top + 8, 2.3, 6.5, body))
-        d.add(ellipse(cx, top + 4.5, 1.3, 2, GLASS, GLASS, 0.2))
+        main, dark = OLIVE
+        length, top = 26, (d.size - 26) / 2 + 1
     else:
-        d.add(ellipse(cx, top + 8, 3.6, 5.4, body))
-        d.add(ellipse(cx, top + 5, 2.6, 2.6, GLASS, GLASS, 0.2))
-    # The rotor disc, with two blades.
-    d.add(f'<circle cx="{fmt(cx)}" cy="{fmt(top + 8)}" r="10.5" fill="#20252b" fill-opacity="0.18" '
-          f'stroke="#20252b" stroke-opacity="0.35" stroke-width="0.4"/>')
-    d.add(f'<line x1="{fmt(cx - 10)}" y1="{fmt(top + 8)}" x2="{fmt(cx + 10)}" y2="{fmt(top + 8)}" '
-          f'stroke="#2b2f36" stroke-width="0.9"/>')
-    d.add(f'<line x1="{fmt(cx)}" y1="{fmt(top - 2)}" x2="{fmt(cx)}" y2="{fmt(top + 18)}" '
-          f'stroke="#2b2f36" stroke-width="0.9"/>')
+        main, dark = c
+        length, top = 24, (d.size - 24) / 2 + 1
+    # Tail boom, tail rotor and stabiliser.
+    boom_y = top + 10
+    d.centre(f'<polygon points="{fmt(cx - 1)},{fmt(boom_y)} {fmt(cx + 1)},{fmt(boom_y)} {fmt(cx + 0.55)},'
+             f'{fmt(top + length)} {fmt(cx - 0.55)},{fmt(top + length)}" fill="{main}" stroke="{LINE}" '
+             f'stroke-width="0.55"/>')
+    d.sym([(0.5, top + length - 5), (3.6, top + length - 4.6), (3.6, top + length - 3.2), (0.5, top + length - 3.2)],
+          dark, width=0.45)
+    d.centre(f'<line x1="{fmt(cx + 0.9)}" y1="{fmt(top + length - 3.5)}" x2="{fmt(cx + 0.9)}" y2="{fmt(top + length + 0.8)}" '
+             f'stroke="#2b3038" stroke-width="0.8"/>'
+             f'<line x1="{fmt(cx + 0.9)}" y1="{fmt(top + length - 1.4)}" x2="{fmt(cx + 0.9)}" '
+             f'y2="{fmt(top + length - 1.4)}" stroke="#2b3038" stroke-width="2.8" stroke-linecap="round" '
+             f'opacity="0.35"/>')
+    if military:
+        # Stub wings with rocket pods, a narrow body and the tandem canopy.
+        d.sym([(1.2, top + 8.5), (5.8, top + 9), (5.8, top + 10.6), (1.2, top + 11)], dark, width=0.5)
+        d.sym_svg(lambda side, x: (f'<rect x="{fmt(x(5.2) - 0.9)}" y="{fmt(top + 7.4)}" width="1.8" height="4.6" '
+                                   f'rx="0.8" fill="#3a3f36" stroke="{LINE}" stroke-width="0.4"/>'))
+        d.body([(0.6, top), (1.6, top + 2.5), (2.0, top + 7), (2.2, top + 12), (1.3, top + 15.5), (0.01, top + 16.5)],
+               main)
+        d.centre(f'<ellipse cx="{fmt(cx)}" cy="{fmt(top + 4.6)}" rx="1.1" ry="3.2" fill="{GLASS}"/>'
+                 f'<line x1="{fmt(cx - 1.1)}" y1="{fmt(top + 4.6)}" x2="{fmt(cx + 1.1)}" y2="{fmt(top + 4.6)}" '
+                 f'stroke="{main}" stroke-width="0.5"/>', top=True)
+        hub, blades, r = top + 9, 4, 12.5
+    else:
+        d.body([(0.9, top), (2.6, top + 1.5), (3.6, top + 5), (3.4, top + 9.5), (2.1, top + 12.5), (0.01, top + 13.2)],
+               main)
+        d.centre(f'<path d="M{fmt(cx - 2.7)},{fmt(top + 2.8)} Q{fmt(cx)},{fmt(top - 0.6)} {fmt(cx + 2.7)},{fmt(top + 2.8)} '
+                 f'L{fmt(cx + 2.5)},{fmt(top + 5)} Q{fmt(cx)},{fmt(top + 4)} {fmt(cx - 2.5)},{fmt(top + 5)} Z" '
+                 f'fill="{GLASS}"/>', top=True)
+        hub, blades, r = top + 7, 2, 11.5
+    # The rotor: a faint disc, the blades and the hub.
+    import math
+    lines = "".join(
+        f'<line x1="{fmt(cx - r * math.cos(a))}" y1="{fmt(hub - r * math.sin(a))}" x2="{fmt(cx + r * math.cos(a))}" '
+        f'y2="{fmt(hub + r * math.sin(a))}"/>'
+        for a in [math.radians(20 + 180 / blades * i) for i in range(blades)])
+    d.centre(f'<circle cx="{fmt(cx)}" cy="{fmt(hub)}" r="{fmt(r)}" fill="#1b2026" fill-opacity="0.16" stroke="#1b2026" '
+             f'stroke-opacity="0.4" stroke-width="0.5"/>'
+             f'<g stroke="#22272e" stroke-width="1.1" stroke-linecap="round">{lines}</g>'
+             f'<circle cx="{fmt(cx)}" cy="{fmt(hub)}" r="1.1" fill="#5b626b" stroke="{LINE}" stroke-width="0.4"/>',
+             top=True)
 
 
 def apache(d, c):
@@ -275,66 +487,117 @@ def heli(d, c):
 
 
 def floatplane(d, c):
-    cx, length = d.cx, 21
+    main, dark = c
+    length, span = 24, 32
     top = (d.size - length) / 2
     bottom = top + length
-    main, dark = c
-    # The two floats under the wing.
-    for side in (-1, 1):
-        d.add(ellipse(cx + side * 3.6, top + 9, 1.1, 7.5, "#d9dde2"))
-    d.wing_pair([(1.4, top + 5), (12, top + 5), (12, top + 8.5), (1.4, top + 8.5)], main)
-    d.wing_pair([(0.8, bottom - 3), (4.5, bottom - 2.5), (4.5, bottom - 0.8), (0.8, bottom - 0.8)], main)
-    d.fuselage(top, bottom, 1.7, SKIN, nose=0.2, tail=0.3)
-    d.add(f'<line x1="{fmt(cx - 3)}" y1="{fmt(top + 0.6)}" x2="{fmt(cx + 3)}" y2="{fmt(top + 0.6)}" '
-          f'stroke="{DARK_GREY}" stroke-width="0.8" stroke-linecap="round"/>')
+    wy = top + 6.5
+    # The two floats under the wing, then the fuselage, the high wing and the tail.
+    def floats(side, x):
+        cx = x(3.6)
+        return (f'<path d="M{fmt(cx)},{fmt(top + 1.5)} Q{fmt(cx + 1.5)},{fmt(top + 3)} {fmt(cx + 1.4)},{fmt(top + 9)} '
+                f'L{fmt(cx + 1.1)},{fmt(top + 17)} Q{fmt(cx)},{fmt(top + 18.5)} {fmt(cx - 1.1)},{fmt(top + 17)} '
+                f'L{fmt(cx - 1.4)},{fmt(top + 9)} Q{fmt(cx - 1.5)},{fmt(top + 3)} {fmt(cx)},{fmt(top + 1.5)} Z" '
+                f'fill="#eef0f2" stroke="{LINE}" stroke-width="0.55"/>'
+                f'<line x1="{fmt(cx)}" y1="{fmt(top + 3)}" x2="{fmt(cx)}" y2="{fmt(top + 16)}" stroke="#b8bec5" '
+                f'stroke-width="0.5"/>')
+    d.sym_svg(floats)
+    d.body(tube(top + 1.2, length - 1.2, 1.7, nose=0.12, tail=0.45, tail_w=0.35), SKIN)
+    d.sym([(0, wy), (span / 2, wy), (span / 2, wy + 3.8), (0, wy + 3.8)], main, layer="top")
+    d.centre(f'<line x1="{fmt(d.cx)}" y1="{fmt(wy + 0.3)}" x2="{fmt(d.cx)}" y2="{fmt(wy + 3.5)}" stroke="{dark}" '
+             f'stroke-width="0.5"/>', top=True)
+    ty = bottom - 3.6
+    d.sym([(0.4, ty), (5.2, ty + 0.4), (5.2, ty + 2.6), (0.4, ty + 2.6)], main)
+    fin(d, bottom - 6, bottom - 0.2, dark, w=0.6)
+    # The propeller disc.
+    d.centre(f'<ellipse cx="{fmt(d.cx)}" cy="{fmt(top + 1)}" rx="4.2" ry="0.8" fill="#2b3038" opacity="0.5"/>'
+             f'<circle cx="{fmt(d.cx)}" cy="{fmt(top + 1.2)}" r="0.7" fill="{INTAKE}"/>', top=True)
+    d.centre(f'<rect x="{fmt(d.cx - 1)}" y="{fmt(wy - 1.8)}" width="2" height="1.6" rx="0.5" fill="{GLASS}"/>',
+             top=True)
 
 
-# picture name: (shape, colour key or None, frame size)
+# picture name: (shape, livery colours, frame size)
 PICTURES = {
-    "B777": (b777, "blue", 48),
-    "C17": (c17, None, 48),
-    "B737_red": (b737, "red", 48),
-    "B737_blue": (b737, "blue", 48),
-    "B737_white": (b737, "white", 48),
-    "B747_red": (b747, "red", 48),
-    "B747_blue": (b747, "blue", 48),
-    "B747_white": (b747, "white", 48),
-    "LR35_red": (lr35, "red", 48),
-    "LR35_white": (lr35, "white", 48),
-    "LR35_blue": (lr35, "blue", 48),
-    "Heli_red": (heli, "red", 48),
-    "Concorde": (concorde, "blue", 48),
-    "Apache": (apache, None, 48),
-    "Hawkeye": (hawkeye, None, 48),
-    "Tomcat": (tomcat, None, 48),
-    "Viking": (viking, None, 48),
-    "DH8_blue": (dh8, "blue", 48),
-    "DH8_red": (dh8, "red", 48),
-    "DH8_white": (dh8, "white", 48),
-    "SpaceShuttle": (shuttle, None, 48),
-    "FloatPlane_red": (floatplane, "red", 48),
-    "A380_green": (a380, "green", 48),
-    "A380_white": (a380, "white", 48),
-    "A380_yellow": (a380, "yellow", 48),
+    "B777": (b777, LIVERIES["blue"], 56),
+    "C17": (c17, CARGO, 46),
+    "B737_red": (b737, LIVERIES["red"], 40),
+    "B737_blue": (b737, LIVERIES["blue"], 40),
+    "B737_white": (b737, LIVERIES["white"], 40),
+    "B747_red": (b747, LIVERIES["red"], 54),
+    "B747_blue": (b747, LIVERIES["blue"], 54),
+    "B747_white": (b747, LIVERIES["white"], 54),
+    "LR35_red": (lr35, LIVERIES["red"], 28),
+    "LR35_white": (lr35, LIVERIES["white"], 28),
+    "LR35_blue": (lr35, LIVERIES["blue"], 28),
+    "Heli_red": (heli, LIVERIES["red"], 30),
+    "Concorde": (concorde, None, 46),
+    "Apache": (apache, None, 32),
+    "Hawkeye": (hawkeye, None, 36),
+    "Tomcat": (tomcat, None, 38),
+    "Viking": (viking, None, 34),
+    "DH8_blue": (dh8, LIVERIES["blue"], 34),
+    "DH8_red": (dh8, LIVERIES["red"], 34),
+    "DH8_white": (dh8, LIVERIES["white"], 34),
+    "SpaceShuttle": (shuttle, None, 42),
+    "FloatPlane_red": (floatplane, LIVERIES["red"], 36),
+    "A380_green": (a380, LIVERIES["green"], 60),
+    "A380_white": (a380, LIVERIES["white"], 60),
+    "A380_yellow": (a380, LIVERIES["yellow"], 60),
 }
 
-# Shadow frames: 1 airliners, 2 military and special types, 3 business jets, 4 helicopters
-# and float planes. Round, since the shadow is not turned with the heading.
-SHADOWS = [(16, 11), (13, 9), (9, 6.5), (8, 8)]
+# Shadow frames: 1 airliners, 2 military, special and turboprop types, 3 business jets,
+# 4 helicopters and float planes. Each is a soft silhouette with the nose up, since the
+# shadow turns with the heading.
+SHADOW_CELL = 60
+SHADOWS = [  # (span, length, fuselage half-width, wing position)
+    (46, 46, 3.0, 0.36),
+    (30, 32, 2.4, 0.4),
+    (20, 22, 1.6, 0.45),
+    None,
+]
+
+
+def shadow_sheet():
+    parts = []
+    cell = SHADOW_CELL
+    for i, spec in enumerate(SHADOWS):
+        cx, cy = cell * i + cell / 2, cell / 2
+        if spec is None:
+            parts.append(f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="11.5"/>'
+                         f'<rect x="{fmt(cx - 1)}" y="{fmt(cy)}" width="2" height="13" rx="1"/>')
+            continue
+        span, length, w, wing = spec
+        top = cy - length / 2
+        wy = top + length * wing
+        half = span / 2
+        parts.append(f'<polygon points="{fmt(cx)},{fmt(wy)} {fmt(cx + half)},{fmt(wy + span * 0.26)} '
+                     f'{fmt(cx + half)},{fmt(wy + span * 0.32)} {fmt(cx)},{fmt(wy + length * 0.24)} '
+                     f'{fmt(cx - half)},{fmt(wy + span * 0.32)} {fmt(cx - half)},{fmt(wy + span * 0.26)}"/>')
+        ty = top + length * 0.86
+        ts = span * 0.18
+        parts.append(f'<polygon points="{fmt(cx)},{fmt(ty)} {fmt(cx + ts)},{fmt(ty + 3)} {fmt(cx + ts)},{fmt(ty + 4.5)} '
+                     f'{fmt(cx - ts)},{fmt(ty + 4.5)} {fmt(cx - ts)},{fmt(ty + 3)}"/>')
+        parts.append(f'<rect x="{fmt(cx - w)}" y="{fmt(top)}" width="{fmt(2 * w)}" height="{fmt(length)}" '
+                     f'rx="{fmt(w)}"/>')
+    w = cell * len(SHADOWS)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{cell}" viewBox="0 0 {w} {cell}">\n'
+            '<defs><filter id="soft" x="-10%" y="-10%" width="120%" height="120%">'
+            '<feGaussianBlur stdDeviation="1.1"/></filter></defs>\n'
+            f'<g fill="#000" opacity="0.3" filter="url(#soft)">' + "".join(parts) + '</g>\n</svg>\n')
 
 
 def write(path, text):
-    with open(path, "w") as f:
+    with open(path, "w", encoding="utf-8") as f:
         f.write(text)
 
 
 def main():
     catalog = []
-    for name, (shape, colour, size) in PICTURES.items():
+    for name, (shape, colours, size) in PICTURES.items():
         images = []
         for bank, suffix in ((0, ""), (-1, "_bank_left"), (1, "_bank_right")):
             d = Drawing(size, bank)
-            shape(d, COLOURS.get(colour, ("#8d949c", "#5d6773")))
+            shape(d, colours)
             file = f"{name}{suffix}.svg"
             write(os.path.join(HERE, "liveries", file), d.svg())
             images.append(f"aircraft/liveries/{file}")
@@ -343,18 +606,12 @@ def main():
             "originX": size // 2, "originY": size // 2, "rotationFrames": 72, "pixelScale": 2,
             "frames": [{"image": 1}, {"image": 2}],
         })
-    # The shadow sheet: four 40 x 40 windows side by side.
-    parts = []
-    for i, (rx, ry) in enumerate(SHADOWS):
-        cx = 40 * i + 20
-        parts.append(f'<ellipse cx="{cx}" cy="20" rx="{rx}" ry="{ry}" fill="#000000" fill-opacity="0.28"/>')
-    write(os.path.join(HERE, "shadow.svg"),
-          '<svg xmlns="http://www.w3.org/2000/svg" width="160" height="40" viewBox="0 0 160 40">\n  '
-          + "\n  ".join(parts) + "\n</svg>\n")
+    write(os.path.join(HERE, "shadow.svg"), shadow_sheet())
+    c = SHADOW_CELL
     catalog.append({
-        "name": "Shadow", "images": ["aircraft/shadow.svg"], "width": 40, "height": 40,
-        "originX": 20, "originY": 20,
-        "frames": [{"src": [40 * i, 0, 40, 40]} for i in range(4)],
+        "name": "Shadow", "images": ["aircraft/shadow.svg"], "width": c, "height": c,
+        "originX": c // 2, "originY": c // 2,
+        "frames": [{"src": [c * i, 0, c, c]} for i in range(len(SHADOWS))],
     })
     lines = ",\n  ".join(json.dumps(e) for e in catalog)
     write(os.path.join(HERE, "catalog.json"), '{"assets": [\n  ' + lines + "\n]}\n")
