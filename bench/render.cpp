@@ -61,7 +61,9 @@ std::string fontFolder() {
   return "/usr/share/fonts/truetype/dejavu";
 }
 
+// state.range(0), range(1): the screen; the 1024 x 768 scene is stretched onto it.
 void BM_RenderFrame(benchmark::State& state) {
+  const int screenW = static_cast<int>(state.range(0)), screenH = static_cast<int>(state.range(1));
   std::string dir = tempFolder();
   writePng(dir + "/ground.png", 1024, 768, ground);
   writePng(dir + "/plane.png", 48, 48, plane);
@@ -79,17 +81,21 @@ void BM_RenderFrame(benchmark::State& state) {
   Catalog catalog(&log);
   catalog.loadFile(dir + "/catalog.json");
   Scheduler sched;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, screenW, screenH, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  Stage stage(sched, 1024, 768);
-  stage.addChild(std::make_shared<Clip>(catalog, "ground"));
+  Stage stage(sched, screenW, screenH);
+  auto scene = std::make_shared<Sprite>();
+  scene->scaleX = screenW / 1024.0;
+  scene->scaleY = screenH / 768.0;
+  stage.addChild(scene);
+  scene->addChild(std::make_shared<Clip>(catalog, "ground"));
   std::vector<std::shared_ptr<Clip>> planes;
   for (int i = 0; i < 60; ++i) {
     auto p = std::make_shared<Clip>(catalog, "plane");
     p->x = 60 + (i % 10) * 95;
     p->y = 80 + (i / 10) * 110;
     p->gotoAndStop(1 + (i * 7) % 72);
-    stage.addChild(p);
+    scene->addChild(p);
     planes.push_back(p);
     auto label = std::make_shared<TextField>();
     label->text = "TS" + std::to_string(100 + i) + "  " + std::to_string(3000 + i * 100);
@@ -99,7 +105,7 @@ void BM_RenderFrame(benchmark::State& state) {
     label->height = 16;
     label->format.size = 10;
     label->format.color = 0xFFFFFF;
-    stage.addChild(label);
+    scene->addChild(label);
   }
   auto bar = std::make_shared<TextField>();
   bar->text = "Salary 12840    Arrivals 31    Departures 27    Mood 84%    Shift 00:21:05";
@@ -110,7 +116,7 @@ void BM_RenderFrame(benchmark::State& state) {
   bar->format.color = 0xFFFFFF;
   bar->background = true;
   bar->backgroundColor = 0x1C2530;
-  stage.addChild(bar);
+  scene->addChild(bar);
 
   {
     sdl::Renderer renderer(sdl, catalog, fontFolder(), &log);
@@ -125,7 +131,12 @@ void BM_RenderFrame(benchmark::State& state) {
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderFrame)
+    ->Args({1024, 768})
+    ->Args({1280, 720})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // From nothing to the first presented frame of the real backend, with every catalog picture
 // on the stage (so each is loaded) and a line of text.

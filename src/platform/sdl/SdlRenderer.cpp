@@ -371,7 +371,31 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
     SDL_RenderCopyExF(r_, tex, &s, &d, angle * 180.0 / M_PI, &centre, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return;
   }
-  // Skewed (a turned child of an unevenly stretched parent): two textured triangles.
+  // Skewed: a turned picture inside an unevenly stretched parent. With the software
+  // renderer, factor m = S(P, 1) * R(angle) * S(u, v): the turned copy is made for
+  // R(angle) * S(u, v) and stretched by P across when it is drawn.
+  if (software_ && fixed && m.b * m.d != 0 && -(m.a * m.c) / (m.b * m.d) > 0) {
+    double P = std::sqrt(-(m.a * m.c) / (m.b * m.d));
+    double angle = std::atan2(m.b, m.a / P);
+    double u = std::hypot(m.a / P, m.b);
+    double v = m.d * std::cos(angle) - (m.c / P) * std::sin(angle);
+    if (v < 0) {  // carry the mirror on x, as the turned copies do
+      u = -u;
+      v = -v;
+      angle += M_PI;
+    }
+    bool mirror = u < 0;
+    double su = std::fabs(u);
+    double left = mirror ? -(dst.x + dst.w) * su : dst.x * su;
+    if (TurnEntry* t = turned(tex, s, left, dst.y * v, dst.w * su, dst.h * v, angle * 180.0 / M_PI, mirror)) {
+      SDL_SetTextureAlphaMod(t->texture, a);
+      SDL_FRect d{static_cast<float>(std::floor(m.tx) + t->offsetX * P), static_cast<float>(std::floor(m.ty) + t->offsetY),
+                  static_cast<float>(t->width * P), static_cast<float>(t->height)};
+      SDL_RenderCopyF(r_, t->texture, nullptr, &d);
+      return;
+    }
+  }
+  // Otherwise two textured triangles.
   SDL_SetTextureAlphaMod(tex, 255);
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -430,6 +454,7 @@ Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, dou
     SDL_SetRenderTarget(r_, previous);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
   }
   auto& stored = turns_[key] = e;
   return stored.texture ? &stored : nullptr;

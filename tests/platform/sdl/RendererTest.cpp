@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"mirror_y", 0, 1, -1, 1, 1, -5, 0, 5, 0}, TurnCase{"mirror_then_turn", 90, -1, 1, 1, 1, 0, 5, 0, -5},
                       TurnCase{"double_size", 0, 2, 2, 1, 1, -15, 0, 15, 0}, TurnCase{"stretched_turn", 45, 2, 1, 1, 1, -7, -7, 7, 7},
                       TurnCase{"skewed", 45, 1, 1, 2, 1, -7, -4, 7, 4},
+                      TurnCase{"skewed_mirror", 45, -1, 1, 2, 1, 7, 4, -7, -4},
+                      TurnCase{"skewed_tall", 30, 1, 1, 1, 2, -4, -5, 4, 5},
                       TurnCase{"stretched_mirror", 90, -1, 1, 1, 2, 0, 9, 0, -9}),
     [](const ::testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
 
@@ -229,7 +231,20 @@ TEST_F(RendererTest, TurnedCopiesAreKeptWhileUsedAndDroppedAfter) {
   draw();
   EXPECT_EQ(renderer->cachedTurnCount(), 2u);
   EXPECT_NEAR(static_cast<int>(px(50 - 2, 50 - 4) >> 16), 128, 3);
+  // A turn inside an unevenly stretched parent is served from the same copies: the copy
+  // turned by 60 degrees, stretched across when drawn.
+  auto stretched = std::make_shared<Sprite>();
+  stretched->scaleX = 2;
+  stage->addChild(stretched);
+  auto skewed = clip("flag", 25, 50, stretched.get());
+  skewed->rotation = 60;
+  draw();
+  EXPECT_EQ(renderer->cachedTurnCount(), 2u);
+  skewed->rotation = 10;
+  draw();
+  EXPECT_EQ(renderer->cachedTurnCount(), 3u);
   flag->visible = false;
+  skewed->visible = false;
   for (int i = 0; i < 50; ++i) draw();
   EXPECT_EQ(renderer->cachedTurnCount(), 0u);
 }
