@@ -48,7 +48,7 @@ class Drawing:
         self.size = size
         self.cx = size / 2
         self.bank = bank
-        self.parts = {"L": [], "R": [], "C": [], "top": []}
+        self.parts = {"L": [], "R": [], "C": [], "Ltop": [], "Rtop": [], "top": []}
         self.defs = []
 
     # ---- sides
@@ -58,20 +58,21 @@ class Drawing:
             return 1.0
         return 0.74 if side == self.bank else 1.06
 
-    def sym(self, half, fill, stroke=LINE, width=0.7, layer=None, extra=""):
+    def sym(self, half, fill, stroke=LINE, width=0.7, above=False, extra=""):
         """A shape drawn on both sides from its right half (list of (dx, y)), each side a
-        closed polygon starting and ending on or near the centre line."""
+        closed polygon starting and ending on or near the centre line; `above` puts it over
+        the fuselage (a high wing, a T-tail)."""
         for side, key in ((-1, "L"), (1, "R")):
             pts = " ".join(f"{fmt(self.cx + side * dx)},{fmt(y)}" for dx, y in half)
-            self.parts[layer or key].append(
+            self.parts[key + ("top" if above else "")].append(
                 (side, f'<polygon points="{pts}" fill="{fill}" stroke="{stroke}" stroke-width="{fmt(width)}" '
                        f'stroke-linejoin="round"{extra}/>'))
 
-    def sym_svg(self, make):
+    def sym_svg(self, make, above=False):
         """Free SVG on both sides: make(side, x_of) returns the markup for one side, with
         x_of(dx) giving the absolute x of an offset from the centre line."""
         for side, key in ((-1, "L"), (1, "R")):
-            self.parts[key].append((side, make(side, lambda dx, s=side: self.cx + s * dx)))
+            self.parts[key + ("top" if above else "")].append((side, make(side, lambda dx, s=side: self.cx + s * dx)))
 
     def centre(self, svg, top=False):
         self.parts["top" if top else "C"].append((0, svg))
@@ -93,20 +94,26 @@ class Drawing:
                              f'<stop offset="1" stop-color="#000" stop-opacity="0.28"/></linearGradient>')
             self.centre(f'<path d="{d}" fill="url(#{gid})"/>', top)
 
-    def svg(self):
+    def sides(self, keys):
         out = []
-        for key in ("L", "R"):
-            k = self.scale(-1 if key == "L" else 1)
+        for key in keys:
+            left = key.startswith("L")
+            k = self.scale(-1 if left else 1)
             inner = "".join(s for _, s in self.parts[key])
-            dark = ""
-            if self.bank and (key == "L") == (self.bank == -1):
-                dark = ' filter="url(#lower)"'
+            if not inner:
+                continue
+            dark = ' filter="url(#lower)"' if self.bank and left == (self.bank == -1) else ""
             if k != 1.0:
                 out.append(f'<g transform="translate({fmt(self.cx)},0) scale({fmt(k)},1) '
                            f'translate({fmt(-self.cx)},0)"{dark}>{inner}</g>')
             else:
                 out.append(f'<g>{inner}</g>')
+        return out
+
+    def svg(self):
+        out = self.sides(("L", "R"))
         out.extend(s for _, s in self.parts["C"])
+        out.extend(self.sides(("Ltop", "Rtop")))
         out.extend(s for _, s in self.parts["top"])
         defs = list(self.defs)
         if self.bank:
@@ -147,6 +154,18 @@ def engine(d, dx, y, w, h, fill=ENGINE, side_only=False):
                 f'fill="{fill}" stroke="{LINE}" stroke-width="0.6"/>'
                 f'<ellipse cx="{fmt(cx)}" cy="{fmt(y + 0.9)}" rx="{fmt(w * 0.32)}" ry="0.7" fill="{INTAKE}"/>')
     d.sym_svg(make)
+
+
+def turboprop(d, dx, wy, fill, length=9.5, disc=4.6):
+    """Turboprop nacelles over a high wing at +-dx, with the spinning propeller disc in
+    front; wy is the wing's leading edge."""
+    def make(side, x):
+        cx = x(dx)
+        return (f'<rect x="{fmt(cx - 1.35)}" y="{fmt(wy - 3.8)}" width="2.7" height="{fmt(length)}" rx="1.2" '
+                f'fill="{fill}" stroke="{LINE}" stroke-width="0.6"/>'
+                f'<ellipse cx="{fmt(cx)}" cy="{fmt(wy - 4.2)}" rx="{fmt(disc)}" ry="0.9" fill="#2b3038" opacity="0.45"/>'
+                f'<circle cx="{fmt(cx)}" cy="{fmt(wy - 4.1)}" r="0.8" fill="{INTAKE}"/>')
+    d.sym_svg(make, above=True)
 
 
 def windows(d, top, length, w):
@@ -243,13 +262,13 @@ def c17(d, c):
         engine(d, dx, wy - 3.2 + (dx - 3) * 0.28, 2.4, 5, fill="#6f7984")
     d.body(tube(top, length, w, nose=0.14, tail=0.3, tail_w=0.5), main)
     # High wing over the fuselage: drawn on top, both halves meeting on the centre line.
-    d.sym([(0, wy), (span / 2, wy + 6), (span / 2 + 0.2, wy + 8.2), (0, wy + 8.5)], main, layer="top")
+    d.sym([(0, wy), (span / 2, wy + 6), (span / 2 + 0.2, wy + 8.2), (0, wy + 8.5)], main, above=True)
     d.centre(f'<line x1="{fmt(d.cx)}" y1="{fmt(wy + 0.4)}" x2="{fmt(d.cx)}" y2="{fmt(wy + 8.2)}" '
              f'stroke="{dark}" stroke-width="0.6"/>', top=True)
     # The T-tail at the very end, above the fin.
     fin(d, top + length - 10, top + length - 1.5, dark, w=1.0)
     ty = top + length - 5
-    d.sym([(0, ty), (7.5, ty + 2.6), (7.6, ty + 4.4), (0, ty + 3.8)], main, layer="top")
+    d.sym([(0, ty), (7.5, ty + 2.6), (7.6, ty + 4.4), (0, ty + 3.8)], main, above=True)
     windows(d, top + 1.2, length, w)
 
 
@@ -261,22 +280,11 @@ def dh8(d, c):
     d.body(tube(top, length, w, nose=0.16, tail=0.3, tail_w=0.4), SKIN)
     stripe(d, top + 7, top + length - 3, w * 0.42, main)
     # High straight wing with two turboprops reaching forward, their discs spinning.
-    d.sym([(0, wy), (span / 2, wy + 0.6), (span / 2, wy + 3), (0, wy + 4.2)], SKIN, layer="top")
-    for dx in (5.2,):
-        def make(side, x, dx=dx):
-            cx = x(dx)
-            return (f'<rect x="{fmt(cx - 1.3)}" y="{fmt(wy - 3.8)}" width="2.6" height="9.5" rx="1.2" fill="{main}" '
-                    f'stroke="{LINE}" stroke-width="0.6"/>'
-                    f'<ellipse cx="{fmt(cx)}" cy="{fmt(wy - 4.2)}" rx="4.6" ry="0.9" fill="#2b3038" opacity="0.45"/>'
-                    f'<circle cx="{fmt(cx)}" cy="{fmt(wy - 4.1)}" r="0.8" fill="{INTAKE}"/>')
-        d.sym_svg(make)
-    # Move the nacelles above the wing.
-    d.parts["top"].extend(d.parts["L"][-1:] + d.parts["R"][-1:])
-    d.parts["L"].pop()
-    d.parts["R"].pop()
+    d.sym([(0, wy), (span / 2, wy + 0.6), (span / 2, wy + 3), (0, wy + 4.2)], SKIN, above=True)
+    turboprop(d, 5.2, wy, main)
     fin(d, top + length - 8, top + length - 1, dark)
     ty = top + length - 4
-    d.sym([(0, ty), (5.2, ty + 1), (5.2, ty + 2.6), (0, ty + 2.6)], main, layer="top")
+    d.sym([(0, ty), (5.2, ty + 1), (5.2, ty + 2.6), (0, ty + 2.6)], main, above=True)
     windows(d, top + 1, length, w)
 
 
@@ -298,7 +306,7 @@ def lr35(d, c):
     engine(d, w + 1.2, top + length - 9.3, 1.9, 4.2, fill=ENGINE)
     fin(d, top + length - 6, top + length - 0.5, dark, w=0.7)
     ty = top + length - 3.2
-    d.sym([(0, ty), (4.4, ty + 1.2), (4.4, ty + 2.6), (0, ty + 2.4)], main, layer="top")
+    d.sym([(0, ty), (4.4, ty + 1.2), (4.4, ty + 2.6), (0, ty + 2.4)], main, above=True)
     windows(d, top + 1.1, length, w)
 
 
@@ -349,7 +357,7 @@ def shuttle(d, c):
              f'<line x1="{fmt(d.cx)}" y1="{fmt(top + 9)}" x2="{fmt(d.cx)}" y2="{fmt(bottom - 8)}" stroke="#a9b0b8" '
              f'stroke-width="0.4"/>', top=True)
     d.sym([(2.2, bottom - 9), (3.9, bottom - 8), (3.9, bottom - 0.8), (2.2, bottom - 0.8)], "#e2e5e8", width=0.5,
-          layer="top")
+          above=True)
     fin(d, bottom - 11, bottom - 0.2, "#cfd4d9", w=0.8)
     d.centre(f'<path d="M{fmt(d.cx - 2.6)},{fmt(top + 4.6)} L{fmt(d.cx + 2.6)},{fmt(top + 4.6)} '
              f'L{fmt(d.cx + 2)},{fmt(top + 6)} L{fmt(d.cx - 2)},{fmt(top + 6)} Z" fill="{GLASS}"/>', top=True)
@@ -370,7 +378,7 @@ def tomcat(d, c):
     d.body([(0.15, top), (0.9, top + 3), (1.5, top + 7), (1.8, top + 13), (1.7, bottom - 6), (0.01, bottom - 5)], main)
     for dx in (2.9,):
         d.sym([(dx - 0.4, bottom - 10), (dx + 0.5, bottom - 10), (dx + 0.9, bottom - 1.6), (dx - 0.2, bottom - 1.6)],
-              dark, width=0.5, layer="top")
+              dark, width=0.5, above=True)
     d.centre(f'<ellipse cx="{fmt(d.cx)}" cy="{fmt(top + 7.5)}" rx="0.95" ry="2.6" fill="{GLASS}"/>', top=True)
     d.centre(f'<circle cx="{fmt(d.cx + 4)}" cy="{fmt(bottom - 8)}" r="0.9" fill="#c8282d"/>', top=True)
 
@@ -383,24 +391,14 @@ def hawkeye(d, c):
     wy = top + 9.5
     d.body(tube(top, length, 2.1, nose=0.16, tail=0.25, tail_w=0.5), main)
     # Straight high wing and two turboprops.
-    d.sym([(0, wy), (span / 2, wy + 1), (span / 2, wy + 3.4), (0, wy + 4.6)], main, layer="top")
-    def props(side, x):
-        cx = x(5)
-        return (f'<rect x="{fmt(cx - 1.4)}" y="{fmt(wy - 3.6)}" width="2.8" height="10" rx="1.2" fill="{dark}" '
-                f'stroke="{LINE}" stroke-width="0.6"/>'
-                f'<ellipse cx="{fmt(cx)}" cy="{fmt(wy - 4)}" rx="4.6" ry="0.9" fill="#2b3038" opacity="0.45"/>')
-    d.sym_svg(props)
-    d.parts["top"].extend(d.parts["L"][-1:] + d.parts["R"][-1:])
-    d.parts["L"].pop()
-    d.parts["R"].pop()
+    d.sym([(0, wy), (span / 2, wy + 1), (span / 2, wy + 3.4), (0, wy + 4.6)], main, above=True)
+    turboprop(d, 5, wy, dark, length=10)
     # Tailplane with its four fins.
     ty = bottom - 4
-    d.sym([(0, ty), (6.5, ty), (6.5, ty + 2.8), (0, ty + 2.8)], main, layer="top")
+    d.sym([(0, ty), (6.5, ty), (6.5, ty + 2.8), (0, ty + 2.8)], main, above=True)
     d.sym_svg(lambda side, x: "".join(f'<rect x="{fmt(x(dx) - 0.5)}" y="{fmt(ty - 1.2)}" width="1" height="5" '
-                                      f'fill="{dark}" stroke="{LINE}" stroke-width="0.3"/>' for dx in (2.6, 6.2)))
-    d.parts["top"].extend(d.parts["L"][-1:] + d.parts["R"][-1:])
-    d.parts["L"].pop()
-    d.parts["R"].pop()
+                                      f'fill="{dark}" stroke="{LINE}" stroke-width="0.3"/>' for dx in (2.6, 6.2)),
+              above=True)
     # The radar disc over the rear fuselage.
     ry = top + 15.5
     d.centre(f'<circle cx="{fmt(d.cx + 0.8)}" cy="{fmt(ry + 0.8)}" r="6.4" fill="#000" opacity="0.25"/>'
@@ -420,7 +418,7 @@ def viking(d, c):
     for dx in (4.6,):
         engine(d, dx, wy - 3.5, 2.8, 6, fill=dark)
     d.body(tube(top, length, 2.7, nose=0.2, tail=0.3, tail_w=0.45), main)
-    d.sym([(0, wy), (span / 2, wy + 3.2), (span / 2 + 0.2, wy + 5.2), (0, wy + 6)], main, layer="top")
+    d.sym([(0, wy), (span / 2, wy + 3.2), (span / 2 + 0.2, wy + 5.2), (0, wy + 6)], main, above=True)
     ty = bottom - 5.5
     d.sym([(1, ty), (6.8, ty + 2.2), (6.8, ty + 4), (1, ty + 4)], main)
     fin(d, bottom - 9, bottom - 0.3, dark, w=0.9)
@@ -503,7 +501,7 @@ def floatplane(d, c):
                 f'stroke-width="0.5"/>')
     d.sym_svg(floats)
     d.body(tube(top + 1.2, length - 1.2, 1.7, nose=0.12, tail=0.45, tail_w=0.35), SKIN)
-    d.sym([(0, wy), (span / 2, wy), (span / 2, wy + 3.8), (0, wy + 3.8)], main, layer="top")
+    d.sym([(0, wy), (span / 2, wy), (span / 2, wy + 3.8), (0, wy + 3.8)], main, above=True)
     d.centre(f'<line x1="{fmt(d.cx)}" y1="{fmt(wy + 0.3)}" x2="{fmt(d.cx)}" y2="{fmt(wy + 3.5)}" stroke="{dark}" '
              f'stroke-width="0.5"/>', top=True)
     ty = bottom - 3.6
