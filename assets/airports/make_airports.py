@@ -136,6 +136,34 @@ def trees(p, spots, seed=0, colour="#3f6a2c", light="#5c8a3a"):
         p.add("buildings", f'<path d="{blob(x - r * 0.25, y - r * 0.25, r * 0.55, seed=rnd.random())}" fill="{light}" opacity="0.8"/>')
 
 
+def pines(p, spots):
+    """Conifers seen from above: a shadow and a many-pointed crown, lit on its upper left."""
+    for (x, y, r) in spots:
+        star = []
+        for k in range(16):
+            a = math.pi * 2 * k / 16
+            rr = r if k % 2 == 0 else r * 0.62
+            star.append((x + rr * math.cos(a), y + rr * math.sin(a)))
+        p.add("buildings", f'<polygon points="{pts([(sx + r * 0.45, sy + r * 0.5) for sx, sy in star])}" fill="#000" opacity="0.25"/>')
+        p.add("buildings", f'<polygon points="{pts(star)}" fill="#24402a" stroke="#1a3020" stroke-width="0.5"/>')
+        p.add("buildings", f'<circle cx="{f(x - r * 0.2)}" cy="{f(y - r * 0.2)}" r="{f(r * 0.45)}" fill="#3e6440"/>')
+
+
+def forest(centres, count, spread, seed=0, keep_out=()):
+    """Tree spots scattered around the centres, none inside the keep-out boxes."""
+    import random
+    rnd = random.Random(seed)
+    out = []
+    for cx, cy in centres:
+        for _ in range(count):
+            x, y = rnd.gauss(cx, spread), rnd.gauss(cy, spread * 0.8)
+            if any(x0 < x < x1 and y0 < y < y1 for x0, y0, x1, y1 in keep_out):
+                continue
+            out.append((x, y, rnd.uniform(4, 7)))
+    out.sort(key=lambda t: t[1])
+    return out
+
+
 def tree_row(a, b, step, r, wobble=2, seed=0):
     import random
     rnd = random.Random(seed)
@@ -779,18 +807,14 @@ def level6():
     hangar(p, 540, 220, 50, 34)
     road(p, [(1024, 330), (600, 330), (470, 300), (420, 330), (400, 360)], width=8)
     car_park(p, 430, 350, 80, 44, seed=4)
-    pines = []
-    import random
-    rnd = random.Random(6)
-    for _ in range(220):
-        x, y = rnd.uniform(0, W), rnd.uniform(0, H)
-        # Keep the forest off the field.
-        if 60 < x < 620 and 40 < y < 440:
-            continue
-        if 740 < x < 900 and 480 < y < 640:
-            continue
-        pines.append((x, y, rnd.uniform(5, 9)))
-    trees(p, pines, seed=7, colour="#2f4a2a", light="#46653a")
+    # A small town south-east, fields south, forest around everything else.
+    city(p, 760, 660, 1024, 768, seed=6, block=30)
+    road(p, [(600, 330), (640, 420), (700, 520), (760, 660)], width=7)
+    fields(p, 430, 540, 700, 790, seed=5, rot=-6, size=(60, 40))
+    keep = [(50, 30, 630, 450), (740, 480, 900, 640), (410, 500, 760, 768), (750, 650, 1024, 768),
+            (420, 300, 660, 420)]
+    pines(p, forest([(720, 80), (860, 180), (960, 60), (980, 330), (700, 260), (820, 400), (130, 560), (280, 650),
+                     (60, 720), (960, 520), (560, 470), (30, 300), (660, 140), (200, 480), (330, 560)], 60, 42, seed=6, keep_out=keep))
     fence(p, [(60, 40), (620, 40), (620, 440), (60, 440), (60, 40)])
     return p
 
