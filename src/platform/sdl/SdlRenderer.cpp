@@ -19,6 +19,7 @@ namespace {
 
 constexpr uint64_t kEvictAfterFrames = 48;  // unused text, turn and canvas textures are dropped
 constexpr size_t kMaxTurns = 512;           // turned copies kept at the most
+constexpr size_t kMaxTurnBytes = 96u << 20;  // and the pixels they may hold
 
 Uint8 toByte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
 
@@ -192,6 +193,11 @@ void Renderer::drawText(const TextField& field, const Affine& m, double alpha) {
   int px = TextRenderer::pixelSize(field, k);
   k = px / std::max(field.format.size, 1e-6);  // the scale the font size rounds to
   if (field.format.size <= 0) k = m.scaleYLength();
+  // Unevenly stretched text is rasterised at the vertical scale and stretched across once,
+  // when it is made, rather than at every frame.
+  double kx = k;
+  if (m.axisAligned() && std::fabs(m.scaleXLength() / m.scaleYLength() - 1) > 1e-3)
+    kx = k * m.scaleXLength() / m.scaleYLength();
   const TextFormat& f = field.format;
   std::string key;
   key.reserve(field.text.size() + 96);
@@ -205,12 +211,29 @@ void Renderer::drawText(const TextField& field, const Affine& m, double alpha) {
                 field.background, field.border, field.backgroundColor, field.borderColor, k,
                 caret ? field.caret() : static_cast<size_t>(-1));
   key += buf;
+  if (kx != k) {
+    std::snprintf(buf, sizeof buf, "|x%.4f", kx);
+    key += buf;
+  }
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TextEntry e;
-    e.k = k;
+    e.kx = k;
+    e.ky = k;
     if (SDL_Surface* s = text_.render(field, k)) {
       ++textRasters_;
+      if (kx != k) {
+        int w2 = std::max(1, static_cast<int>(std::lround(s->w * kx / k)));
+        if (SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, w2, s->h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+          if (SDL_SoftStretchLinear(s, nullptr, wide, nullptr) == 0) {
+            e.kx = k * w2 / s->w;  // the same local box, now w2 pixels wide
+            SDL_FreeSurface(s);
+            s = wide;
+          } else {
+            SDL_FreeSurface(wide);
+          }
+        }
+      }
       e.texture = SDL_CreateTextureFromSurface(r_, s);
       e.width = s->w;
       e.height = s->h;
@@ -226,7 +249,7 @@ void Renderer::drawText(const TextField& field, const Affine& m, double alpha) {
   e.lastUsed = frame_;
   if (!e.texture) return;
   drawQuad(e.texture, e.width, e.height, Rect{0, 0, static_cast<double>(e.width), static_cast<double>(e.height)},
-           Rect{0, 0, e.width / e.k, e.height / e.k}, m, alpha, false);
+           Rect{0, 0, e.width / e.kx, e.height / e.ky}, m, alpha, false);
 }
 
 void Renderer::drawCanvas(const Canvas& canvas, const Affine& m, double alpha) {
@@ -323,7 +346,8 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
   if (src.empty() || dst.empty() || texW <= 0 || texH <= 0) return;
   Uint8 a = toByte(alpha);
   if (a == 0) return;
-  if (m.axisAligned()) {
+  bool stretched = std::fabs(std::fabs(m.a) - 1) > 1e-6 || std::fabs(std::fabs(m.d) - 1) > 1e-6;
+  if (m.axisAligned() && !(software_ && fixed && stretched)) {
     // Straight blits: the fast path for backgrounds, text and unrotated pictures.
     SDL_SetTextureAlphaMod(tex, a);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -387,10 +411,10 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
     bool mirror = u < 0;
     double su = std::fabs(u);
     double left = mirror ? -(dst.x + dst.w) * su : dst.x * su;
-    if (TurnEntry* t = turned(tex, s, left, dst.y * v, dst.w * su, dst.h * v, angle * 180.0 / M_PI, mirror)) {
+    if (TurnEntry* t = turned(tex, s, left, dst.y * v, dst.w * su, dst.h * v, angle * 180.0 / M_PI, mirror, P)) {
       SDL_SetTextureAlphaMod(t->texture, a);
-      SDL_FRect d{static_cast<float>(std::floor(m.tx) + t->offsetX * P), static_cast<float>(std::floor(m.ty) + t->offsetY),
-                  static_cast<float>(t->width * P), static_cast<float>(t->height)};
+      SDL_FRect d{static_cast<float>(std::floor(m.tx + t->offsetX)), static_cast<float>(std::floor(m.ty) + t->offsetY),
+                  static_cast<float>(t->width), static_cast<float>(t->height)};
       SDL_RenderCopyF(r_, t->texture, nullptr, &d);
       return;
     }
@@ -410,16 +434,16 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
 }
 
 Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, double left, double top, double w,
-                                      double h, double angle, bool mirror) {
-  char key[160];
-  std::snprintf(key, sizeof key, "%p|%d,%d,%d,%d|%.2f,%.2f,%.2f,%.2f|%.3f|%d", static_cast<void*>(tex), src.x, src.y,
-                src.w, src.h, left, top, w, h, angle, mirror);
+                                      double h, double angle, bool mirror, double stretchX) {
+  char key[192];
+  std::snprintf(key, sizeof key, "%p|%d,%d,%d,%d|%.2f,%.2f,%.2f,%.2f|%.3f|%d|%.4f", static_cast<void*>(tex), src.x,
+                src.y, src.w, src.h, left, top, w, h, angle, mirror, stretchX);
   auto it = turns_.find(key);
   if (it != turns_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
   }
-  if (turns_.size() >= kMaxTurns) return nullptr;
+  if (turns_.size() >= kMaxTurns || turnBytes_ >= kMaxTurnBytes) return nullptr;
   // The turned box's extent about the origin.
   double rad = angle * M_PI / 180.0, cs = std::cos(rad), sn = std::sin(rad);
   double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
@@ -433,8 +457,8 @@ Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, dou
   TurnEntry e;
   e.offsetX = static_cast<int>(std::floor(minX)) - 1;
   e.offsetY = static_cast<int>(std::floor(minY)) - 1;
-  e.width = static_cast<int>(std::ceil(maxX)) + 2 - e.offsetX;
-  e.height = static_cast<int>(std::ceil(maxY)) + 2 - e.offsetY;
+  e.width = static_cast<int>(std::ceil(maxX)) + 2 - static_cast<int>(e.offsetX);
+  e.height = static_cast<int>(std::ceil(maxY)) + 2 - static_cast<int>(e.offsetY);
   e.lastUsed = frame_;
   if (e.width > 0 && e.height > 0 && e.width <= 2048 && e.height <= 2048)
     e.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.width, e.height);
@@ -451,13 +475,46 @@ Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, dou
                 static_cast<float>(h)};
     SDL_FPoint centre{static_cast<float>(-left), static_cast<float>(-top)};
     SDL_RenderCopyExF(r_, tex, &src, &d, angle, &centre, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (stretchX != 1) {
+      // Stretched across once here, so that drawing it is a plain copy.
+      int wide = std::max(1, static_cast<int>(std::ceil(e.width * stretchX)));
+      SDL_Texture* stretched =
+          wide <= 4096 ? SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, wide, e.height)
+                       : nullptr;
+      if (stretched) {
+        SDL_SetRenderTarget(r_, stretched);
+        SDL_RenderClear(r_);
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+        SDL_FRect all{0, 0, static_cast<float>(e.width * stretchX), static_cast<float>(e.height)};
+        SDL_RenderCopyF(r_, e.texture, nullptr, &all);
+        SDL_DestroyTexture(e.texture);
+        e.texture = stretched;
+        e.width = wide;
+        e.offsetX *= stretchX;
+      } else {
+        SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+      }
+    }
     SDL_SetRenderTarget(r_, previous);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    if (e.texture) {
+      SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    }
   }
+  if (e.texture) turnBytes_ += static_cast<size_t>(e.width) * e.height * 4;
   auto& stored = turns_[key] = e;
   return stored.texture ? &stored : nullptr;
+}
+
+void Renderer::dropTurn(std::map<std::string, TurnEntry>::iterator it) {
+  if (it->second.texture) {
+    turnBytes_ -= static_cast<size_t>(it->second.width) * it->second.height * 4;
+    SDL_DestroyTexture(it->second.texture);
+  }
+  turns_.erase(it);
 }
 
 void Renderer::forgetTurns(SDL_Texture* tex) {
@@ -465,8 +522,7 @@ void Renderer::forgetTurns(SDL_Texture* tex) {
   std::snprintf(prefix, sizeof prefix, "%p|", static_cast<void*>(tex));
   for (auto it = turns_.begin(); it != turns_.end();) {
     if (it->first.rfind(prefix, 0) == 0) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = turns_.erase(it);
+      dropTurn(it++);
     } else {
       ++it;
     }
@@ -496,8 +552,7 @@ void Renderer::evict() {
   }
   for (auto it = turns_.begin(); it != turns_.end();) {
     if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = turns_.erase(it);
+      dropTurn(it++);
     } else {
       ++it;
     }

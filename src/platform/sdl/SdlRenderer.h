@@ -55,6 +55,7 @@ class Renderer {
 
   size_t cachedTextCount() const { return texts_.size(); }
   size_t cachedTurnCount() const { return turns_.size(); }
+  size_t cachedTurnBytes() const { return turnBytes_; }
   uint64_t textRasterCount() const { return textRasters_; }  // text surfaces made so far
 
  private:
@@ -66,7 +67,7 @@ class Renderer {
   struct TextEntry {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
-    double k = 1;
+    double kx = 1, ky = 1;  // texture pixels per local pixel
     uint64_t lastUsed = 0;
   };
   // A picture turned once into a texture of its own (software renderer: turning with
@@ -74,7 +75,7 @@ class Renderer {
   struct TurnEntry {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
-    int offsetX = 0, offsetY = 0;  // its top left relative to the origin, pixels
+    double offsetX = 0, offsetY = 0;  // its top left relative to the origin, pixels
     uint64_t lastUsed = 0;
   };
   struct CanvasEntry {
@@ -94,9 +95,11 @@ class Renderer {
   void drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, const Rect& dst,
                 const Affine& m, double alpha, bool opaque, bool fixed = true);
   void forgetTurns(SDL_Texture* tex);
-  // A turned copy for drawQuad, made on first use; nullptr when it cannot be made.
+  void dropTurn(std::map<std::string, TurnEntry>::iterator it);
+  // A turned copy for drawQuad, made on first use (then stretched by `stretchX` across);
+  // nullptr when it cannot be made.
   TurnEntry* turned(SDL_Texture* tex, const SDL_Rect& src, double left, double top, double w, double h,
-                    double angle, bool mirror);
+                    double angle, bool mirror, double stretchX = 1);
   void drawPlaceholder(const Rect& box, const Affine& m, double alpha);
   void evict();
   void logOnce(const std::string& key, const std::string& line);
@@ -112,6 +115,7 @@ class Renderer {
   std::map<std::string, TextEntry> texts_;
   std::map<const DisplayObject*, CanvasEntry> canvases_;
   std::map<std::string, TurnEntry> turns_;
+  size_t turnBytes_ = 0;  // pixels held by the turned copies
   bool software_ = false;
   std::set<std::string> logged_;
 };

@@ -202,7 +202,9 @@ SDL_Surface* TextRenderer::render(const TextField& field, double k) {
 
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
-  SDL_FillRect(out, nullptr, 0);
+  // Clear pixels carry the text colour, so that smoothing at the glyphs' edges (when the
+  // raster is stretched or turned) fades the colour out instead of darkening it.
+  SDL_FillRect(out, nullptr, field.format.color & 0xFFFFFF);
   if (field.background) fill(out, 0, 0, w, h, field.backgroundColor);
 
   if (laidOut) {

@@ -231,22 +231,42 @@ TEST_F(RendererTest, TurnedCopiesAreKeptWhileUsedAndDroppedAfter) {
   draw();
   EXPECT_EQ(renderer->cachedTurnCount(), 2u);
   EXPECT_NEAR(static_cast<int>(px(50 - 2, 50 - 4) >> 16), 128, 3);
-  // A turn inside an unevenly stretched parent is served from the same copies: the copy
-  // turned by 60 degrees, stretched across when drawn.
+  // A turn inside an unevenly stretched parent has a copy of its own, turned and then
+  // stretched across.
   auto stretched = std::make_shared<Sprite>();
   stretched->scaleX = 2;
   stage->addChild(stretched);
   auto skewed = clip("flag", 25, 50, stretched.get());
   skewed->rotation = 60;
   draw();
-  EXPECT_EQ(renderer->cachedTurnCount(), 2u);
-  skewed->rotation = 10;
   draw();
   EXPECT_EQ(renderer->cachedTurnCount(), 3u);
+  skewed->rotation = 10;
+  draw();
+  EXPECT_EQ(renderer->cachedTurnCount(), 4u);
   flag->visible = false;
   skewed->visible = false;
   for (int i = 0; i < 50; ++i) draw();
   EXPECT_EQ(renderer->cachedTurnCount(), 0u);
+}
+
+TEST_F(RendererTest, CopiesOfAPictureScaledEveryFrameStayBounded) {
+  ASSERT_TRUE(sdltest::writePng(dir.file("big.png"), 512, 512, [](int, int) { return 0xFFFF0000u; }));
+  AssetInfo big;
+  big.name = "big";
+  big.images = {dir.file("big.png")};
+  big.width = 512;
+  big.height = 512;
+  catalog.add(big);
+  target(200, 200);
+  auto pic = clip("big", 0, 0);
+  for (int i = 1; i <= 60; ++i) {  // a zoom tween: a new size at every frame
+    pic->scaleX = pic->scaleY = 1 + i * 0.02;
+    draw();
+    EXPECT_LE(renderer->cachedTurnBytes(), (96u << 20) + (4u << 20));
+  }
+  EXPECT_EQ(px(100, 100), kRed);  // drawn all the same once the copies are full
+  EXPECT_EQ(px(199, 199), kRed);
 }
 
 TEST_F(RendererTest, SavedPngHoldsTheDrawnPixels) {
