@@ -584,6 +584,113 @@ def shadow_sheet():
             f'<g fill="#000" opacity="0.3" filter="url(#soft)">' + "".join(parts) + '</g>\n</svg>\n')
 
 
+# ---------------------------------------------------------------- crash and spray
+
+EXPLOSION_CELL, EXPLOSION_DRAWINGS, EXPLOSION_FRAMES = 72, 25, 50
+SPRAY_CELL, SPRAY_DRAWINGS, SPRAY_FRAMES = 32, 20, 200
+
+
+def blob_path(cx, cy, r, rnd, n=8, jitter=0.22):
+    import math
+    ps = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        rr = r * (1 + rnd.uniform(-jitter, jitter))
+        ps.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return smooth_path(ps)
+
+
+def explosion_sheet():
+    """The crash picture, one drawing per two frames: a flash, a fireball that swells and
+    burns out, debris flung outward and a smoke cloud that rises and thins away."""
+    import math
+    import random
+    cell, n = EXPLOSION_CELL, EXPLOSION_DRAWINGS
+    parts = ['<defs>'
+             '<radialGradient id="fire"><stop offset="0" stop-color="#fff6c2"/><stop offset="0.35" '
+             'stop-color="#ffd23f"/><stop offset="0.7" stop-color="#f57c1f"/><stop offset="1" stop-color="#c2321b" '
+             'stop-opacity="0.85"/></radialGradient>'
+             '<radialGradient id="smoke"><stop offset="0" stop-color="#4a4744"/><stop offset="0.7" '
+             'stop-color="#3a3836" stop-opacity="0.85"/><stop offset="1" stop-color="#2d2b2a" stop-opacity="0"/>'
+             '</radialGradient></defs>']
+    for i in range(n):
+        t = i / (n - 1)
+        rnd = random.Random(7)  # the same debris and blobs in every drawing, only grown
+        cx, cy = cell * i + cell / 2, cell / 2
+        g = []
+        # Smoke: from a quarter of the way on, growing and drifting up-wind, fading at the end.
+        if t > 0.15:
+            s = (t - 0.15) / 0.85
+            alpha = min(1, s * 3) * (1 - s) ** 0.8 * 0.9
+            for k in range(6):
+                a = 2 * math.pi * k / 6 + 0.4
+                d = 4 + 9 * s
+                r = 7 + 13 * s
+                g.append(f'<path d="{blob_path(cx + d * math.cos(a) + 3 * s, cy + d * math.sin(a) - 5 * s, r, rnd)}" '
+                         f'fill="url(#smoke)" opacity="{fmt(alpha)}"/>')
+        # Debris streaks.
+        if t < 0.8:
+            for k in range(9):
+                a = 2 * math.pi * k / 9 + rnd.uniform(-0.3, 0.3)
+                d0, d1 = 5 + 26 * t, 8 + 28 * t
+                op = 1 - t / 0.8
+                g.append(f'<line x1="{fmt(cx + d0 * math.cos(a))}" y1="{fmt(cy + d0 * math.sin(a))}" '
+                         f'x2="{fmt(cx + d1 * math.cos(a))}" y2="{fmt(cy + d1 * math.sin(a))}" stroke="#2a2522" '
+                         f'stroke-width="1.2" stroke-linecap="round" opacity="{fmt(op)}"/>')
+                g.append(f'<circle cx="{fmt(cx + d1 * math.cos(a))}" cy="{fmt(cy + d1 * math.sin(a))}" r="0.8" '
+                         f'fill="#ffb23a" opacity="{fmt(op)}"/>')
+        # The fireball and its flame tongues.
+        if t < 0.75:
+            rf = 5 + 17 * math.sqrt(min(t, 0.45) / 0.45) - (12 * (t - 0.45) / 0.3 if t > 0.45 else 0)
+            op = 1 if t < 0.35 else max(0, 1 - (t - 0.35) / 0.4)
+            for k in range(7):
+                a = 2 * math.pi * k / 7 + 0.2
+                g.append(f'<path d="{blob_path(cx + rf * 0.5 * math.cos(a), cy + rf * 0.5 * math.sin(a), rf * 0.55, rnd)}" '
+                         f'fill="url(#fire)" opacity="{fmt(op)}"/>')
+            g.append(f'<path d="{blob_path(cx, cy, rf * 0.8, rnd)}" fill="url(#fire)" opacity="{fmt(op)}"/>')
+        # The first flash.
+        if t < 0.25:
+            g.append(f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(4 + 30 * t)}" fill="#fffbe6" '
+                     f'opacity="{fmt(0.9 * (1 - t / 0.25))}"/>')
+        parts.append("".join(g))
+    w = cell * n
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{cell}" viewBox="0 0 {w} {cell}">\n'
+            + "\n".join(parts) + "\n</svg>\n")
+
+
+def spray_sheet():
+    """A puff of water spray behind a float plane: a foam ring that spreads and fades."""
+    import random
+    cell, n = SPRAY_CELL, SPRAY_DRAWINGS
+    parts = []
+    for i in range(n):
+        t = i / (n - 1)
+        rnd = random.Random(3)
+        cx, cy = cell * i + cell / 2, cell / 2
+        r = 2.5 + 11 * t ** 0.6
+        op = 0.85 * (1 - t) ** 1.4
+        g = [f'<path d="{blob_path(cx, cy, r, rnd, n=10, jitter=0.15)}" fill="#ffffff" fill-opacity="{fmt(op * 0.35)}" '
+             f'stroke="#ffffff" stroke-opacity="{fmt(op)}" stroke-width="{fmt(1.6 - t)}"/>']
+        for k in range(6):
+            import math
+            a = 2 * math.pi * k / 6 + rnd.uniform(0, 1)
+            d = r * rnd.uniform(0.3, 0.8)
+            g.append(f'<circle cx="{fmt(cx + d * math.cos(a))}" cy="{fmt(cy + d * math.sin(a))}" '
+                     f'r="{fmt(0.8 + 0.8 * (1 - t))}" fill="#ffffff" opacity="{fmt(op)}"/>')
+        parts.append("".join(g))
+    w = cell * n
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{cell}" viewBox="0 0 {w} {cell}">\n'
+            + "\n".join(parts) + "\n</svg>\n")
+
+
+def sheet_asset(name, image, cell, drawings, frames):
+    """A clip whose frames are windows of a strip of drawings, each drawing held for
+    frames / drawings frames."""
+    per = frames / drawings
+    return {"name": name, "images": [image], "width": cell, "height": cell, "originX": cell // 2,
+            "originY": cell // 2, "frames": [{"src": [cell * int(i / per), 0, cell, cell]} for i in range(frames)]}
+
+
 def write(path, text):
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
@@ -611,6 +718,11 @@ def main():
         "originX": c // 2, "originY": c // 2,
         "frames": [{"src": [c * i, 0, c, c]} for i in range(len(SHADOWS))],
     })
+    write(os.path.join(HERE, "explosion.svg"), explosion_sheet())
+    catalog.append(sheet_asset("Explosion", "aircraft/explosion.svg", EXPLOSION_CELL, EXPLOSION_DRAWINGS,
+                               EXPLOSION_FRAMES))
+    write(os.path.join(HERE, "spray.svg"), spray_sheet())
+    catalog.append(sheet_asset("Smoke", "aircraft/spray.svg", SPRAY_CELL, SPRAY_DRAWINGS, SPRAY_FRAMES))
     lines = ",\n  ".join(json.dumps(e) for e in catalog)
     write(os.path.join(HERE, "catalog.json"), '{"assets": [\n  ' + lines + "\n]}\n")
 

@@ -624,6 +624,8 @@ def level2():
     hangar(p, 300, 190, 50, 32)
     hangar(p, 300, 236, 50, 32)
     apron(p, [(352, 188), (392, 188), (392, 270), (352, 270)])
+    taxiway(p, [(392, 229), (470, 229)])
+    car_park(p, 522, 540, 56, 34, seed=9)
     trees(p, tree_row((20, 40), (400, 40), 17, 9, seed=5) + tree_row((900, 40), (1010, 140), 18, 9, seed=6) + tree_row((880, 340), (930, 430), 16, 8, seed=13)
           + tree_row((20, 300), (200, 440), 18, 9, seed=7)
           + [(120, 150, 12), (200, 210, 10), (260, 120, 11), (900, 400, 10), (420, 360, 11), (480, 420, 9)], seed=8)
@@ -713,6 +715,24 @@ def level4():
         p.add("scenery", f'<path d="{blob(x + 4, y + 5, r, seed=i)}" fill="#6e4f2a" opacity="0.35"/>')
         p.add("scenery", f'<path d="{blob(x, y, r, seed=i)}" fill="#a27b4a"/>')
         p.add("scenery", f'<path d="{blob(x - r * 0.2, y - r * 0.2, r * 0.6, seed=i + 9)}" fill="#b88f58"/>')
+    # A dry lake bed, dunes and dirt tracks out to the range.
+    p.add("scenery", f'<path d="{blob(170, 300, 70, n=10, jitter=0.18, seed=5)}" fill="#e6d6b0" opacity="0.8"/>')
+    p.add("scenery", f'<path d="{blob(170, 300, 52, n=10, jitter=0.2, seed=6)}" fill="#efe4c8" opacity="0.8"/>')
+    import random
+    rnd = random.Random(44)
+    for (x0, y0) in ((40, 500), (620, 600), (300, 40), (880, 380), (60, 40)):
+        for k in range(7):
+            x, y = x0 + rnd.uniform(0, 140), y0 + rnd.uniform(0, 120)
+            p.add("scenery", f'<path d="M{f(x)},{f(y)} q12,-7 24,0 t24,0" fill="none" stroke="#e2c68e" '
+                             f'stroke-width="2.2" opacity="0.7"/>')
+            p.add("scenery", f'<path d="M{f(x)},{f(y + 2)} q12,-7 24,0 t24,0" fill="none" stroke="#a98350" '
+                             f'stroke-width="1.2" opacity="0.5"/>')
+    for track in ([(806, 197), (860, 120), (860, 80)], [(870, 420), (960, 300), (960, 230)],
+                  [(470, 430), (380, 600), (300, 768)]):
+        p.add("scenery", f'<polyline points="{pts(track)}" fill="none" stroke="#b4915d" stroke-width="4" '
+                         f'stroke-linejoin="round" opacity="0.8"/>')
+        p.add("scenery", f'<polyline points="{pts(track)}" fill="none" stroke="#d8bc87" stroke-width="1.2" '
+                         f'stroke-dasharray="3 3" opacity="0.8"/>')
     # The test range in the north-east: targets and bunkers.
     for (x, y) in ((860, 80), (960, 230)):
         for r, c in ((26, "#f2e3c0"), (20, "#b33a2a"), (14, "#f2e3c0"), (8, "#b33a2a")):
@@ -749,9 +769,11 @@ def level4():
     for i in range(3):
         hangar(p, 640 + i * 56, 150, 48, 34, roof="#8f9a88")
     apron(p, [(636, 188), (806, 188), (806, 206), (636, 206)], fill="#a59c86")
+    taxiway(p, [(720, 206), (720, 252)])
     road(p, [(0, 560), (200, 540), (420, 470), (470, 430)], width=8, colour="#7b6f5d")
     car_park(p, 400, 360, 60, 50, seed=3)
-    for i, (x, y) in enumerate(((60, 300), (300, 120), (700, 560), (960, 480), (350, 700), (620, 650), (180, 220))):
+    for i, (x, y) in enumerate(((60, 300), (300, 120), (700, 560), (960, 480), (350, 700), (620, 650), (180, 220),
+                                (90, 420), (250, 520), (560, 720), (990, 700), (760, 470), (30, 650), (330, 300))):
         trees(p, [(x, y, 5), (x + 9, y + 4, 4)], seed=i, colour="#6e7a3a", light="#8d9a4a")
     fence(p, [(380, 170), (860, 170), (900, 420), (600, 560), (380, 560), (380, 170)])
     return p
