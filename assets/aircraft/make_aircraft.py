@@ -16,6 +16,10 @@ so that a bank can scale the two sides apart. Shapes are given by their right ha
 
 import json
 import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the art folder free of caches
+from curves import blob, fmt, smooth  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -35,10 +39,6 @@ GLASS = "#24384f"
 NAVY = ("#8e9aa6", "#5d6975")      # carrier aircraft grey
 OLIVE = ("#5a6a3e", "#3b4729")     # gunship
 CARGO = ("#7d8893", "#555f69")     # transport grey
-
-
-def fmt(v):
-    return f"{v:.2f}".rstrip("0").rstrip(".")
 
 
 class Drawing:
@@ -82,7 +82,7 @@ class Drawing:
         right half's points and their mirror."""
         right = [(self.cx + dx, y) for dx, y in half]
         left = [(self.cx - dx, y) for dx, y in reversed(half)]
-        d = smooth_path(right + left)
+        d = smooth(right + left)
         self.centre(f'<path d="{d}" fill="{fill}" stroke="{stroke}" stroke-width="{fmt(width)}" '
                     f'stroke-linejoin="round"/>', top)
         if shade:
@@ -123,18 +123,6 @@ class Drawing:
         s = self.size
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{s}" height="{s}" viewBox="0 0 {s} {s}">\n'
                 f'<defs>{"".join(defs)}</defs>\n  ' + "\n  ".join(out) + "\n</svg>\n")
-
-
-def smooth_path(ps):
-    """A closed Catmull-Rom curve through the points (as cubic Beziers)."""
-    n = len(ps)
-    d = f"M{fmt(ps[0][0])},{fmt(ps[0][1])}"
-    for i in range(n):
-        p0, p1, p2, p3 = ps[(i - 1) % n], ps[i], ps[(i + 1) % n], ps[(i + 2) % n]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d += f" C{fmt(c1[0])},{fmt(c1[1])} {fmt(c2[0])},{fmt(c2[1])} {fmt(p2[0])},{fmt(p2[1])}"
-    return d + " Z"
 
 
 def tube(top, length, w, nose=0.18, tail=0.22, tail_w=0.35, blunt=0.3):
@@ -590,14 +578,11 @@ EXPLOSION_CELL, EXPLOSION_DRAWINGS, EXPLOSION_FRAMES = 72, 25, 50
 SPRAY_CELL, SPRAY_DRAWINGS, SPRAY_FRAMES = 32, 20, 200
 
 
-def blob_path(cx, cy, r, rnd, n=8, jitter=0.22):
-    import math
-    ps = []
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        rr = r * (1 + rnd.uniform(-jitter, jitter))
-        ps.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return smooth_path(ps)
+def strip_svg(parts, cell, n):
+    """An SVG of n square cells side by side, one drawing (or the defs) per part."""
+    w = cell * n
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{cell}" viewBox="0 0 {w} {cell}">\n'
+            + "\n".join(parts) + "\n</svg>\n")
 
 
 def explosion_sheet():
@@ -626,7 +611,7 @@ def explosion_sheet():
                 a = 2 * math.pi * k / 6 + 0.4
                 d = 4 + 9 * s
                 r = 7 + 13 * s
-                g.append(f'<path d="{blob_path(cx + d * math.cos(a) + 3 * s, cy + d * math.sin(a) - 5 * s, r, rnd)}" '
+                g.append(f'<path d="{blob(cx + d * math.cos(a) + 3 * s, cy + d * math.sin(a) - 5 * s, r, rnd, 8, 0.22)}" '
                          f'fill="url(#smoke)" opacity="{fmt(alpha)}"/>')
         # Debris streaks.
         if t < 0.8:
@@ -645,17 +630,15 @@ def explosion_sheet():
             op = 1 if t < 0.35 else max(0, 1 - (t - 0.35) / 0.4)
             for k in range(7):
                 a = 2 * math.pi * k / 7 + 0.2
-                g.append(f'<path d="{blob_path(cx + rf * 0.5 * math.cos(a), cy + rf * 0.5 * math.sin(a), rf * 0.55, rnd)}" '
+                g.append(f'<path d="{blob(cx + rf * 0.5 * math.cos(a), cy + rf * 0.5 * math.sin(a), rf * 0.55, rnd, 8, 0.22)}" '
                          f'fill="url(#fire)" opacity="{fmt(op)}"/>')
-            g.append(f'<path d="{blob_path(cx, cy, rf * 0.8, rnd)}" fill="url(#fire)" opacity="{fmt(op)}"/>')
+            g.append(f'<path d="{blob(cx, cy, rf * 0.8, rnd, 8, 0.22)}" fill="url(#fire)" opacity="{fmt(op)}"/>')
         # The first flash.
         if t < 0.25:
             g.append(f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(4 + 30 * t)}" fill="#fffbe6" '
                      f'opacity="{fmt(0.9 * (1 - t / 0.25))}"/>')
         parts.append("".join(g))
-    w = cell * n
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{cell}" viewBox="0 0 {w} {cell}">\n'
-            + "\n".join(parts) + "\n</svg>\n")
+    return strip_svg(parts, cell, n)
 
 
 def spray_sheet():
@@ -669,7 +652,7 @@ def spray_sheet():
         cx, cy = cell * i + cell / 2, cell / 2
         r = 2.5 + 11 * t ** 0.6
         op = 0.85 * (1 - t) ** 1.4
-        g = [f'<path d="{blob_path(cx, cy, r, rnd, n=10, jitter=0.15)}" fill="#ffffff" fill-opacity="{fmt(op * 0.35)}" '
+        g = [f'<path d="{blob(cx, cy, r, rnd, n=10, jitter=0.15)}" fill="#ffffff" fill-opacity="{fmt(op * 0.35)}" '
              f'stroke="#ffffff" stroke-opacity="{fmt(op)}" stroke-width="{fmt(1.6 - t)}"/>']
         for k in range(6):
             import math
@@ -678,9 +661,7 @@ def spray_sheet():
             g.append(f'<circle cx="{fmt(cx + d * math.cos(a))}" cy="{fmt(cy + d * math.sin(a))}" '
                      f'r="{fmt(0.8 + 0.8 * (1 - t))}" fill="#ffffff" opacity="{fmt(op)}"/>')
         parts.append("".join(g))
-    w = cell * n
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{cell}" viewBox="0 0 {w} {cell}">\n'
-            + "\n".join(parts) + "\n</svg>\n")
+    return strip_svg(parts, cell, n)
 
 
 def sheet_asset(name, image, cell, drawings, frames):

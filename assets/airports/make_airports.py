@@ -12,6 +12,12 @@ tools/routeplot/routeplot.py, which draws those points over the picture.
 import json
 import math
 import os
+import random
+import sys
+
+sys.dont_write_bytecode = True  # keep the art folders free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "aircraft"))
+from curves import blob as outline, fmt as f, smooth  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 W, H = 1024, 768
@@ -25,10 +31,6 @@ CONCRETE_DARK = "#7b7f84"
 MARK = "#f4f4f0"
 YELLOW = "#f0c419"
 FONT = "DejaVu Sans"
-
-
-def f(v):
-    return f"{v:.2f}".rstrip("0").rstrip(".")
 
 
 def pts(points):
@@ -100,30 +102,7 @@ def ground(p, base, light, dark, seed=1, stripes=True):
 
 def blob(cx, cy, r, n=9, jitter=0.25, seed=0):
     """A closed, slightly irregular round shape as a smooth path."""
-    import random
-    rnd = random.Random(seed)
-    ps = []
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        rr = r * (1 + rnd.uniform(-jitter, jitter))
-        ps.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return smooth(ps)
-
-
-def smooth(ps, closed=True):
-    """Catmull-Rom through the points, as cubic Beziers."""
-    n = len(ps)
-    d = f"M{f(ps[0][0])},{f(ps[0][1])}"
-    rng = range(n) if closed else range(n - 1)
-    for i in rng:
-        p0 = ps[(i - 1) % n] if closed or i > 0 else ps[0]
-        p1 = ps[i]
-        p2 = ps[(i + 1) % n]
-        p3 = ps[(i + 2) % n] if closed or i + 2 < n else ps[-1]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d += f" C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}"
-    return d + (" Z" if closed else "")
+    return outline(cx, cy, r, random.Random(seed), n, jitter)
 
 
 def trees(p, spots, seed=0, colour="#3f6a2c", light="#5c8a3a"):
