@@ -188,16 +188,15 @@ void Renderer::drawClip(const Clip& clip, const Affine& m, double alpha) {
 }
 
 void Renderer::drawText(const TextField& field, const Affine& m, double alpha) {
-  double k = m.scaleYLength();
-  if (k < 1e-6 || field.width <= 0 || field.height <= 0) return;
-  int px = TextRenderer::pixelSize(field, k);
-  k = px / std::max(field.format.size, 1e-6);  // the scale the font size rounds to
-  if (field.format.size <= 0) k = m.scaleYLength();
+  double scaleY = m.scaleYLength();
+  if (scaleY < 1e-6 || field.width <= 0 || field.height <= 0) return;
+  int px = TextRenderer::pixelSize(field, scaleY);
+  // The raster's scale: the font's whole-pixel size over its design size.
+  double k = field.format.size > 0 ? px / field.format.size : scaleY;
   // Unevenly stretched text is rasterised at the vertical scale and stretched across once,
   // when it is made, rather than at every frame.
   double kx = k;
-  if (m.axisAligned() && std::fabs(m.scaleXLength() / m.scaleYLength() - 1) > 1e-3)
-    kx = k * m.scaleXLength() / m.scaleYLength();
+  if (m.axisAligned() && std::fabs(m.scaleXLength() / scaleY - 1) > 1e-3) kx = k * m.scaleXLength() / scaleY;
   const TextFormat& f = field.format;
   std::string key;
   key.reserve(field.text.size() + 96);

@@ -197,6 +197,26 @@ TEST_F(TextTest, TurnedTextFollowsItsChanges) {
   EXPECT_LE(renderer->cachedTurnCount(), 50u);
 }
 
+TEST_F(TextTest, UnevenlyStretchedTextWidensWithItsBoxAndIsMadeOnce) {
+  target(400, 80, fonts);
+  auto plain = field("Runway", 0, 0, 150, 30);
+  draw();
+  Ink one = ink(0, 0, 400, 80);
+  plain->removeFromParent();
+  auto root = std::make_shared<Sprite>();
+  root->scaleX = 2;  // a wide screen: the design space stretched across
+  stage->addChild(root);
+  field("Runway", 0, 0, 150, 30, root.get());
+  uint64_t before = renderer->textRasterCount();
+  draw();
+  draw();
+  draw();
+  EXPECT_EQ(renderer->textRasterCount(), before + 1);
+  Ink two = ink(0, 0, 400, 80);
+  EXPECT_NEAR(double(two.maxX - two.minX + 1) / (one.maxX - one.minX + 1), 2.0, 0.15);
+  EXPECT_NEAR(two.maxY - two.minY, one.maxY - one.minY, 1);
+}
+
 TEST_F(TextTest, RasterisedTextIsCachedUntilItChanges) {
   target(200, 40, fonts);
   auto f = field("Score 100", 0, 0, 200, 40);
