@@ -29,6 +29,18 @@ class TextTest : public sdltest::RendererTest {
     (parent ? parent : stage.get())->addChild(f);
     return f;
   }
+  // The ink of `text` in a 150 x 30 field inside a root scaled by (sx, sy), drawn `times`
+  // times on an emptied stage.
+  Ink inkAt(const std::string& text, double sx, double sy, int times = 1) {
+    stage->removeAllChildren();
+    auto root = std::make_shared<Sprite>();
+    root->scaleX = sx;
+    root->scaleY = sy;
+    stage->addChild(root);
+    field(text, 0, 0, 150, 30, root.get());
+    for (int i = 0; i < times; ++i) draw();
+    return ink(0, 0, surface->w, surface->h);
+  }
   std::string fonts;
 };
 
@@ -68,17 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignTest,
 
 TEST_F(TextTest, StretchedTextIsRasterisedAtItsFinalSize) {
   target(600, 200, fonts);
-  auto small = field("Heavy", 0, 0, 100, 30);
-  draw();
-  Ink one = ink(0, 0, 600, 200);
-  small->removeFromParent();
-  auto root = std::make_shared<Sprite>();
-  root->scaleX = 3;
-  root->scaleY = 3;
-  stage->addChild(root);
-  field("Heavy", 0, 0, 100, 30, root.get());
-  draw();
-  Ink three = ink(0, 0, 600, 200);
+  Ink one = inkAt("Heavy", 1, 1);
+  Ink three = inkAt("Heavy", 3, 3);
   double heightRatio = double(three.maxY - three.minY + 1) / (one.maxY - one.minY + 1);
   EXPECT_NEAR(heightRatio, 3.0, 0.35);
   // Sharp: the big raster has solid stems, not a blur of the small one.
@@ -199,20 +202,10 @@ TEST_F(TextTest, TurnedTextFollowsItsChanges) {
 
 TEST_F(TextTest, UnevenlyStretchedTextWidensWithItsBoxAndIsMadeOnce) {
   target(400, 80, fonts);
-  auto plain = field("Runway", 0, 0, 150, 30);
-  draw();
-  Ink one = ink(0, 0, 400, 80);
-  plain->removeFromParent();
-  auto root = std::make_shared<Sprite>();
-  root->scaleX = 2;  // a wide screen: the design space stretched across
-  stage->addChild(root);
-  field("Runway", 0, 0, 150, 30, root.get());
+  Ink one = inkAt("Runway", 1, 1);
   uint64_t before = renderer->textRasterCount();
-  draw();
-  draw();
-  draw();
+  Ink two = inkAt("Runway", 2, 1, 3);  // a wide screen: the design space stretched across
   EXPECT_EQ(renderer->textRasterCount(), before + 1);
-  Ink two = ink(0, 0, 400, 80);
   EXPECT_NEAR(double(two.maxX - two.minX + 1) / (one.maxX - one.minX + 1), 2.0, 0.15);
   EXPECT_NEAR(two.maxY - two.minY, one.maxY - one.minY, 1);
 }
