@@ -182,7 +182,7 @@ int SdlApp::run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoo
     SDL_Event e;
     bool got = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e);
     while (got) {
-      if (e.type == SDL_QUIT) {
+      if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) {
         quit = true;
       } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                e.window.event == SDL_WINDOWEVENT_RESIZED)) {
