@@ -361,6 +361,17 @@ def hangar(p, x, y, w, h, rot=0, roof="#9aa5ad"):
           '</g>')
 
 
+def fuel_farm(p, x, y):
+    """Round fuel tanks in a bunded yard."""
+    p.add("scenery", f'<rect x="{x}" y="{y}" width="104" height="64" fill="#8b8f86" stroke="#6c7069" stroke-width="2"/>')
+    for i, (dx, dy) in enumerate(((20, 20), (52, 20), (84, 20), (36, 46), (68, 46))):
+        cx, cy = x + dx, y + dy
+        p.add("buildings", f'<circle cx="{cx + 3}" cy="{cy + 3}" r="11" fill="#000" opacity="0.28"/>')
+        p.add("buildings", f'<circle cx="{cx}" cy="{cy}" r="11" fill="#e4e6e3" stroke="#7d817c" stroke-width="0.8"/>')
+        p.add("buildings", f'<circle cx="{cx}" cy="{cy}" r="7" fill="none" stroke="#b9bdb7" stroke-width="0.6"/>')
+        p.add("buildings", f'<circle cx="{cx - 3}" cy="{cy - 3}" r="2" fill="#ffffff" opacity="0.7"/>')
+
+
 def road(p, points, width=7, colour="#55585c", dashes=True, closed=False):
     d = pts(points)
     tag = "polygon" if closed else "polyline"
@@ -672,10 +683,11 @@ def level3():
     building(p, 378, 434, 118, 24, roof="#c4c8cd")
     roof_units(p, 378, 434, 118, 24, 6, seed=2)
     tower(p, 660, 290)
-    hangar(p, 700, 380, 50, 34)
-    hangar(p, 760, 380, 50, 34)
+    fuel_farm(p, 700, 372)
     road(p, [(1024, 520), (700, 520), (560, 490), (440, 490), (380, 470)], width=8)
     car_park(p, 560, 430, 110, 44, seed=7)
+    fields(p, 700, 60, 1030, 232, seed=8, rot=0, size=(64, 42))
+    fields(p, 560, 600, 760, 780, seed=9, rot=5, size=(60, 44))
     road(p, [(640, 0), (660, 120), (680, 200), (760, 260), (1024, 260)], width=8)
     trees(p, tree_row((320, 30), (1000, 30), 18, 9, seed=9) + tree_row((700, 600), (1000, 740), 18, 10, seed=10)
           + tree_row((30, 420), (240, 740), 18, 10, seed=11)
@@ -806,6 +818,8 @@ def level6():
     tower(p, 420, 240)
     hangar(p, 480, 220, 50, 34)
     hangar(p, 540, 220, 50, 34)
+    apron(p, [(474, 204), (598, 204), (598, 220), (474, 220)])
+    taxiway(p, [(452, 188), (530, 189), (530, 206)])
     road(p, [(1024, 330), (600, 330), (470, 300), (420, 330), (400, 360)], width=8)
     car_park(p, 430, 350, 80, 44, seed=4)
     # A small town south-east, fields south, forest around everything else.
