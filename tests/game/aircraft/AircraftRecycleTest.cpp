@@ -108,6 +108,21 @@ TEST_F(Recycle, StopsTheSprayAndRemovesTheLoadingBar) {
   EXPECT_EQ(bar->parent(), nullptr);
 }
 
+TEST_F(Recycle, TheSprayPuffsSixtyTimesThenStaysMarkedUntilTurnedOff) {
+  a->toggleSpray("on");
+  auto timer = a->oceanSprayTimer;
+  ASSERT_TRUE(timer);
+  hp.advance(600 * 10);
+  EXPECT_EQ(timer->currentCount(), 10);
+  hp.advance(40000);
+  EXPECT_EQ(timer->currentCount(), 60);
+  EXPECT_FALSE(timer->running());
+  EXPECT_TRUE(a->oceanSprayOn);
+  a->toggleSpray("off");
+  EXPECT_FALSE(a->oceanSprayOn);
+  EXPECT_EQ(a->oceanSprayTimer, nullptr);
+}
+
 TEST_F(Recycle, ARecycledWreckStartsItsNextFlightClean) {
   fly(400, 300, 90, 90, 140, 140, 500);
   a->crash();

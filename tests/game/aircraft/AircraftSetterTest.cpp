@@ -84,6 +84,33 @@ TEST_F(Setter, TheLoadingPhaseRemovesEveryLabel) {
   EXPECT_EQ(a->textfield, nullptr);
 }
 
+TEST_F(Setter, LabelRequestsWhileTheEmergencyStandsAreDropped) {
+  const struct {
+    const char* first;
+    bool show;
+    const char* message;
+    bool cancel;
+    const char* after;  // "" for no label
+  } rows[] = {
+      {"EMERGENCY", true, "LOW FUEL", false, "EMERGENCY"},
+      {"EMERGENCY", false, "", false, "EMERGENCY"},
+      {"EMERGENCY", false, "", true, ""},
+      {"EMERGENCY", true, "GO AROUND", true, "GO AROUND"},
+      {"GO AROUND", true, "HOLDING PATTERN", false, "HOLDING PATTERN"},
+      {"GO AROUND", false, "", false, ""},
+  };
+  for (const auto& r : rows) {
+    a->showTextField(false, "", true);
+    a->showTextField(true, r.first);
+    a->showTextField(r.show, r.message, r.cancel);
+    std::string now = a->textfieldAdded && a->textfield ? a->textfield->text : "";
+    EXPECT_EQ(now, r.after) << r.first << " then " << r.message;
+    int labels = 0;
+    for (const auto& child : a->children()) labels += child->kind() == platform::DisplayObject::Kind::Text;
+    EXPECT_EQ(labels, now.empty() ? 0 : 1);
+  }
+}
+
 TEST_F(Setter, LabelIsPlacedAboveThePictureEachFrame) {
   fly(100.4, 200, 90, 90, 0, 0, 100);
   a->showTextField(true, "LOW FUEL");
