@@ -4,6 +4,41 @@
 #include "flightPlans/Hold.h"
 #include "flightPlans/Route.h"
 #include "flightPlans/Vectors.h"
+#include "flightPlans/airport1/apron_arrivals/Apron1_arrival.h"
+#include "flightPlans/airport1/apron_arrivals/Apron2_arrival.h"
+#include "flightPlans/airport1/apron_arrivals/Apron3_arrival.h"
+#include "flightPlans/airport1/apron_departures/Apron1_departure.h"
+#include "flightPlans/airport1/apron_departures/Apron2_departure.h"
+#include "flightPlans/airport1/apron_departures/Apron3_departure.h"
+#include "flightPlans/airport1/departures/Runway_05_departure.h"
+#include "flightPlans/airport1/departures/Runway_18_departure.h"
+#include "flightPlans/airport1/departures/Runway_27L_departure.h"
+#include "flightPlans/airport2/apron_arrivals/Apron1_arrival.h"
+#include "flightPlans/airport2/apron_arrivals/Apron2_arrival.h"
+#include "flightPlans/airport2/apron_departures/Apron1_departure.h"
+#include "flightPlans/airport2/apron_departures/Apron2_departure.h"
+#include "flightPlans/airport2/apron_departures/Apron3_departure.h"
+#include "flightPlans/airport2/departures/Runway_03_departure.h"
+#include "flightPlans/airport2/departures/Runway_09_departure.h"
+#include "flightPlans/airport2/departures/Runway_33_departure.h"
+#include "flightPlans/airport3/apron_arrivals/Apron1_arrival.h"
+#include "flightPlans/airport3/apron_arrivals/Apron2_arrival.h"
+#include "flightPlans/airport3/apron_departures/Apron1_departure.h"
+#include "flightPlans/airport3/apron_departures/Apron2_departure.h"
+#include "flightPlans/airport3/apron_departures/Apron3_departure.h"
+#include "flightPlans/airport3/departures/Runway_03_departure.h"
+#include "flightPlans/airport3/departures/Runway_27_departure.h"
+#include "flightPlans/airport3/departures/Runway_33_departure.h"
+#include "flightPlans/airport4/apron_arrivals/Apron1_arrival.h"
+#include "flightPlans/airport4/apron_departures/Apron1_departure.h"
+#include "flightPlans/airport4/apron_departures/Apron2_departure.h"
+#include "flightPlans/airport4/departures/Runway_06_departure.h"
+#include "flightPlans/airport4/departures/Runway_10_departure.h"
+#include "flightPlans/airport6/apron_arrivals/Apron1_arrival.h"
+#include "flightPlans/airport6/apron_departures/Apron1_departure.h"
+#include "flightPlans/airport6/apron_departures/Apron2_departure.h"
+#include "flightPlans/airport6/departures/Runway_27_departure.h"
+#include "flightPlans/airport6/departures/Runway_34_departure.h"
 #include "flightPlans/airport1/arrivals/Runway_05_arrival.h"
 #include "flightPlans/airport1/arrivals/Runway_18_arrival.h"
 #include "flightPlans/airport1/arrivals/Runway_27L_arrival.h"
@@ -42,6 +77,15 @@ class ApronStandIn : public Route {
   }
 };
 
+// Airport 3's apron departures also take the loading time and whether it runs.
+template <class T>
+RouteRegistry::Factory withLoading() {
+  return [](Aircraft& a, const RouteArgs& args) -> FlightPlan::Ptr {
+    return std::make_shared<T>(a, args.delay.value_or(T::loadingTime),
+                               args.loadingAnimation.value_or(true));
+  };
+}
+
 RouteRegistry::Factory standIn(int airport, const std::string& name) {
   return [airport, name](Aircraft& a, const RouteArgs&) -> FlightPlan::Ptr {
     return std::make_shared<ApronStandIn>(a, airport, name);
@@ -77,6 +121,47 @@ RouteRegistry build() {
   r.add(4, "Runway_06_arrival", plain<Runway_06_arrival>());
   r.add(6, "Runway_34_arrival", plain<Runway_34_arrival>());
   r.add(6, "Runway_27_arrival_6", plain<Runway_27_arrival_6>());
+
+  // Apron arrivals (each airport's own).
+  r.add(1, "Apron1_arrival", plain<airport1::Apron1_arrival>());
+  r.add(1, "Apron2_arrival", plain<airport1::Apron2_arrival>());
+  r.add(1, "Apron3_arrival", plain<airport1::Apron3_arrival>());
+  r.add(2, "Apron1_arrival", plain<airport2::Apron1_arrival>());
+  r.add(2, "Apron2_arrival", plain<airport2::Apron2_arrival>());
+  r.add(3, "Apron1_arrival", plain<airport3::Apron1_arrival>());
+  r.add(3, "Apron2_arrival", plain<airport3::Apron2_arrival>());
+  r.add(4, "Apron1_arrival", plain<airport4::Apron1_arrival>());
+  r.add(6, "Apron1_arrival", plain<airport6::Apron1_arrival>());
+
+  // Apron departures.
+  r.add(1, "Apron1_departure", plain<airport1::Apron1_departure>());
+  r.add(1, "Apron2_departure", plain<airport1::Apron2_departure>());
+  r.add(1, "Apron3_departure", plain<airport1::Apron3_departure>());
+  r.add(2, "Apron1_departure", plain<airport2::Apron1_departure>());
+  r.add(2, "Apron2_departure", plain<airport2::Apron2_departure>());
+  r.add(2, "Apron3_departure", plain<airport2::Apron3_departure>());
+  r.add(3, "Apron1_departure", withLoading<airport3::Apron1_departure>());
+  r.add(3, "Apron2_departure", withLoading<airport3::Apron2_departure>());
+  r.add(3, "Apron3_departure", withLoading<airport3::Apron3_departure>());
+  r.add(4, "Apron1_departure", plain<airport4::Apron1_departure>());
+  r.add(4, "Apron2_departure", plain<airport4::Apron2_departure>());
+  r.add(6, "Apron1_departure", plain<airport6::Apron1_departure>());
+  r.add(6, "Apron2_departure", plain<airport6::Apron2_departure>());
+
+  // Runway departures.
+  r.add(1, "Runway_18_departure", plain<airport1::Runway_18_departure>());
+  r.add(1, "Runway_27L_departure", plain<airport1::Runway_27L_departure>());
+  r.add(2, "Runway_03_departure", plain<airport2::Runway_03_departure>());
+  r.add(2, "Runway_09_departure", plain<airport2::Runway_09_departure>());
+  r.add(2, "Runway_33_departure", plain<airport2::Runway_33_departure>());
+  r.add(3, "Runway_27_departure", plain<airport3::Runway_27_departure>());
+  r.add(3, "Runway_03_departure", plain<airport3::Runway_03_departure>());
+  r.add(3, "Runway_33_departure", plain<airport3::Runway_33_departure>());
+  r.add(4, "Runway_10_departure", plain<airport4::Runway_10_departure>());
+  r.add(4, "Runway_06_departure", plain<airport4::Runway_06_departure>());
+  r.add(6, "Runway_34_departure", plain<airport6::Runway_34_departure>());
+  r.add(6, "Runway_27_departure", plain<airport6::Runway_27_departure>());
+  r.add(1, "Runway_05_departure", plain<airport1::Runway_05_departure>());
   return r;
 }
 

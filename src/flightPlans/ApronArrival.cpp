@@ -1,0 +1,114 @@
+#include "flightPlans/ApronArrival.h"
+
+#include "general/Aircraft.h"
+#include "general/Main.h"
+#include "levels/Level.h"
+#include "platform/core/Scheduler.h"
+
+ApronArrival::ApronArrival(Aircraft& aircraft, int airport, std::string name, Apron apron)
+    : Route(aircraft, airport, std::move(name)), apron_(std::move(apron)) {}
+
+std::shared_ptr<Aircraft>* ApronArrival::holdingSlot(Level& level, int slot) {
+  switch (slot) {
+    case 1:
+      return &level.apron1holdingAircraft;
+    case 2:
+      return &level.apron2holdingAircraft;
+    case 3:
+      return &level.apron3holdingAircraft;
+    default:
+      return nullptr;
+  }
+}
+
+void ApronArrival::wake(Level& level, int slot) {
+  auto* held = holdingSlot(level, slot);
+  if (!held || !*held) return;
+  std::shared_ptr<Aircraft> waiter = *held;
+  // Only the live flight that waits there: not a wreck, nor a slot flying another flight.
+  if (!waiter->active || waiter->crashed || waiter->exploding) return;
+  auto* route = dynamic_cast<ApronArrival*>(waiter->flightPlan.get());
+  if (!route || !route->waiting_) return;
+  auto keep = waiter->flightPlan;
+  route->checkAvailableGates();
+}
+
+void ApronArrival::checkAvailableGates() {
+  Level* l = level();
+  if (!l) return;
+  auto* held = holdingSlot(*l, apron_.slot);
+  int free = -1;
+  for (int g : apron_.gates) {
+    bool* taken = l->gateTaken(g);
+    if (taken && !*taken) {
+      free = g;
+      break;
+    }
+  }
+  if (free < 0) {
+    a->manipulateAircraft({.speed = 0, .speedAssigned = 0});
+    if (held) {
+      *held = a->self<Aircraft>();
+    }
+    waiting_ = true;
+    return;
+  }
+  a->gate = free;
+  *l->gateTaken(free) = true;
+  if (held) held->reset();
+  waiting_ = false;
+  if (apron_.firstGate && free == *apron_.firstGate) {
+    a->manipulateAircraft({.speed = 0, .speedAssigned = 0, .headingAssigned = apron_.firstGateHeading});
+    pauseForTurn();
+    return;
+  }
+  double v = apron_.rollOn.value(*a);
+  a->manipulateAircraft({.speed = v, .speedAssigned = v});
+}
+
+void ApronArrival::pauseForTurn(double delay) {
+  if (airport() == 1) delay /= a->ffwd();
+  timer_pauseForTurn = startOneShot(delay, [this] { resumeMotionAfterTurn(); });
+}
+
+void ApronArrival::resumeMotionAfterTurn() {
+  double v = apron_.rollOn.value(*a);
+  a->manipulateAircraft({.speed = v, .speedAssigned = v});
+}
+
+Route::Action ApronArrival::gateCheck() {
+  return [](Route& r) { r.checkAvailableGates(); };
+}
+
+Route::Action ApronArrival::heading(double h) {
+  return set({.headingAssigned = h});
+}
+
+Route::Action ApronArrival::turn(double standHeading) {
+  return [standHeading](Route& r) {
+    r.a->manipulateAircraft({.speed = 0, .speedAssigned = 0, .headingAssigned = standHeading});
+    static_cast<ApronArrival&>(r).pauseForTurn();
+  };
+}
+
+Route::Action ApronArrival::stand(std::string departure) {
+  Action next = handOver(std::move(departure), {.flightPhase = "loading", .speed = 0, .speedAssigned = 0});
+  return [next](Route& r) {
+    r.a->fuel = 100;
+    next(r);
+  };
+}
+
+Route::Action ApronArrival::hint() {
+  return [](Route& r) {
+    Level* l = r.a->level;
+    Main* m = l ? l->p : nullptr;
+    if (!m || !m->currentProfile) return;
+    if (m->currentProfile.Rank() != "Nervous New Hire" || m->tutorial_taxiIn || m->tutorial_skip) return;
+    m->tutorial_taxiIn = true;
+    l->openPopup(
+        "\nThe aircraft will taxi to the nearest parking gate.  It will avoid collisions by itself during "
+        "taxi.",
+        "stewardess_happy");
+  };
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The runway departure family: from the end of a taxi route onto the runway, lined up or
+// rolling as the clearance says, lifted off once the speed passes the rotation speed
+// (booked once per flight), turned where the airport needs it, and returned to the pool
+// outside the world around the play field.
+#include <string>
+
+#include "flightPlans/Route.h"
+
+class RunwayDeparture : public Route {
+ public:
+  struct Runway {
+    std::string text;            // "RUNWAY 18"
+    Value lineUpImmediate = 69;  // speed at the line-up point, immediate clearance
+    Value startCleared = 60;     // roll start speed at the take-off point
+    Value startImmediate = 80;
+    bool rollSetsPhase = true;      // the roll point sets "takeoff_roll" (airports 1 to 3)
+    bool countsDepartures = false;  // the level's departureCounter after the booking
+  };
+
+  // World box, borders included.
+  static constexpr double worldLeft = -300, worldRight = 1324, worldTop = -300, worldBottom = 1068;
+
+  RunwayDeparture(Aircraft& aircraft, int airport, std::string name, Runway runway);
+
+  const Runway& runway() const { return runway_; }
+
+ protected:
+  // ---- actions of the member tables
+  static Action heading(double h);
+  Action lineUp() const;
+  // Starts the roll as the instruction says, then the departure engine sound.
+  Action takeOff() const;
+  Action roll() const;
+  // Every frame: lift-off when the speed strictly exceeds the rotation speed.
+  Action rotationTest() const;
+  static Action worldBoxTest();
+
+  // Appends the rotation test and then the world-box test.
+  void rotationStep();
+  void worldBoxStep();
+
+ private:
+  Runway runway_;
+};

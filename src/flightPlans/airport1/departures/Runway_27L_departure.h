@@ -1,0 +1,14 @@
+#pragma once
+// Airport 1, runway 27L: on from apron 2, west, then a turn to 180 after take-off.
+#include "flightPlans/RunwayDeparture.h"
+
+namespace airport1 {
+
+class Runway_27L_departure : public RunwayDeparture {
+ public:
+  static constexpr int airportNumber = 1;
+
+  explicit Runway_27L_departure(Aircraft& aircraft);
+};
+
+}  // namespace airport1

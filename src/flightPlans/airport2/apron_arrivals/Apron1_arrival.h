@@ -1,0 +1,14 @@
+#pragma once
+// Airport 2, apron 1: from runway 33 to gates 4, 3, 2 and 1 (gate 4 on the north row).
+#include "flightPlans/ApronArrival.h"
+
+namespace airport2 {
+
+class Apron1_arrival : public ApronArrival {
+ public:
+  static constexpr int airportNumber = 2;
+
+  explicit Apron1_arrival(Aircraft& aircraft);
+};
+
+}  // namespace airport2

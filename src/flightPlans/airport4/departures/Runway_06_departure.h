@@ -1,0 +1,15 @@
+#pragma once
+// Airport 4, runway 06: on from gates 3 and 4, north-east; the roll point leaves the
+// phase.
+#include "flightPlans/RunwayDeparture.h"
+
+namespace airport4 {
+
+class Runway_06_departure : public RunwayDeparture {
+ public:
+  static constexpr int airportNumber = 4;
+
+  explicit Runway_06_departure(Aircraft& aircraft);
+};
+
+}  // namespace airport4
