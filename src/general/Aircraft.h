@@ -224,11 +224,30 @@ class Aircraft : public platform::Sprite {
   void pushBack();
   void requestTaxi(const std::string& runway);
 
-  // ---- pointer feedback (the control interface drives these)
+  // ---- pointer feedback (the control interface drives these; AircraftPointer.cpp).
+  // Points are play-field points (the level's space, which the aircraft shares).
   void showPanel();
   void showNeedle();
-  void moveNeedle();
+  void moveNeedle(platform::Point pointer);
   void hideNeedle();
+  // One step of needle and arrow upkeep while the aircraft is dragged.
+  void vector_mouseMove(platform::Point pointer);
+  // Shows the runway arrow for `rect` when the pointer is strictly inside it.
+  void highlightRunway(const platform::Rect& rect, double rotationAngle, double indicatorX,
+                       double indicatorY, platform::Point pointer);
+  void runwaySelectionIndicator_mouseOut();
+  // The drop decision at the end of a drag: a runway change, or a heading.
+  void vector_mouseUp(platform::Point pointer);
+  // Installs the named runway-change route (phase "runway_change") when the pointer is
+  // in `rect` and the aircraft is above altitude 50. False otherwise, and when the route
+  // is missing from the registry (logged): the drop then gives a heading instead.
+  bool chooseRunwayChange(const platform::Rect& rect, const std::string& routeName,
+                          platform::Point pointer);
+  // Strictly between the edges: a point on an edge is outside.
+  static bool insideStrictly(const platform::Rect& rect, platform::Point point);
+  // The read-back of a new heading: "right_turn" or "left_turn" from the current
+  // heading H to the assigned heading A.
+  static std::string turnReadBack(double H, double A);
 
   // The drawn position of the picture (normally posX, posY - 0.05 x altitude); the
   // pointer, the conflict test, the panel and Tools::directPoint use it.

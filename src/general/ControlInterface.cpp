@@ -20,11 +20,30 @@ double ControlInterface::distance(const Aircraft& a, platform::Point point) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
+platform::Point ControlInterface::fieldPoint(const platform::PointerEvent& event) const {
+  return level->globalToLocal(platform::Point{event.stageX, event.stageY});
+}
+
+void ControlInterface::endGesture() {
+  gestureScope_.end();
+  moveConnection_.disconnect();
+  aircraftMouseUpListener = aircraftMouseOutListener = bgMouseUpListener = bgMouseMove = false;
+  auto plane = std::move(activePlane);
+  activePlane = nullptr;
+  if (plane) plane->hideNeedle();
+}
+
 void ControlInterface::MOUSE_DOWN_handler(const platform::PointerEvent& event) {
   if (level->paused) return;
-  aircraftMouseUpListener = aircraftMouseOutListener = bgMouseUpListener = bgMouseMove = false;
-  platform::Point pt = level->globalToLocal(platform::Point{event.stageX, event.stageY});
-  activePlane = nullptr;
+  // A gesture whose release never reached the play field is dropped here.
+  endGesture();
+
+  gestureScope_ = platform::Scope::childOf(level->scope());
+  if (level->bg)
+    moveConnection_ =
+        level->bg->move.connect(gestureScope_, [this](platform::PointerEvent& e) { MOUSE_MOVE_handler(e); });
+
+  const platform::Point pt = fieldPoint(event);
   double best = 0;
   for (auto& a : level->aircraftArray) {
     if (!a) continue;
@@ -34,18 +53,55 @@ void ControlInterface::MOUSE_DOWN_handler(const platform::PointerEvent& event) {
       best = d;
     }
   }
-  if (activePlane && best < 50) {
-    aircraftMouseUpListener = true;
-    aircraftMouseOutListener = activePlane->altitude > 50;
+  if (activePlane) {
+    // The gesture ends with the flight: a crash or a return to the pool before the release.
+    activePlane->flightEnded.connect(gestureScope_, [this](Aircraft&) { endGesture(); });
+    if (best < 50) {
+      aircraftMouseUpListener = true;
+      aircraftMouseOutListener = activePlane->altitude > 50;
+    }
   }
   level->closePanel();
 }
 
-void ControlInterface::MOUSE_MOVE_handler(const platform::PointerEvent& event) {}
+void ControlInterface::MOUSE_MOVE_handler(const platform::PointerEvent& event) {
+  auto plane = activePlane;
+  if (!plane) return;
+  const platform::Point pt = fieldPoint(event);
+  if (aircraftMouseOutListener && distance(*plane, pt) > 20) {
+    if (plane->altitude > 50) plane->showNeedle();
+    aircraftMouseUpListener = aircraftMouseOutListener = false;
+    bgMouseUpListener = bgMouseMove = true;
+  }
+  if (bgMouseMove) {
+    plane->moveNeedle(pt);
+    plane->vector_mouseMove(pt);
+    if (!activePlane) return;  // the gesture ended meanwhile
+    if (distance(*plane, pt) < 20) {
+      bgMouseUpListener = bgMouseMove = false;
+      aircraftMouseUpListener = aircraftMouseOutListener = true;
+    }
+  }
+}
 
 void ControlInterface::MOUSE_UP_handler(const platform::PointerEvent& event) {
-  bool tap = aircraftMouseUpListener;
-  aircraftMouseUpListener = aircraftMouseOutListener = bgMouseUpListener = bgMouseMove = false;
   auto plane = activePlane;
-  if (tap && plane && plane->active) plane->showPanel();
+  moveConnection_.disconnect();
+  const bool tap = aircraftMouseUpListener;
+  const bool dragging = bgMouseMove;
+  const bool needleShowing = plane && plane->needlePresent;
+  const platform::Point pt = fieldPoint(event);
+
+  if (plane && tap) plane->showPanel();
+  if (plane && dragging && plane->altitude > 50) {
+    if (plane->vectorNeedle) plane->headingAssigned = plane->vectorNeedle->rotation;
+    plane->altitudeAssigned = 400;
+    plane->hideNeedle();
+    plane->flightPhase = "vectors";
+    plane->showTextField(true, "MAINTAINING DIRECTION");
+  }
+  if (plane && needleShowing) plane->vector_mouseUp(pt);
+
+  gestureScope_.end();
+  aircraftMouseUpListener = aircraftMouseOutListener = bgMouseUpListener = bgMouseMove = false;
 }

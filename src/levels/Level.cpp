@@ -11,7 +11,6 @@
 #include "general/InfoBar.h"
 #include "general/Main.h"
 #include "general/Tutorial.h"
-#include "panels/PanelStandIn.h"
 #include "panels/PanelSuper.h"
 #include "platform/core/Numbers.h"
 #include "platform/tween/Tween.h"
@@ -270,7 +269,7 @@ Level::PanelChoice Level::panelFor(const std::string& phase, const std::string& 
 }
 
 std::shared_ptr<PanelSuper> Level::makePanel(const PanelChoice& choice, Aircraft& aircraft) {
-  return std::make_shared<PanelStandIn>(*this, aircraft, choice.panelClass, choice.title);
+  return PanelSuper::create(choice.panelClass, *this, aircraft, choice.title);
 }
 
 void Level::openPanel(Aircraft& aircraft, std::optional<double> panelX, std::optional<double> panelY) {

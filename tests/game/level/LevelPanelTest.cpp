@@ -2,7 +2,7 @@
 
 #include "general/AircraftInfo.h"
 #include "game/level/LevelFixture.h"
-#include "panels/PanelStandIn.h"
+#include "panels/PanelSuper.h"
 #include "radar/Radar.h"
 
 using namespace level_test;
@@ -68,7 +68,7 @@ TEST_F(LevelFixture, OpeningAPanelPlacesItShowsTheInfoBoxAndTheDestination) {
   auto a = fly(*l, 4, 600, 420, 0, 0, "loading");
   l->openPanel(*a);
   ASSERT_TRUE(l->panel);
-  auto stand = std::dynamic_pointer_cast<PanelStandIn>(l->panel);
+  auto stand = std::dynamic_pointer_cast<PanelSuper>(l->panel);
   ASSERT_TRUE(stand);
   EXPECT_EQ(stand->panelClass, "Panel_taxi_in");
   EXPECT_EQ(stand->infoParameter, "LOADING AIRCRAFT");
@@ -132,7 +132,7 @@ TEST_F(LevelFixture, RefreshReopensThePanelOfTheNewPhaseWhereThePlayerLeftIt) {
   l->panel->y = 222;
   a->flightPhase = "taxi_in";
   l->refreshPanel(*a);
-  auto stand = std::dynamic_pointer_cast<PanelStandIn>(l->panel);
+  auto stand = std::dynamic_pointer_cast<PanelSuper>(l->panel);
   ASSERT_TRUE(stand);
   EXPECT_EQ(stand->panelClass, "Panel_taxi_in");
   EXPECT_EQ(l->panel->x, 410);
