@@ -1,4 +1,5 @@
 #pragma once
+#include "support/TestAssets.h"
 // A lone aircraft slot on the headless platform, without a level: enough for the motion
 // model, the setter and recycle. The slot is set up and parked as the level does it, then
 // given a plan that only counts its calls.
@@ -49,14 +50,7 @@ class AircraftFixture : public ::testing::Test {
   }
 
   void addAsset(const std::string& name, int frames) {
-    if (hp.catalog().has(name)) return;
-    platform::AssetInfo info;
-    info.name = name;
-    info.images = {"images/" + name + ".png"};
-    info.width = info.height = 40;
-    info.originX = info.originY = 20;
-    info.frames.resize(frames);
-    hp.catalog().add(info);
+    testing_support::ensureAsset(hp.catalog(), name, frames, 40);
   }
 
   // Places the aircraft in flight without the setter's extra turn step.

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/TestAssets.h"
 // One aircraft slot in a bare level of a given airport, on the headless platform. The
 // level is made but not started (no pool, bar or timers), so a test drives the aircraft's
 // frame steps itself and reads the level's salary, popup and alert.
@@ -68,14 +69,7 @@ class RouteFixture : public ::testing::Test {
   }
 
   void addAsset(const std::string& name, int frameCount) {
-    if (hp.catalog().has(name)) return;
-    platform::AssetInfo info;
-    info.name = name;
-    info.images = {"images/" + name + ".png"};
-    info.width = info.height = 40;
-    info.originX = info.originY = 20;
-    info.frames.resize(frameCount);
-    hp.catalog().add(info);
+    testing_support::ensureAsset(hp.catalog(), name, frameCount, 40);
   }
 
   platform::HeadlessPlatform hp;

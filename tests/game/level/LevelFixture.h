@@ -1,4 +1,5 @@
 #pragma once
+#include "support/TestAssets.h"
 // A level on the headless platform inside a real Main, with a stored profile, so that
 // start, teardown and the profile writes run as in a shift. ProbeLevel records its hooks.
 #include <gtest/gtest.h>
@@ -90,13 +91,7 @@ class LevelFixture : public ::testing::Test {
   }
 
   void addAsset(const std::string& name, int frames) {
-    if (hp.catalog().has(name)) return;
-    platform::AssetInfo info;
-    info.name = name;
-    info.images = {"images/" + name + ".png"};
-    info.width = info.height = 20;
-    info.frames.resize(frames);
-    hp.catalog().add(info);
+    testing_support::ensureAsset(hp.catalog(), name, frames, 20, false);
   }
 
   template <class L = ProbeLevel>
