@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "flightPlans/Route.h"
+#include "levels/Airports.h"
 #include "platform/display/Clip.h"
 #include "popups/Popup.h"
 #include "RouteFixture.h"
@@ -133,6 +134,30 @@ TEST_P(RunwayArrivalsTest, FliesEveryPointToItsHandOver) {
   EXPECT_EQ(a->instruction, "hold_short");
   EXPECT_DOUBLE_EQ(a->altitude, 0);
   EXPECT_EQ(level->arrivals, c.booksArrival ? 1 : 0);
+}
+
+// The airports spawn their runway arrivals on the lines flown above.
+TEST(RunwayArrivalSpawns, AirportSpawnLinesAreTheFlownOnes) {
+  int matched = 0;
+  for (int n : {1, 2, 3, 4, 6}) {
+    const airports::Airport& airport = airports::airport(n);
+    std::vector<airports::Arrival> spawns = airport.primary;
+    for (const auto& s : airport.special1.arrivals) spawns.push_back(s);
+    for (const auto& s : spawns) {
+      if (std::string(s.route).rfind("Runway_", 0) != 0) continue;
+      bool found = false;
+      for (const auto& c : cases()) {
+        if (c.airport != n || std::string(c.route) != s.route) continue;
+        found = true;
+        EXPECT_DOUBLE_EQ(s.x, c.x) << s.route;
+        EXPECT_DOUBLE_EQ(s.y, c.y) << s.route;
+        EXPECT_DOUBLE_EQ(s.heading, c.heading) << s.route;
+      }
+      EXPECT_TRUE(found) << "airport " << n << " spawns " << s.route;
+      matched += found;
+    }
+  }
+  EXPECT_EQ(matched, 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFourteen, RunwayArrivalsTest, ::testing::ValuesIn(cases()),
