@@ -12,6 +12,7 @@
 #include "general/ShowProfile.h"
 #include "general/TrophyCase.h"
 #include "levels/Challenge1.h"
+#include "popups/Alert_quit.h"
 #include "levels/Challenge11.h"
 #include "levels/Challenge12.h"
 #include "levels/Challenge5.h"
@@ -225,4 +226,26 @@ TEST(ScreenSwitch, ALevelClosedFromItsOwnDialogLeavesNothingRunning) {
   EXPECT_TRUE(h.screen<ShowProfile>());
   h.advance(60000);
   EXPECT_TRUE(watch.expired());
+}
+
+TEST(ScreenSwitch, QuittingALevelThroughItsQuitDialogIsSafe) {
+  GameHarness h;
+  h.start();
+  h.startScreen("level1");
+  h.frames(24);
+  auto level = h.screen<Level>();
+  ASSERT_TRUE(level);
+  level->openAlert_quit();
+  h.frames(48);  // the dialog has grown to its size
+  ASSERT_TRUE(level->alert_quit);
+  auto quit = level->alert_quit->quitButton;
+  std::weak_ptr<Level> watch = level;
+  Level* raw = level.get();
+  level.reset();
+  h.tap(*quit);  // the handler closes the level, which switches screens
+  if (!watch.expired()) EXPECT_TRUE(raw->isClosed());
+  ASSERT_FALSE(h.screen<Level>()) << "a menu follows the shift";
+  EXPECT_EQ(h.top(), h.main().gameState);
+  h.advance(60000);
+  EXPECT_TRUE(watch.expired()) << "the closed level is discarded";
 }
