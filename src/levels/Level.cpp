@@ -150,29 +150,8 @@ void Level::movePlanes() {
   }
 }
 
-// The pair test of give-way and collision is built with the separation rules; until then
-// the frame loop calls this empty pass after every aircraft has moved.
-void Level::checkForConflicts() {}
-
-double Level::getPositiveRelativeBearing(const Aircraft& s1, const Aircraft& s2) const {
-  double dX = s2.pictureX() - s1.pictureX();
-  double dY = s2.pictureY() - s1.pictureY();
-  double bearing = std::atan2(dY, dX) * oneEightyDivMathPi + 90;
-  double r = s1.heading - bearing;
-  double q = std::fabs(r);
-  if (q > 360) q = q - 360;
-  if (q > 180) q = 360 - q;
-  return q;
-}
-
-void Level::releaseHoldingAircraftAfterCrash(int slot) {
-  for (auto& a : aircraftArray) {
-    if (!a || a->stopForTraffic != slot) continue;
-    a->stopForTraffic = -1;
-    a->givingWay = false;
-    a->headingAssigned = a->headingAssignedBeforeGivingWay;
-  }
-}
+// checkForConflicts, getPositiveRelativeBearing and releaseHoldingAircraftAfterCrash:
+// LevelConflicts.cpp.
 
 std::shared_ptr<Aircraft> Level::firstFreeAircraft() const {
   for (auto& a : aircraftArray)

@@ -283,6 +283,9 @@ class Level : public platform::Sprite {
  private:
   void onAdded();
   std::shared_ptr<PanelSuper> makePanel(const PanelChoice& choice, Aircraft& aircraft);
+  // A collision of A (the lower slot) with B: both crash unless already exploding, one
+  // crash is booked, the crash sound plays and the challenge hooks are told.
+  void collide(Aircraft& A, Aircraft& B);
 
   Main* main_;
   platform::Platform* platform_;
