@@ -43,9 +43,11 @@ void DidevavozER::scaleToScreen() {
 }
 
 void DidevavozER::onResize() {
-  // Only the first resize counts (the screen settling after start); later ones are ignored.
   scaleToScreen();
-  resizeConnection_.disconnect();
+  // On a device only the first resize counts (the screen settling after start); later
+  // ones are ignored. A desktop window can be resized at any time, so there the stretch
+  // follows every resize.
+  if (platform().lifecycle.isDevice) resizeConnection_.disconnect();
 }
 
 void DidevavozER::onActivate() { platform().lifecycle.keepAwake = true; }

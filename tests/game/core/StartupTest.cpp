@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, Stretch,
                                          StretchCase{1280, 800, 1.25, 800.0 / 768},
                                          StretchCase{800, 480, 0.78125, 0.625}));
 
-TEST(Stretch, OnlyTheFirstResizeRescales) {
-  GameHarness h({.screenWidth = 1024, .screenHeight = 768});
+TEST(Stretch, OnADeviceOnlyTheFirstResizeRescales) {
+  GameHarness h({.screenWidth = 1024, .screenHeight = 768, .device = true});
   h.start();
   h.headless().stage().resize(2048, 1536);
   EXPECT_DOUBLE_EQ(h.main().scaleX, 2);
@@ -126,6 +126,15 @@ TEST(Stretch, OnlyTheFirstResizeRescales) {
   h.headless().stage().resize(1024, 600);
   EXPECT_DOUBLE_EQ(h.main().scaleX, 2) << "later resizes are ignored";
   EXPECT_DOUBLE_EQ(h.main().scaleY, 2);
+}
+
+TEST(Stretch, ADesktopWindowFollowsEveryResize) {
+  GameHarness h({.screenWidth = 1024, .screenHeight = 768, .device = false});
+  h.start();
+  h.headless().stage().resize(2048, 1536);
+  h.headless().stage().resize(1024, 600);
+  EXPECT_DOUBLE_EQ(h.main().scaleX, 1);
+  EXPECT_DOUBLE_EQ(h.main().scaleY, 600.0 / 768);
 }
 
 TEST(Startup, RootHoldsMainAsItsOnlyChild) {
