@@ -249,3 +249,18 @@ TEST(ScreenSwitch, QuittingALevelThroughItsQuitDialogIsSafe) {
   h.advance(60000);
   EXPECT_TRUE(watch.expired()) << "the closed level is discarded";
 }
+
+TEST(ScreenSwitch, ALevelSwitchedAwayWithoutItsTeardownIsClosedOnce) {
+  GameHarness h;
+  h.start();
+  h.startScreen("level2");
+  h.frames(24);
+  auto level = h.screen<Level>();
+  ASSERT_TRUE(level);
+  h.startScreen("trophyCase");  // straight to another screen, as a tool or test would
+  EXPECT_TRUE(level->isClosed());
+  EXPECT_FALSE(level->scope().alive()) << "nothing of it runs again";
+  EXPECT_TRUE(h.screen<TrophyCase>()) << "the base teardown does not switch screens again";
+  EXPECT_EQ(h.main().numChildren(), 1u);
+  h.advance(30000);
+}
