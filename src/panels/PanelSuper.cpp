@@ -57,14 +57,14 @@ void PanelSuper::build(const std::string& title, double titleY) {
   panelCloseButton->y = -h / 2 + 13;
   addChild(panelCloseButton);
 
-  // The title is centred on the panel, clear of the close button.
+  // The title is centred in the band left of the close button, wide enough for the
+  // longest title ("IMMEDIATE TAKEOFF RUNWAY 27L").
   infoText = std::make_shared<platform::TextField>();
   infoText->name = "infoText";
   infoText->format = format;
-  infoText->format.bold = true;
-  infoText->width = w - 56;
+  infoText->width = 258;
   infoText->height = 20;
-  infoText->x = -infoText->width / 2;
+  infoText->x = -140;
   infoText->y = titleY;
   infoText->mouseEnabled = false;
   infoText->text = title;

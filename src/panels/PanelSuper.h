@@ -49,7 +49,7 @@ class PanelSuper : public platform::Sprite {
   std::string panelClass;  // the class it was built as; empty for a bare panel
 
   // Catalog names of the panel's art.
-  static constexpr const char* backgroundAsset = "PanelBackground";
+  static constexpr const char* backgroundAsset = "PanelFrame";
   static constexpr const char* closeButtonAsset = "ClosePanelButton";
   static constexpr const char* bigButtonAsset = "BigButton";
   static constexpr const char* leftButtonAsset = "LeftButton";
