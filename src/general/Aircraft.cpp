@@ -372,31 +372,6 @@ void Aircraft::explosionComplete() {
   if (oceanSprayOn) toggleSpray("off");
 }
 
-void Aircraft::addLoadingAnimation() {
-  if (loadingBar) loadingBar->removeFromParent();
-  loadingAnimationOn = true;
-  loadingBar = std::make_shared<platform::Clip>(platform_->catalog, loadingBarAsset);
-  loadingBar->mouseEnabled = false;
-  loadingBar->scaleX = 1.5;
-  loadingBar->scaleY = 1.5;
-  addChild(loadingBar);
-  loadingBar->x = loadingBarPosX;
-  loadingBar->y = loadingBarPosY;
-  // Full at its last frame, where it rests.
-  auto* bar = loadingBar.get();
-  loadingBar->addFrameAction(loadingBar->totalFrames(), [bar] { bar->stop(); });
-  loadingBar->gotoAndPlay(ffwd() == 2 ? 241 : 1);
-}
-
-void Aircraft::removeLoadingAnimation() {
-  loadingAnimationOn = false;
-  if (loadingBar) {
-    loadingBar->stop();
-    loadingBar->removeFromParent();
-    loadingBar.reset();
-  }
-}
-
 void Aircraft::toggleSpray(const std::string& onOff) {
   if (onOff == "on") {
     if (oceanSprayTimer) oceanSprayTimer->stop();

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,27 +30,33 @@ struct Booking {
 
 class GroundFixture : public level_test::LevelFixture {
  protected:
+  GroundFixture() { addAsset("LoadingBar", 360); }
+
   static constexpr double frameMs = 1000.0 / 24;
 
   // Starts the shift of `airport` at double-speed factor `ffwd`, quiet.
-  void startShift(int airport, double ffwd = 1) {
+  void startShift(int airport, double ffwd = 1, std::shared_ptr<Level> made = nullptr) {
     main->level = airport;
-    switch (airport) {
-      case 1:
-        level = std::make_shared<Level1>(*main);
-        break;
-      case 2:
-        level = std::make_shared<Level2>(*main);
-        break;
-      case 3:
-        level = std::make_shared<Level3>(*main);
-        break;
-      case 4:
-        level = std::make_shared<Level4>(*main);
-        break;
-      default:
-        level = std::make_shared<Level6>(*main);
-        break;
+    if (made) {
+      level = made;
+    } else {
+      switch (airport) {
+        case 1:
+          level = std::make_shared<Level1>(*main);
+          break;
+        case 2:
+          level = std::make_shared<Level2>(*main);
+          break;
+        case 3:
+          level = std::make_shared<Level3>(*main);
+          break;
+        case 4:
+          level = std::make_shared<Level4>(*main);
+          break;
+        default:
+          level = std::make_shared<Level6>(*main);
+          break;
+      }
     }
     level->ffwd = ffwd;
     main->addChild(level);
@@ -79,6 +85,30 @@ class GroundFixture : public level_test::LevelFixture {
     }
     ADD_FAILURE() << "no free slot";
     return nullptr;
+  }
+
+  // Puts a free slot on `route` of the shift's airport as its builder does: the livery,
+  // then one setter call with the plan, phase, position, heading and speed (altitude 0).
+  std::shared_ptr<Aircraft> place(const std::string& route, const std::string& phase, double x, double y,
+                                  double heading, double speed, int gate = 0, const RouteArgs& args = {}) {
+    for (auto& a : level->aircraftArray) {
+      if (a->active) continue;
+      a->active = true;
+      a->visible = true;
+      a->setAircraftType("B737_red");
+      a->gate = gate;
+      a->fuel = 100;
+      auto plan = createRoute(route, *a, 0, args);
+      EXPECT_TRUE(plan) << route;
+      a->manipulateAircraft(plan, phase, x, y, speed, speed, heading, heading, 0, 0);
+      return a;
+    }
+    ADD_FAILURE() << "no free slot";
+    return nullptr;
+  }
+  // Runs `n` frames.
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
   }
 
   // One frame; the player clears every aircraft that holds short of a runway to cross, and
