@@ -53,6 +53,28 @@
 #include "flightPlans/airport4/arrivals/Runway_10_arrival.h"
 #include "flightPlans/airport6/arrivals/Runway_27_arrival_6.h"
 #include "flightPlans/airport6/arrivals/Runway_34_arrival.h"
+#include "flightPlans/HelicopterDepartureStandIn.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_27L.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_27R.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_18.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_05.h"
+#include "flightPlans/airport2/runway_changes/RunwayChange_03.h"
+#include "flightPlans/airport2/runway_changes/RunwayChange_09.h"
+#include "flightPlans/airport2/runway_changes/RunwayChange_33.h"
+#include "flightPlans/airport3/runway_changes/RunwayChange_03_3.h"
+#include "flightPlans/airport3/runway_changes/RunwayChange_27_3.h"
+#include "flightPlans/airport3/runway_changes/RunwayChange_33_3.h"
+#include "flightPlans/airport3/runway_changes/RunwayChange_floatBase.h"
+#include "flightPlans/airport4/runway_changes/RunwayChange_10_4.h"
+#include "flightPlans/airport4/runway_changes/RunwayChange_06_4.h"
+#include "flightPlans/airport5/runway_changes/RunwayChange_28_5.h"
+#include "flightPlans/airport5/runway_changes/RunwayChange_29_5.h"
+#include "flightPlans/airport6/runway_changes/RunwayChange_34_6.h"
+#include "flightPlans/airport6/runway_changes/RunwayChange_27_6.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_helipad.h"
+#include "flightPlans/airport2/runway_changes/RunwayChange_helipad_2.h"
+#include "flightPlans/airport3/runway_changes/RunwayChange_helipad_3.h"
+#include "flightPlans/airport5/runway_changes/RunwayChange_helipad_5.h"
 #include "general/Aircraft.h"
 #include "platform/Platform.h"
 
@@ -105,6 +127,12 @@ RouteRegistry build() {
       {2, "Apron1_arrival"}, {2, "Apron2_arrival"}, {3, "Apron1_arrival"},
       {3, "Apron2_arrival"}, {4, "Apron1_arrival"}, {6, "Apron1_arrival"}};
   for (auto& [airport, name] : aprons) r.add(airport, name, standIn(airport, name), true);
+  for (int airport : {1, 2, 3, 5}) {
+    auto heliDeparture = [airport](Aircraft& a, const RouteArgs&) -> FlightPlan::Ptr {
+      return std::make_shared<HelicopterDepartureStandIn>(a, airport);
+    };
+    r.add(airport, "Helicopter_departure", heliDeparture, true);
+  }
 
   // Runway arrivals.
   r.add(1, "Runway_27L_arrival", plain<Runway_27L_arrival>());
@@ -162,6 +190,29 @@ RouteRegistry build() {
   r.add(6, "Runway_34_departure", plain<airport6::Runway_34_departure>());
   r.add(6, "Runway_27_departure", plain<airport6::Runway_27_departure>());
   r.add(1, "Runway_05_departure", plain<airport1::Runway_05_departure>());
+
+  // Runway, float-base and helipad changes: the drop onto a runway or pad installs them.
+  r.add(1, "RunwayChange_27L", plain<RunwayChange_27L>());
+  r.add(1, "RunwayChange_27R", plain<RunwayChange_27R>());
+  r.add(1, "RunwayChange_18", plain<RunwayChange_18>());
+  r.add(1, "RunwayChange_05", plain<RunwayChange_05>());
+  r.add(2, "RunwayChange_03", plain<RunwayChange_03>());
+  r.add(2, "RunwayChange_09", plain<RunwayChange_09>());
+  r.add(2, "RunwayChange_33", plain<RunwayChange_33>());
+  r.add(3, "RunwayChange_03_3", plain<RunwayChange_03_3>());
+  r.add(3, "RunwayChange_27_3", plain<RunwayChange_27_3>());
+  r.add(3, "RunwayChange_33_3", plain<RunwayChange_33_3>());
+  r.add(3, "RunwayChange_floatBase", plain<RunwayChange_floatBase>());
+  r.add(4, "RunwayChange_10_4", plain<RunwayChange_10_4>());
+  r.add(4, "RunwayChange_06_4", plain<RunwayChange_06_4>());
+  r.add(5, "RunwayChange_28_5", plain<RunwayChange_28_5>());
+  r.add(5, "RunwayChange_29_5", plain<RunwayChange_29_5>());
+  r.add(6, "RunwayChange_34_6", plain<RunwayChange_34_6>());
+  r.add(6, "RunwayChange_27_6", plain<RunwayChange_27_6>());
+  r.add(1, "RunwayChange_helipad", plain<RunwayChange_helipad>());
+  r.add(2, "RunwayChange_helipad_2", plain<RunwayChange_helipad_2>());
+  r.add(3, "RunwayChange_helipad_3", plain<RunwayChange_helipad_3>());
+  r.add(5, "RunwayChange_helipad_5", plain<RunwayChange_helipad_5>());
   return r;
 }
 
