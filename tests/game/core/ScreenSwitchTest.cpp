@@ -243,7 +243,9 @@ TEST(ScreenSwitch, QuittingALevelThroughItsQuitDialogIsSafe) {
   Level* raw = level.get();
   level.reset();
   h.tap(*quit);  // the handler closes the level, which switches screens
-  if (!watch.expired()) EXPECT_TRUE(raw->isClosed());
+  if (!watch.expired()) {
+    EXPECT_TRUE(raw->isClosed());
+  }
   ASSERT_FALSE(h.screen<Level>()) << "a menu follows the shift";
   EXPECT_EQ(h.top(), h.main().gameState);
   h.advance(60000);
