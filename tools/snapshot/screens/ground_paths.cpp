@@ -3,7 +3,8 @@
 // and taxis out to its hold line and runway (tracks in orange), and the points where they
 // come to rest are marked: stands in white with the gate number, hold-line stops in red.
 // The shift runs headless on its own motion, so the picture shows where the background's
-// stands, lanes and hold lines must lie. Option: --airport N (1, 2, 3, 4 or 6).
+// stands, lanes and hold lines must lie. Options: --airport N (1, 2, 3, 4 or 6); --loading 1
+// stops once the first runway has filled its apron, the loading bars half full.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -63,6 +64,7 @@ SNAPSHOT_SCREEN(ground_paths,
   for (auto& a : level->aircraftArray)
     if (a->active) a->recycle();
 
+  const bool loadingView = ctx.intOption("loading", 0) != 0;
   std::vector<airports::Arrival> runways;
   const airports::Airport& info = airports::airport(airport);
   for (const auto* list : {&info.primary, &info.special1.arrivals})
@@ -118,6 +120,12 @@ SNAPSHOT_SCREEN(ground_paths,
       bool full = !gates.empty() &&
                   std::all_of(gates.begin(), gates.end(), [&](int gate) { return *level->gateTaken(gate); });
       if (full) break;
+    }
+    if (loadingView) {
+      // The apron as it loads: the bars half full, the aircraft at their stands.
+      ctx.host.advance(7500);
+      level->paused = true;
+      return;
     }
     // Then each departs in turn: pushback, taxi, hold short, take-off.
     for (auto& a : parked) {
