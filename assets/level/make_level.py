@@ -103,23 +103,95 @@ sheet("MoodNeedle", 60, 30, needles, 30, 15)
 sheet("NewHighScore", 70, 20, ['', '<rect x="1" y="1" width="68" height="18" rx="5" fill="#e0b020"/>'
                                 + text(35, 14, "NEW BEST", 10, "#302000")], 35, 10)
 
-# ---- popups: one face per frame
-def face(skin, hat, mood):
-    f = f'<circle cx="40" cy="52" r="26" fill="{skin}"/>'
-    f += f'<rect x="14" y="22" width="52" height="12" rx="5" fill="{hat}"/>'
-    f += '<circle cx="31" cy="48" r="3" fill="#222"/><circle cx="49" cy="48" r="3" fill="#222"/>'
-    mouths = {"happy": "M30,62 Q40,72 50,62", "neutral": "M30,64 L50,64", "angry": "M30,68 Q40,58 50,68"}
-    f += f'<path d="{mouths[mood]}" stroke="#222" stroke-width="3" fill="none"/>'
+# ---- popups: one face per frame, eight characters' looks
+# Each portrait sits in the popup's left 80 px: shoulders and uniform, head, hair or cap,
+# and the mood in brows, eyes and mouth.
+MOUTHS = {"happy": "M31,63 Q40,72 49,63", "neutral": "M32,65 L48,65", "angry": "M31,68 Q40,61 49,68"}
+BROWS = {"happy": ("M27,41 Q31,38 35,41", "M45,41 Q49,38 53,41"),
+         "neutral": ("M27,41 L35,41", "M45,41 L53,41"),
+         "angry": ("M27,38 L35,42", "M45,42 L53,38")}
+
+
+def mood_marks(mood, lips="#222"):
+    b1, b2 = BROWS[mood]
+    f = f'<path d="{b1}" stroke="#3a2a1a" stroke-width="2.2" fill="none" stroke-linecap="round"/>'
+    f += f'<path d="{b2}" stroke="#3a2a1a" stroke-width="2.2" fill="none" stroke-linecap="round"/>'
+    f += '<ellipse cx="31" cy="48" rx="2.6" ry="3.2" fill="#222"/><ellipse cx="49" cy="48" rx="2.6" ry="3.2" fill="#222"/>'
+    f += '<circle cx="31.8" cy="47" r="0.9" fill="#fff"/><circle cx="49.8" cy="47" r="0.9" fill="#fff"/>'
+    f += f'<path d="{MOUTHS[mood]}" stroke="{lips}" stroke-width="2.6" fill="none" stroke-linecap="round"/>'
+    if mood == "happy":
+        f += '<circle cx="25" cy="58" r="4" fill="#f08080" fill-opacity="0.35"/><circle cx="55" cy="58" r="4" fill="#f08080" fill-opacity="0.35"/>'
+    if mood == "angry":
+        f += '<circle cx="25" cy="58" r="5" fill="#d02020" fill-opacity="0.3"/><circle cx="55" cy="58" r="5" fill="#d02020" fill-opacity="0.3"/>'
+        f += '<path d="M60,24 l3,-6 M64,28 l6,-3 M56,21 l0,-6" stroke="#c02020" stroke-width="2" stroke-linecap="round"/>'
     return f
 
 
-faces = [face("#e8c39e", "#203a70", "happy"), face("#e8c39e", "#203a70", "neutral"),
-         face("#e8c39e", "#203a70", "angry"), face("#d9a878", "#202020", "neutral"),
-         face("#f0d0b0", "#a02040", "happy"), face("#f0d0b0", "#a02040", "angry")]
+def head(skin):
+    return (f'<ellipse cx="40" cy="52" rx="20" ry="23" fill="{skin}" stroke="#8a6040" stroke-width="1"/>'
+            f'<ellipse cx="19.5" cy="53" rx="3.5" ry="5.5" fill="{skin}" stroke="#8a6040" stroke-width="1"/>'
+            f'<ellipse cx="60.5" cy="53" rx="3.5" ry="5.5" fill="{skin}" stroke="#8a6040" stroke-width="1"/>'
+            '<path d="M39,51 Q37,58 41,58" stroke="#8a6040" stroke-width="1.4" fill="none"/>')
+
+
+def shoulders(jacket, shirt, detail):
+    return (f'<path d="M8,99 Q10,80 28,76 L52,76 Q70,80 72,99 Z" fill="{jacket}"/>'
+            f'<path d="M32,76 L40,90 L48,76 Z" fill="{shirt}"/>' + detail)
+
+
+def supervisor(mood):
+    skin = "#e6bf98"
+    f = shoulders("#3b4a5e", "#ffffff", '<path d="M38,78 L42,78 L43,95 L40,98 L37,95 Z" fill="#b02828"/>')
+    f += head(skin)
+    # grey hair at the sides, a receding line and glasses
+    f += '<path d="M20,47 Q18,30 30,26 Q40,23 50,26 Q62,30 60,47 Q57,36 50,34 Q40,31 30,34 Q23,36 20,47 Z" fill="#9a9a9a"/>'
+    f += '<rect x="24.5" y="42.5" width="13" height="10" rx="3" fill="none" stroke="#333" stroke-width="1.6"/>'
+    f += '<rect x="42.5" y="42.5" width="13" height="10" rx="3" fill="none" stroke="#333" stroke-width="1.6"/>'
+    f += '<path d="M37.5,46 L42.5,46" stroke="#333" stroke-width="1.6"/>'
+    f += mood_marks(mood)
+    return f
+
+
+def pilot():
+    skin = "#d6a47a"
+    f = shoulders("#1d2a44", "#ffffff", '<path d="M38,78 L42,78 L43,95 L40,98 L37,95 Z" fill="#1d2a44"/>'
+                  '<rect x="10" y="84" width="14" height="3" fill="#e0b030"/><rect x="56" y="84" width="14" height="3" fill="#e0b030"/>')
+    f += head(skin)
+    f += '<path d="M31,60 Q40,56 49,60 Q45,63 40,61 Q35,63 31,60 Z" fill="#5a3a22"/>'  # moustache
+    f += mood_marks("neutral")
+    # captain's cap: crown, band, peak and wings
+    f += '<path d="M15,34 Q16,18 40,16 Q64,18 65,34 Z" fill="#f4f4f4" stroke="#333" stroke-width="1"/>'
+    f += '<rect x="17" y="30" width="46" height="7" fill="#1d2a44"/>'
+    f += '<path d="M18,37 Q40,46 62,37 L60,35 Q40,41 20,35 Z" fill="#111"/>'
+    f += '<path d="M33,26 Q40,22 47,26 L40,29 Z" fill="#e0b030"/><circle cx="40" cy="26" r="2.2" fill="#e0b030"/>'
+    return f
+
+
+def stewardess(mood, cap="pillbox"):
+    skin = "#f1d2b4"
+    f = shoulders("#a02040", "#ffffff", '<path d="M30,76 Q40,86 50,76 L47,82 Q40,88 33,82 Z" fill="#f0c020"/>')
+    # hair behind the head, then the face, then the fringe and bun
+    f += '<ellipse cx="40" cy="50" rx="24" ry="27" fill="#6b3a1e"/>'
+    f += head(skin)
+    f += '<path d="M18,48 Q16,26 40,24 Q64,26 62,48 Q58,34 44,33 Q30,32 22,40 Z" fill="#6b3a1e"/>'
+    if cap == "pillbox":
+        f += '<circle cx="40" cy="18" r="8" fill="#6b3a1e"/>'
+        f += '<rect x="26" y="22" width="26" height="8" rx="3" fill="#a02040" transform="rotate(-8 39 26)"/>'
+    else:  # a pilot's cap over the stewardess's hair
+        f += '<path d="M17,33 Q18,18 40,16 Q62,18 63,33 Z" fill="#1d2a44"/>'
+        f += '<path d="M19,35 Q40,43 61,35 L59,33 Q40,39 21,33 Z" fill="#111"/>'
+        f += '<path d="M33,25 Q40,21 47,25 L40,28 Z" fill="#e0b030"/>'
+    f += '<path d="M26.5,45 l-2,-2 M28.5,44 l-1,-3 M53.5,45 l2,-2 M51.5,44 l1,-3" stroke="#222" stroke-width="1.2"/>'
+    f += mood_marks(mood, "#c03050")
+    return f
+
+
+faces = [supervisor("happy"), supervisor("neutral"), supervisor("angry"), pilot(),
+         stewardess("happy"), stewardess("angry"), stewardess("neutral"), stewardess("neutral", "pilot")]
 popups = [panel(300, 100, 12, "#fdfbf2", "#4a6f8f", 0.97) + fc for fc in faces]
 sheet("Popup", 300, 100, popups, 0, 140,
       {"supervisor_happy": 1, "supervisor_neutral": 2, "supervisor_angry": 3, "pilot": 4,
-       "stewardess_happy": 5, "stewardess_angry": 6, "stewardess_neutral": 5, "stewardess_pilot": 4})
+       "stewardess_happy": 5, "stewardess_angry": 6, "stewardess_neutral": 7, "stewardess_pilot": 8})
 
 # ---- dialogs
 alert_plain = panel(260, 160, 14)

@@ -94,6 +94,7 @@ void InfoBar::pauseButton_clicked() {
     return;
   }
   if (pauseButton->currentFrame() == 1) return;  // paused by a dialog, not by the player
+  if (level->shiftResultShown) return;  // the shift is over: nothing resumes it
   level->unPause();
   pauseButton->gotoAndStop(1);
   if (sounds) {
@@ -151,7 +152,9 @@ void InfoBar::menuButton_pressed() { menuButton->gotoAndStop(2); }
 
 void InfoBar::menuButton_released() {
   menuButton->gotoAndStop(1);
-  if (!menuAlertOpen) {
+  // Once the shift's result is on screen its own OK is the way out; a quit dialog over it
+  // could only offer to resume a finished shift.
+  if (!menuAlertOpen && !level->shiftResultShown) {
     menuAlertOpen = true;
     level->openAlert_quit();
   }

@@ -111,6 +111,9 @@ class Level : public platform::Sprite {
   bool createAllObjectsComplete = false;
   bool emergencies = false;
   bool levelCompleteAlertShown = false;
+  // Set once a shift's result alert (a plain alert) has opened: from then on nothing
+  // resumes play, neither a dialog's button nor the bar's pause button.
+  bool shiftResultShown = false;
 
   // ---- traffic
   double primaryAircraftSpacing = 20000;

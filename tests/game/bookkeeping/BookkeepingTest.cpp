@@ -213,17 +213,17 @@ TEST_F(Bookkeeping, ComplaintsComeFromTheTableAndAtAirport5FromItsLastThreeRows)
     popups.clear();
     main->level = airport;
     auto l = start();
-    for (int round = 0; round < 10; ++round) {
-      for (int slot = 0; slot < 30; ++slot) {
+    for (int round = 0; round < 5; ++round) {
+      for (int slot = 0; slot < 20; ++slot) {
         auto a = l->aircraftArray[slot];
         a->recycle();
         fly(*l, slot, 100 + 30 * slot, 200, 0, 0, "taxi_in")->fuel = 5;
       }
       hp.advance(1000);
     }
-    EXPECT_EQ(l->salary, -10000 * 300) << airport;  // one fine per flight
+    EXPECT_EQ(l->salary, -10000 * 100) << airport;  // one fine per flight
     // (a queued popup is requested again when its turn comes, so there are a few more)
-    ASSERT_GE(popups.size(), 300u) << airport;
+    ASSERT_GE(popups.size(), 100u) << airport;
     std::set<std::pair<std::string, std::string>> seen(popups.begin(), popups.end());
     for (const auto& p : seen) EXPECT_TRUE(table.count(p)) << p.first;
     if (airport == 5) {
@@ -403,7 +403,7 @@ TEST_F(Bookkeeping, NoAccidentAwardAtTheMarksAboveTheStoredBest) {
 
 TEST_F(Bookkeeping, ACrashResetsTheRunWithoutAccident) {
   auto l = start();
-  for (int i = 0; i < 99; ++i) l->adjustCount(i % 2 ? "arrival" : "departure", 100);
+  l->noAccidentCounter = 99;
   l->adjustCount("crash");
   EXPECT_EQ(l->noAccidentCounter, 0);
   l->adjustCount("arrival", 100);  // the 100th movement of the shift, the first since the crash

@@ -1,0 +1,169 @@
+#include "levels/Level.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "general/Aircraft.h"
+#include "general/InfoBar.h"
+#include "general/Main.h"
+#include "platform/core/Numbers.h"
+#include "radar/Radar.h"
+#include "tools/AdjustSavedData.h"
+#include "tools/Tools.h"
+#include "tools/UserProfile.h"
+
+// The shift's bookkeeping: traffic spacing, the one-second tick (radar, restacking, fuel,
+// the low-fuel fine, the delay cost, mood drift), passenger mood, booking with the
+// character factors, the rank ladder and the awards.
+
+void Level::aircraftSpacing(double value) {
+  static const double factors[] = {1.5, 1.4, 1.3, 1.2, 1.1, 1, 0.92, 0.84, 0.76, 0.68, 0.6};
+  double intensity = p ? p->trafficIntensity : main_->trafficIntensity;
+  for (int i = 0; i <= 10; ++i)
+    if (intensity == i) {
+      primaryAircraftSpacing = value * factors[i];
+      return;
+    }
+}
+
+void Level::passengerMoodMeterUpdate(double step) {
+  passengerMood = std::clamp(passengerMood + step, 0.0, 17.0);
+  int r = static_cast<int>(platform::roundHalfUp(passengerMood));
+  if (infoBar && infoBar->needle) infoBar->needle->gotoAndStop(std::max(r, 1));
+  if (r == 17 && !passengerMood100) {
+    passengerMood100 = true;
+    openPopup("\n100% Passenger Mood Rating!", "stewardess_happy");
+    if (adjustSavedData) adjustSavedData->unlock(airport(), 4);
+    updateInfoBar();
+  }
+}
+
+void Level::adjustCount(const std::string& property, double salaryAdj) {
+  observe("adjustCount", {property, platform::formatNumber(salaryAdj)});
+  if (closed_) return;
+  std::string character = p && p->currentProfile ? p->currentProfile.profile() : "";
+  double a = salaryAdj;
+  if (character == "BOSS'S FAVORITE" && passengerMood >= 13) a = a * 1.5;
+  if (character == "HIGH STRUNG LIFER" && passengerMood >= 9) a = a * 1.25;
+  if (property == "departure" || property == "arrival") {
+    (property == "departure" ? departures : arrivals) += 1;
+    salary += a;
+    if (adjustSavedData) {
+      adjustSavedData->movements(airport());
+      adjustSavedData->earnings(a);
+    }
+    noAccidentCounter += 1;
+    showAndSaveAchievements();
+  } else if (property == "crash") {
+    crashes += 1;
+    if (adjustSavedData) adjustSavedData->mishaps(airport());
+    noAccidentCounter = 0;
+    passengerMoodMeterUpdate(-2);
+  } else if (property == "adjustment") {
+    salary += a;
+    if (adjustSavedData) adjustSavedData->earnings(a);
+  }
+  updateInfoBar();
+  if (adjustSavedData) adjustSavedData->checkAirportSafety(*this, airport());
+}
+
+void Level::showAndSaveAchievements() {
+  if (!p || !p->currentProfile) return;
+  UserProfile& profile = p->currentProfile;
+  double total = 0;
+  for (int n = 1; n <= 6; ++n) total += profile.number(UserProfile::kMovements, n);
+  totalMovements = total;
+
+  struct Step {
+    const char* rank;
+    const char* next;
+    double limit;
+  };
+  static const Step ladder[] = {
+      {"Master", "Guru", 5000},
+      {"Expert", "Master", 4000},
+      {"Instructor", "Expert", 3000},
+      {"Supervisor", "Instructor", 2000},
+      {"Controlling Machine", "Supervisor", 1500},
+      {"Power Controller", "Controlling Machine", 1000},
+      {"Tin Pusher", "Power Controller", 750},
+      {"Experienced Controller", "Tin Pusher", 500},
+      {"Safe Controller", "Experienced Controller", 300},
+      {"Licensed But Dangerous", "Safe Controller", 175},
+      {"Trainee", "Licensed But Dangerous", 110},
+      {"Nervous New Hire", "Trainee", 50},
+  };
+  std::string rank = profile.Rank();
+  for (const Step& s : ladder) {
+    if (rank == s.rank && total > s.limit) {
+      if (adjustSavedData) adjustSavedData->Rank(s.next);
+      openPopup("Congratulations!  You've just achieved a higher rank.", "supervisor_happy");
+      updateInfoBar();
+      break;
+    }
+  }
+
+  double best = profile.number(UserProfile::kNoMishapCount, airport());
+  static const int marks[] = {100, 250, 300, 400, 500};
+  if (noAccidentCounter > best && std::find(std::begin(marks), std::end(marks), noAccidentCounter) != std::end(marks)) {
+    if (adjustSavedData) adjustSavedData->no_accidents(noAccidentCounter);
+    openPopup("Achievement Award:\n" + platform::formatNumber(noAccidentCounter) +
+                  " consecutive planes without an accident.",
+              "supervisor_happy");
+  }
+}
+
+void Level::safeAirportPopup() {
+  openPopup("You have earned the Safe Airport Award for this level.", "supervisor_happy");
+}
+
+void Level::oneSecondEvent() {
+  if (paused || closed_) return;
+  for (auto& a : aircraftArray) {
+    if (!a) continue;
+    auto sBlip = smallRadar && a->arrayPos < static_cast<int>(smallRadar->blipArray.size())
+                     ? smallRadar->blipArray[a->arrayPos] : nullptr;
+    auto lBlip = largeRadar && a->arrayPos < static_cast<int>(largeRadar->blipArray.size())
+                     ? largeRadar->blipArray[a->arrayPos] : nullptr;
+    if (a->active) {
+      if (sBlip) sBlip->visible = true;
+      if (lBlip) lBlip->visible = true;
+      if (smallRadar) smallRadar->updateBlip(a->posX, a->posY, a->altitude, a->speed, a->arrayPos);
+      if (largeRadar) largeRadar->updateBlip(a->posX, a->posY, a->altitude, a->speed, a->arrayPos);
+    } else {
+      if (sBlip) sBlip->visible = false;
+      if (lBlip) lBlip->visible = false;
+    }
+  }
+
+  restackOverlays();
+
+  static const struct {
+    const char* text;
+    const char* face;
+  } complaints[] = {
+      {"\nOur passengers are tired of waiting!", "stewardess_angry"},
+      {"\nThe airlines are complaining about delays.", "supervisor_neutral"},
+      {"\n\nHey, why the delay?", "pilot"},
+      {"\nKeep us moving!  Time is money!", "pilot"},
+      {"\nKeep those planes moving!", "supervisor_angry"},
+  };
+  for (int i = 0; i < static_cast<int>(aircraftArray.size()); ++i) {
+    auto a = aircraftArray[i];
+    if (!a || !a->active) continue;
+    if (a->fuel >= 10) a->fuel -= a->fuelBurn;
+    if (a->fuel <= 10 && a->speed == 0 && !a->complaintMade) {
+      a->complaintMade = true;
+      a->outOfFuel();
+      int n = airport() == 5 ? 2 + Tools::draw(platform().random, 3) : Tools::draw(platform().random, 5);
+      openPopup(complaints[n - 1].text, complaints[n - 1].face);
+    }
+    if (a->speed == 0 && a->flightPhase != "loading") {
+      a->cashBonus -= 17;
+      passengerMoodMeterUpdate(-0.005);
+    }
+  }
+
+  std::string character = p && p->currentProfile ? p->currentProfile.profile() : "";
+  passengerMoodMeterUpdate(character == "ROOKIE SAVANT" ? 0.015 : 0.012);
+}
