@@ -451,3 +451,55 @@ TEST_F(Pointer, FirstTimeHintsForAHeadingAndARunwayChange) {
   release(300, 100);
   EXPECT_EQ(alerts.size(), 2u);  // each hint once
 }
+
+TEST_F(Pointer, AGestureBegunBeforeAPauseEndsNormallyButATapOpensNoPanelWhilePaused) {
+  auto l = start();
+  auto a = at(*l, 5, 300, 400, 0, "taxi_in");
+  press(300, 400);
+  l->paused = true;
+  release(300, 400);
+  EXPECT_FALSE(l->panel);  // showPanel refuses while paused
+
+  l->paused = false;
+  auto b = at(*l, 6, 500, 300, 300, "vectors");
+  press(500, 300);
+  move(500, 450);
+  l->paused = true;
+  release(500, 500);
+  EXPECT_EQ(b->flightPhase, "vectors");
+  EXPECT_EQ(b->headingAssigned, 180);  // a drag's release still gives the heading
+  EXPECT_EQ(keys(), std::vector<std::string>{"right_turn"});
+}
+
+TEST_F(Pointer, ADroppedEmergencyKeepsItsLabel) {
+  lendRunwayChange(1, "RunwayChange_27R");
+  auto l = start(1);
+  auto a = at(*l, 5, 500, 400, 300, "vectors");
+  a->showTextField(true, "EMERGENCY");
+  press(500, 400);
+  move(500, 600);
+  release(500, 600);
+  EXPECT_EQ(a->textfield->text, "EMERGENCY");
+  auto b = at(*l, 6, 500, 200, 300, "vectors");
+  b->showTextField(true, "EMERGENCY");
+  press(500, 200);
+  move(650, 300);
+  release(650, 300);
+  EXPECT_EQ(b->panelInfoParameter, "RUNWAY 27R");
+  ASSERT_TRUE(b->textfield);
+  EXPECT_EQ(b->textfield->text, "EMERGENCY");
+}
+
+TEST_F(Pointer, AnyAircraftAboveFiftyCanBeDroppedOnARunwayWhateverItsPhase) {
+  lendRunwayChange(1, "RunwayChange_18");
+  for (const char* phase : {"climbout", "hold", "go_around", "inbound"}) {
+    auto l = start(1);
+    auto a = at(*l, 5, 400, 400, 300, phase);
+    press(400, 400);
+    move(558, 230);
+    release(558, 230);
+    EXPECT_EQ(a->flightPhase, "runway_change") << phase;
+    EXPECT_EQ(a->panelInfoParameter, "RUNWAY 18") << phase;
+    main->removeChild(l.get());
+  }
+}
