@@ -14,6 +14,12 @@ DidevavozER::~DidevavozER() { scope_.end(); }
 
 void DidevavozER::onStageChanged(platform::Stage* stage) {
   if (stage && !started_) start();
+  // Leaving the stage is the end of the run: what was written reaches the device.
+  if (!stage && started_) flushStore();
+}
+
+void DidevavozER::flushStore() {
+  if (main && main->sharedObject) main->sharedObject->flush();
 }
 
 void DidevavozER::start() {
@@ -27,12 +33,15 @@ void DidevavozER::start() {
   scaleToScreen();
 
   platform::Lifecycle& life = platform().lifecycle;
+  // An app sent to the background may be ended without notice: flush on every deactivation
+  // (after the device's own pause below, which runs first when it is subscribed).
   if (life.isDevice) {
     life.activated.connect(scope_, [this] { onActivate(); });
     life.deactivated.connect(scope_, [this] { onDeactivate(); });
     life.backKey.connect(scope_, [this] { onKeyDown(platform::keys::Back); });
     stage.keyDownEvent.connect(scope_, [this](int code) { onKeyDown(code); });
   }
+  life.deactivated.connect(scope_, [this] { flushStore(); });
 }
 
 void DidevavozER::scaleToScreen() {

@@ -28,6 +28,8 @@ class DidevavozER : public platform::Sprite {
   void onActivate();
   void onDeactivate();
   void onKeyDown(int keyCode);
+  // Writes the local store to the device (on deactivation and at the end of the run).
+  void flushStore();
 
  protected:
   void onStageChanged(platform::Stage* stage) override;

@@ -58,7 +58,7 @@ void ChooseProfile::buildRows() {
 
 void ChooseProfile::addNewProfile(const std::string& name, const std::string& nextKey) {
   Main& m = *main();
-  UserProfile p(m.platform().date);
+  UserProfile p(m.platform().date, m.profileArray);
   p.setName(name);
   m.currentProfile = p;
   if (!m.profileArray) m.profileArray = platform::List::make();

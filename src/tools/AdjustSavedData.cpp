@@ -40,7 +40,11 @@ void AdjustSavedData::flush() {
 }
 
 void AdjustSavedData::LastPlayed() {
-  const std::string stamp = main.platform().date.text();
+  // A stamp no stored record carries, so that this profile never shares it with another.
+  // forMatches compares with the old stamp, taken before the walk changes it.
+  auto data = main.storeData();
+  const std::string stamp =
+      UserProfile::freshStamp(main.platform().date, data ? data->get("savedProfileArray").asList() : nullptr);
   if (forMatches(false, [&](UserProfile& stored) {
         main.currentProfile.setLastPlayed(stamp);
         stored.setLastPlayed(stamp);

@@ -1,5 +1,7 @@
 #include "tools/UserProfile.h"
 
+#include <set>
+
 using platform::List;
 using platform::ListPtr;
 using platform::Record;
@@ -55,6 +57,23 @@ UserProfile::UserProfile(const platform::DateSource& date) : record_(Record::mak
     best->set("type3", 0);
     r.set(levelKey(n), best);
   }
+}
+
+UserProfile::UserProfile(const platform::DateSource& date, const ListPtr& stored)
+    : UserProfile(date) {
+  setLastPlayed(freshStamp(date, stored));
+}
+
+std::string UserProfile::freshStamp(const platform::DateSource& date, const ListPtr& stored) {
+  std::set<std::string> taken;
+  if (stored)
+    for (const Value& item : stored->items)
+      if (auto r = item.asRecord()) taken.insert(r->get(kLastPlayed).asString());
+  std::time_t t = date.secondsNow();
+  std::string stamp = platform::DateSource::format(t);
+  // At most one step per stored record.
+  while (taken.count(stamp)) stamp = platform::DateSource::format(++t);
+  return stamp;
 }
 
 UserProfile UserProfile::of(RecordPtr record) { return UserProfile(std::move(record)); }

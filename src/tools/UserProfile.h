@@ -14,6 +14,13 @@ class UserProfile {
   UserProfile() = default;
   // A new record with the starting values; LastPlayed is the date's current text.
   explicit UserProfile(const platform::DateSource& date);
+  // The same, with a LastPlayed that no record of `stored` carries (freshStamp), so that
+  // the new record can never be mistaken for another one.
+  UserProfile(const platform::DateSource& date, const platform::ListPtr& stored);
+  // The date's current text, or when a record of `stored` already carries it, the text of
+  // the first later second that none carries. Records are found by this text, so two
+  // records must never share it; the text keeps the form the screens show.
+  static std::string freshStamp(const platform::DateSource& date, const platform::ListPtr& stored);
   // A handle on an existing record (shared, not copied). A null record gives no profile.
   static UserProfile of(platform::RecordPtr record);
 
