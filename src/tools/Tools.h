@@ -24,6 +24,8 @@ class Tools {
   // draw never falls outside 1 to n.
   static int draw(platform::Random& random, int n);
   static int drawFrom(double r, int n);  // the same for a given r in [0, 1)
+  // A flight number for a given r in [0, 1): r x 899 + 100, rounded up (100 to 999).
+  static int flightNumberFrom(double r);
   // Callsign, place and passengers for aircraft.type (ToolsFlightInfo.cpp).
   static void setFlightInfo(Aircraft& aircraft);
 };

@@ -25,6 +25,10 @@ const std::vector<std::string> kFloatPlaces = {"Duck Lagoon", "Trout Lake", "Loo
 
 }  // namespace
 
+// The sum is rounded up as a whole: adding 100 first can absorb a product a hair above a
+// whole number, which rounding the product alone would lift to the next number.
+int Tools::flightNumberFrom(double r) { return static_cast<int>(std::ceil(r * 899 + 100)); }
+
 void Tools::setFlightInfo(Aircraft& aircraft) {
   platform::Random& random = aircraft.platform().random;
   const std::string& t = aircraft.type;
@@ -35,8 +39,7 @@ void Tools::setFlightInfo(Aircraft& aircraft) {
       t != "Hawkeye")
     return;
 
-  // The flight number: random x 899 rounded up, plus 100 (100 to 999).
-  int number = static_cast<int>(std::ceil(random.next() * 899)) + 100;
+  int number = flightNumberFrom(random.next());
   auto pick = [](const std::vector<std::string>& list, int drawn) { return list[drawn - 1]; };
 
   std::string code;

@@ -236,7 +236,7 @@ TEST_F(SetAircraftTypeTest, FlightInformationFollowsTheDrawsInOrder) {
       a->setAircraftType(c.key);
       platform::Random r = before;
       // setType and the setter draw nothing; the flight information draws from here.
-      int number = static_cast<int>(std::ceil(r.next() * 899)) + 100;
+      int number = static_cast<int>(std::ceil(r.next() * 899 + 100));
       std::string code = c.fixedCode;
       int codeDraw = 0;
       if (!c.codes.empty() || c.placeFromCodeDraw) {
