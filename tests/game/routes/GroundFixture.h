@@ -67,6 +67,7 @@ class GroundFixture : public level_test::LevelFixture {
       if (a->active) a->recycle();
     level->observer = [this](const std::string& call, const std::vector<std::string>& args) {
       if (call == "adjustCount" && args.size() >= 2) bookings.push_back({args[0], std::stod(args[1])});
+      if (call == "openPopup" && !args.empty()) popups.push_back(args[0]);
     };
   }
 
@@ -173,6 +174,7 @@ class GroundFixture : public level_test::LevelFixture {
   std::vector<std::string> captures;
   std::map<Waypoint::Ptr, bool> wasActive;  // held, so no address is reused
   std::vector<Booking> bookings;
+  std::vector<std::string> popups;
   int frameCount = 0;
 };
 

@@ -1,6 +1,7 @@
 // The route timers (loading, turn pauses) run on while paused and act only for the same
 // flight, the same plan and a running level; speeds as multiples of taxiSpeed follow
 // double speed while literal speeds do not; the loading bar's placement and art.
+#include <algorithm>
 #include <string>
 
 #include "GroundFixture.h"
@@ -86,15 +87,23 @@ TEST_F(GroundTimersTest, TheLoadingTimerDoesNothingForAnotherFlightOrPlanOrAClos
 TEST_F(GroundTimersTest, AirportThreeWithoutLoadingShowsNoBarAndNeverRequests) {
   startShift(3);
   auto a =
-      place("Apron1_departure", "taxi_out", 470, 160, 150, 40, 99, {.delay = 100, .loadingAnimation = false});
+      place("Apron1_departure", "taxi_out", 505, 193, 150, 40, 99, {.delay = 100, .loadingAnimation = false});
   EXPECT_FALSE(a->loadingBar);
   EXPECT_FALSE(a->loadingAnimationOn);
   watched = a;
-  frames(200);
+  level->gate1taken = level->gate2taken = level->gate3taken = true;
+  double slowest = a->speed;
+  for (int i = 0; i < 360; ++i) {
+    frame();
+    slowest = std::min(slowest, a->speed);
+  }
   EXPECT_NE(a->flightPhase, "request_taxi");
-  // Gate 99 spends every pushback point without a turn and frees nothing.
+  // Gate 99 spends the gate-tested pushback points without a turn and frees nothing.
+  for (const char* p : {"wpt1", "wpt2", "wpt3"})
+    EXPECT_GE(captured(std::string("Apron1_departure.") + p), 0) << p;
+  EXPECT_GT(slowest, 0);
   EXPECT_EQ(a->body->scaleX, 1);
-  EXPECT_TRUE(hp.log().contains(""));
+  EXPECT_TRUE(level->gate1taken && level->gate2taken && level->gate3taken);
 }
 
 TEST_F(GroundTimersTest, ASecondPushbackIsRefusedAndLogged) {
@@ -265,6 +274,69 @@ TEST(LoadingBarArtTest, ThreeHundredSixtyFramesFromEmptyToFullOfOneStrip) {
   }
   EXPECT_EQ(bar->frames.back().src.x, 0);
   EXPECT_EQ(bar->frames.front().src.x, bar->frames.front().src.w);
+}
+
+}  // namespace
+}  // namespace routes_test
+
+namespace routes_test {
+namespace {
+
+using GroundEdges = GroundTimersTest;
+
+// Rotation needs a speed strictly above the rotation speed; the world box keeps its borders.
+TEST_F(GroundEdges, RotationIsStrictAndTheWorldBoxIncludesItsBorders) {
+  startShift(2);
+  auto a = place("Runway_09_departure", "takeoff_roll", 700, 101, 90, 0);
+  a->manipulateAircraft({.speed = a->rotationSpeed, .speedAssigned = a->rotationSpeed});
+  frames(5);
+  EXPECT_FALSE(a->rotated);
+  EXPECT_EQ(bookingsOf("departure"), 0);
+  a->manipulateAircraft({.speed = a->rotationSpeed + 0.01, .speedAssigned = a->rotationSpeed + 0.01});
+  frame();
+  EXPECT_TRUE(a->rotated);
+  EXPECT_EQ(a->flightPhase, "climbout");
+  frames(24);
+  EXPECT_EQ(bookingsOf("departure"), 1) << "once per flight";
+
+  // Standing on the border: still in the world; a step beyond it: back to the pool.
+  a->manipulateAircraft({.posX = 1324, .posY = 101, .speed = 0, .speedAssigned = 0});
+  frame();
+  EXPECT_TRUE(a->active);
+  a->manipulateAircraft({.posX = 1324.01});
+  frame();
+  EXPECT_FALSE(a->active);
+}
+
+TEST_F(GroundEdges, TheTaxiInHintShowsOnceForANewHire) {
+  startShift(1);
+  ASSERT_EQ(main->currentProfile.Rank(), "Nervous New Hire");
+  place("Apron1_arrival", "taxi_in", 330, 308, 360, 40);
+  runUntil([&] { return !popups.empty(); }, 300);
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0],
+            "\nThe aircraft will taxi to the nearest parking gate.  It will avoid collisions by itself "
+            "during taxi.");
+  EXPECT_TRUE(main->tutorial_taxiIn);
+  auto second = place("Apron2_arrival", "taxi_in", 589, 560, 360, 40);
+  ASSERT_TRUE(runUntil([&] { return second->gate != 0; }, 300));
+  EXPECT_EQ(popups.size(), 1u);
+}
+
+TEST_F(GroundEdges, AirportThreeGateTwoIsRefuelledAtItsLaneTurnAndAgainAtTheStand) {
+  startShift(3);
+  level->gate1taken = true;
+  auto a = place("Apron1_arrival", "taxi_in", 495, 150, 150, 40);
+  watched = a;
+  ASSERT_TRUE(runUntil([&] { return a->gate == 2; }, 200));
+  a->fuel = 50;
+  ASSERT_TRUE(runUntil([&] { return a->speed == 0; }, 400));
+  EXPECT_EQ(a->fuel, 100) << "at the lane turn";
+  a->fuel = 50;
+  ASSERT_TRUE(runUntil([&] { return a->flightPhase == "loading"; }, 600));
+  EXPECT_EQ(a->fuel, 100);
+  EXPECT_NEAR(a->posX, 566, 0.6);
+  EXPECT_NEAR(a->posY, 209, 0.6);
 }
 
 }  // namespace
