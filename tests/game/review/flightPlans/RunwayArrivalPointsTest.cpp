@@ -2,6 +2,7 @@
 // speeds, the target heading, the phase, the instruction, the runway text, the restacks,
 // the landing hook and the booking that each point's action leaves behind. Flown at double
 // speed, so that multiples of the taxi speed (65) and literal speeds (40, 50, 70) differ.
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -322,6 +323,81 @@ INSTANTIATE_TEST_SUITE_P(
                       RecaptureCase{6, "Runway_34_arrival", 277, 377, 340.4, 0, -10000 + 1500},
                       RecaptureCase{6, "Runway_27_arrival_6", 426, 161, 270, 0, -10000 + 1500}),
     [](const auto& info) { return std::string(info.param.route); });
+
+}  // namespace
+}  // namespace review_test
+
+namespace review_test {
+namespace {
+
+// An aborted take-off installs the arrival route of its runway with phase "landing_roll",
+// target taxiSpeed and target altitude 0, past the touchdown point.
+class AbortedTakeoffTest : public RecordingFixture {
+ protected:
+  std::shared_ptr<Route> abortOn(int airport, const char* route, double x, double y, double heading) {
+    makeSlot(airport);
+    a->active = true;
+    a->setAircraftType("B737_red");
+    a->posX = x;
+    a->posY = y;
+    a->heading = a->headingAssigned = heading;
+    a->speed = 60;
+    a->altitude = 0;
+    auto plan = std::dynamic_pointer_cast<Route>(createRoute(route, *a));
+    a->manipulateAircraft({.flightPlan = plan, .flightPhase = "landing_roll",
+                           .speedAssigned = a->taxiSpeed, .altitudeAssigned = 0});
+    a->instruction = "hold_short";
+    return plan;
+  }
+  void rollToHandOver(const std::shared_ptr<Route>& route) {
+    for (int i = 0; i < 24 * 120 && a->flightPlan == route; ++i) {
+      if (a->instruction == "hold_short_of_a_runway") a->instruction = "cross_a_runway";
+      a->moveAircraft();
+    }
+    EXPECT_NE(a->flightPlan, route) << "not handed over";
+  }
+};
+
+TEST_F(AbortedTakeoffTest, RunwayFiveTakeOffPositionLiesInTheTouchdownBox) {
+  auto route = abortOn(1, "Runway_05_arrival", 404.2, 570.8, 50.8);
+  EXPECT_DOUBLE_EQ(a->speedAssigned, 40);
+  a->moveAircraft();
+  EXPECT_FALSE(route->waypoint(3)->active);
+  EXPECT_DOUBLE_EQ(a->speedAssigned, 70);
+  rollToHandOver(route);
+  EXPECT_EQ(a->flightPlan->routeName(), "Apron3_arrival");
+  EXPECT_EQ(recording->arrivals, 0);  // airport 1 books at the apron
+}
+
+TEST_F(AbortedTakeoffTest, BookedAsAnArrivalByTheRouteOnAirportsFourAndSix) {
+  struct Case {
+    int airport;
+    const char* route;
+    double fromX, fromY, toX, toY;  // a stretch of the runway past the touchdown point
+    const char* next;
+    int booked;
+  };
+  const Case cases[] = {
+      {4, "Runway_10_arrival", 470, 241, 794, 259, "Apron1_arrival", 1},
+      {4, "Runway_06_arrival", 531, 523, 819, 377, "Apron1_arrival", 1},
+      {6, "Runway_34_arrival", 277, 377, 174, 87, "Apron1_arrival", 1},
+      {6, "Runway_27_arrival_6", 426, 161, 122, 162, "Apron1_arrival", 1},
+      {2, "Runway_09_arrival", 471, 101, 812, 101, "Apron2_arrival", 0},  // booked at the apron
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.route);
+    double heading = std::atan2(c.toY - c.fromY, c.toX - c.fromX) * 57.2957795785523 + 90;
+    if (heading <= 0) heading += 360;
+    double x = c.fromX + 0.2 * (c.toX - c.fromX), y = c.fromY + 0.2 * (c.toY - c.fromY);
+    auto route = abortOn(c.airport, c.route, x, y, heading);
+    int arrivalsBefore = recording->arrivals;
+    rollToHandOver(route);
+    EXPECT_TRUE(a->threshold->active);  // never reached
+    EXPECT_EQ(a->flightPlan->routeName(), c.next);
+    EXPECT_EQ(recording->arrivals - arrivalsBefore, c.booked);
+    EXPECT_EQ(a->flightPhase, "taxi_in");
+  }
+}
 
 }  // namespace
 }  // namespace review_test
