@@ -43,7 +43,8 @@
 
 namespace {
 
-// A feed number: a plain decimal, surrounding blanks allowed; anything else is no number.
+// A feed number: a plain decimal with an optional sign, surrounding blanks allowed;
+// anything else is no number.
 std::optional<double> parseFeedNumber(const std::string& text) {
   size_t b = text.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return std::nullopt;
@@ -51,6 +52,8 @@ std::optional<double> parseFeedNumber(const std::string& text) {
   double value = 0;
   const char* first = text.data() + b;
   const char* last = text.data() + e;
+  // from_chars reads a minus sign but not a plus sign.
+  if (*first == '+' && last - first > 1 && first[1] != '-' && first[1] != '+') ++first;
   auto [ptr, ec] = std::from_chars(first, last, value);
   if (ec != std::errc() || ptr != last || !std::isfinite(value)) return std::nullopt;
   return value;

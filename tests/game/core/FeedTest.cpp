@@ -90,7 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"TrailingText", "12abc", 0, false, 0},
                     NumberCase{"Empty", " ", 0, false, 0},
                     NumberCase{"Missing", "", 0, false, 0},
-                    NumberCase{"NotFinite", "inf", 0, false, 0}),
+                    NumberCase{"NotFinite", "inf", 0, false, 0},
+                    NumberCase{"Plus", "+5", 4, true, 5},
+                    NumberCase{"PlusInBlanks", " +12 ", 9, true, 12},
+                    NumberCase{"PlusButOlder", "+3", 4, false, 4},
+                    NumberCase{"Exponent", "1e2", 99, true, 100},
+                    NumberCase{"Minus", "-1", 0, false, 0},
+                    NumberCase{"TwoPlus", "++5", 0, false, 0},
+                    NumberCase{"PlusMinus", "+-5", -9, false, -9},
+                    NumberCase{"PlusAlone", "+", 0, false, 0}),
     [](const testing::TestParamInfo<NumberCase>& i) { return std::string(i.param.name); });
 
 struct FailureCase {
