@@ -86,7 +86,7 @@ void Main::init() {
   sharedObject->flush(kStoreMinimumBytes);
 
   auto data = sharedObject->data();
-  if (!data->get("initialized").asBool()) {
+  if (!data->has("initialized")) {  // first run: the marker is missing
     data->set("initialized", true);
     data->set("receivedMessageNumber", 0);
     sharedObject->flush();

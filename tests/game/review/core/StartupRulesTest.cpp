@@ -15,6 +15,7 @@
 #include "levels/Level.h"
 #include "sounds/Sounds.h"
 #include "support/GameHarness.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -128,3 +129,38 @@ TEST(DeviceRules, DeactivationInAChallengePausesItThroughTheBar) {
   EXPECT_FALSE(h.main().sounds->soundsOn);
   EXPECT_EQ(level->infoBar->soundButton->currentFrame(), 2);
 }
+
+struct MarkerCase {
+  const char* name;
+  platform::Value marker;
+};
+
+class FirstRunMarker : public testing::TestWithParam<MarkerCase> {};
+
+// Only a missing marker means a first run; a marker of any value keeps the stored number.
+TEST_P(FirstRunMarker, APresentMarkerIsNoFirstRun) {
+  TempFolder folder;
+  {
+    GameHarness first({.storeFolder = folder.path()});
+    first.start();
+    first.store()->set("initialized", GetParam().marker);
+    first.store()->set("receivedMessageNumber", 7);
+    first.main().sharedObject->flush();
+  }
+  GameHarness second({.storeFolder = folder.path()});
+  second.start();
+  EXPECT_EQ(second.store()->get("receivedMessageNumber").asNumber(), 7);
+  const platform::Value kept = second.store()->get("initialized");
+  const platform::Value& marker = GetParam().marker;
+  EXPECT_EQ(kept.isBool(), marker.isBool()) << "the marker is left as it was";
+  if (marker.isBool()) EXPECT_EQ(kept.asBool(), marker.asBool());
+  else EXPECT_EQ(kept.asNumber(), marker.asNumber());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FirstRunMarker,
+                         testing::Values(MarkerCase{"True", platform::Value(true)},
+                                         MarkerCase{"False", platform::Value(false)},
+                                         MarkerCase{"Number", platform::Value(1)}),
+                         [](const testing::TestParamInfo<MarkerCase>& i) {
+                           return std::string(i.param.name);
+                         });
