@@ -82,12 +82,51 @@ sheet("MenuButton", 40, 40, [button(menu_icon, False),
 ranks = ["Nervous New Hire", "Trainee", "Licensed But Dangerous", "Safe Controller",
          "Experienced Controller", "Tin Pusher", "Power Controller", "Controlling Machine",
          "Supervisor", "Instructor", "Expert", "Master", "Guru"]
-badges = []
-for i, r in enumerate(ranks):
-    b = '<circle cx="18" cy="18" r="16" fill="#c9a227" stroke="#fff3c0" stroke-width="2"/>'
-    b += text(18, 23, str(i + 1), 13, "#3a2a00")
-    badges.append(b)
+# Rank insignia on a shield: bronze with chevrons for the first four ranks, silver with
+# bars for the next four, gold with stars for the four after, and a crowned star for the top.
+SHIELD = "M18,2 L32,7 L32,18 Q32,29 18,34 Q4,29 4,18 L4,7 Z"
+
+
+def star(cx, cy, r, fill):
+    pts = []
+    for k in range(10):
+        a = math.pi / 2 + k * math.pi / 5
+        rr = r if k % 2 == 0 else r * 0.45
+        pts.append(f"{cx + rr * math.cos(a):.2f},{cy - rr * math.sin(a):.2f}")
+    return f'<polygon points="{" ".join(pts)}" fill="{fill}"/>'
+
+
+def badge(i):
+    tiers = [("#b0703a", "#f0c49a", "#4a2a10"), ("#a8b0b8", "#f4f8fc", "#2a3440"),
+             ("#d4a820", "#fff0b0", "#4a3600"), ("#4a2a78", "#f0c840", "#f0c840")]
+    tier = 3 if i == 12 else i // 4
+    fill, rim, mark = tiers[tier]
+    n = i % 4 + 1
+    b = f'<path d="{SHIELD}" fill="{fill}" stroke="{rim}" stroke-width="2" stroke-linejoin="round"/>'
+    b += f'<path d="M18,5 L29,9 L29,12 L7,12 L7,9 Z" fill="#ffffff" fill-opacity="0.18"/>'
+    if tier == 0:  # chevrons
+        top = 21 - 2.5 * (n - 1)
+        for k in range(n):
+            y = top + 5 * k
+            b += f'<path d="M10,{y - 3:.1f} L18,{y + 2:.1f} L26,{y - 3:.1f}" fill="none" stroke="{mark}" stroke-width="2.6" stroke-linecap="round" stroke-linejoin="round"/>'
+    elif tier == 1:  # bars
+        top = 19 - 2.6 * (n - 1)
+        for k in range(n):
+            b += f'<rect x="10" y="{top + 5.2 * k - 1.6:.1f}" width="16" height="3.2" rx="1" fill="{mark}"/>'
+    elif tier == 2:  # stars
+        spots = {1: [(18, 19)], 2: [(13, 19), (23, 19)], 3: [(12, 16), (24, 16), (18, 25)],
+                 4: [(12, 15), (24, 15), (12, 24), (24, 24)]}[n]
+        for cx, cy in spots:
+            b += star(cx, cy, 5 if n < 3 else 4.4, mark)
+    else:  # the top rank: a crowned star
+        b += '<path d="M10,12 L13,6 L18,10 L23,6 L26,12 Z" fill="#f0c840"/>'
+        b += star(18, 21, 8, mark)
+    return b
+
+
+badges = [badge(i) for i in range(len(ranks))]
 sheet("RankBadge", 36, 36, badges, 18, 18, {r: i + 1 for i, r in enumerate(ranks)})
+assets[-1]["pixelScale"] = 2
 
 needles = []
 for i in range(17):

@@ -14,6 +14,7 @@ Alert::Alert(Level& level, bool tut, const std::string& t, double px, double py)
   text = std::make_shared<platform::TextField>();
   text->format.font = "Verdana";
   text->format.size = 12;
+  text->format.color = 0xFFFFFF;  // light on the dark box
   text->format.align = platform::TextFormat::Align::Center;
   text->multiline = true;
   text->wordWrap = true;
@@ -26,8 +27,9 @@ Alert::Alert(Level& level, bool tut, const std::string& t, double px, double py)
   okayButton->y = 45;
   addChild(okayButton);
   skipTutorialButton = std::make_shared<platform::Clip>(catalog, "SkipTutorialArea");
+  // Over the "skip tutorial" label in the lower right corner of the tutorial look.
   skipTutorialButton->x = 80;
-  skipTutorialButton->y = 45;
+  skipTutorialButton->y = 66;
   skipTutorialButton->visible = tutorial;
   addChild(skipTutorialButton);
   x = px;

@@ -10,6 +10,7 @@ Alert_quit::Alert_quit(Level& level, const std::string& t) : p(&level), myText(t
   text = std::make_shared<platform::TextField>();
   text->format.font = "Verdana";
   text->format.size = 12;
+  text->format.color = 0xFFFFFF;  // light on the dark box
   text->format.align = platform::TextFormat::Align::Center;
   text->width = 220;
   text->height = 40;

@@ -412,3 +412,22 @@ TEST_F(Bar, SkipTutorialSetsTheRunsSkipFlagAndResumes) {
   EXPECT_FALSE(l->paused);
   EXPECT_FALSE(l->alert);
 }
+
+TEST_F(Bar, TheSkipLabelOfATutorialAlertTakesThePress) {
+  auto l = start();
+  l->openAlert(true, "a hint");
+  hp.advance(750);  // grown to its full size
+  // The label sits in the lower right corner: (80, 66) in the box, scaled by 2.
+  hp.tap(*main, 512 + 2 * 80, 284 + 2 * 66);
+  EXPECT_TRUE(main->tutorial_skip);
+  EXPECT_FALSE(l->alert);
+
+  main->tutorial_skip = false;
+  l->openAlert(false, "game over");  // the plain look has no skip control
+  hp.advance(750);
+  hp.tap(*main, 512 + 2 * 80, 284 + 2 * 66);
+  EXPECT_FALSE(main->tutorial_skip);
+  EXPECT_TRUE(l->alert);
+  hp.tap(*main, 512, 284 + 2 * 45);  // its OK
+  EXPECT_EQ(l->closedWith, "showProfile");
+}
