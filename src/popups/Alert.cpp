@@ -67,8 +67,12 @@ void Alert::okay() {
   Level* level = p;
   if (!tutorial) {
     level->close(level->main().isChallenge ? "challenges" : "showProfile");
-  } else {
+  } else if (level->alert.get() == this) {
     level->closeAlert();
+  } else {
+    // An older hint under a newer alert: it goes alone, and the newer one stays the level's.
+    removeFromParent();
+    level->unPause();
   }
   // After a close the level's scope has ended: the tutorial's timer no longer starts.
   if (tutorialExists && level->tutorial && level->tutorial->tutorialActive && !level->isClosed())

@@ -431,3 +431,18 @@ TEST_F(Bar, TheSkipLabelOfATutorialAlertTakesThePress) {
   hp.tap(*main, 512, 284 + 2 * 45);  // its OK
   EXPECT_EQ(l->closedWith, "showProfile");
 }
+
+TEST_F(Bar, AHintAnsweredUnderTheResultLeavesTheResultOpen) {
+  auto l = start();
+  l->openAlert(true, "a first-time hint");
+  auto hint = l->alert;
+  l->openAlert(false, "game over");
+  auto result = l->alert;
+  hint->okay();
+  EXPECT_EQ(hint->parent(), nullptr);
+  EXPECT_EQ(result->parent(), l.get());
+  EXPECT_EQ(l->alert, result);
+  EXPECT_TRUE(l->paused);
+  result->okay();
+  EXPECT_EQ(l->closedWith, "showProfile");
+}
