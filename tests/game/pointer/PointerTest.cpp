@@ -503,3 +503,22 @@ TEST_F(Pointer, AnyAircraftAboveFiftyCanBeDroppedOnARunwayWhateverItsPhase) {
     main->removeChild(l.get());
   }
 }
+
+TEST_F(Pointer, ARunwayChangeWithoutItsRouteIsRefusedAndLogged) {
+  auto l = start(1);
+  auto a = at(*l, 5, 300, 400, 300, "vectors");
+  auto before = a->flightPlan;
+  const platform::Rect r{600, 200, 100, 100};
+  EXPECT_FALSE(a->chooseRunwayChange(r, "RunwayChange_nowhere", {650, 250}));
+  EXPECT_EQ(a->flightPlan, before);
+  EXPECT_EQ(a->flightPhase, "vectors");
+  bool logged = false;
+  for (const auto& line : hp.log().lines())
+    if (line.find("RunwayChange_nowhere") != std::string::npos) logged = true;
+  EXPECT_TRUE(logged);
+  // Outside the rectangle or too low: refused without looking the route up.
+  EXPECT_FALSE(a->chooseRunwayChange(r, "RunwayChange_27R", {600, 250}));
+  a->altitude = 50;
+  EXPECT_FALSE(a->chooseRunwayChange(r, "RunwayChange_27R", {650, 250}));
+  EXPECT_EQ(a->flightPhase, "vectors");
+}
