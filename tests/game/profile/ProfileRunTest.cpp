@@ -241,3 +241,18 @@ TEST(ProfileRun, AStoreFileCutShortByACrashIsNeverWhatIsReadBack) {
     EXPECT_EQ(asideFiles, 1);
   }
 }
+
+TEST(ProfileRun, TheEndOfTheRunFlushesWhatWasWrittenLast) {
+  TempFolder folder;
+  {
+    GameHarness h({.storeFolder = folder.path()});
+    h.start();
+    newProfile(h, "Ann");
+    startShift(h, 5);
+    h.main().currentProfile.setNumber(UserProfile::kMaxEarned, 5, 250000);  // no flush of its own
+    EXPECT_EQ(storedAt(h.storeOnDisk(), 0).number(UserProfile::kMaxEarned, 5), 0);
+  }  // the root leaves the stage: the app ends
+  GameHarness next({.storeFolder = folder.path()});
+  next.start();
+  EXPECT_EQ(storedAt(next.store(), 0).number(UserProfile::kMaxEarned, 5), 250000);
+}
