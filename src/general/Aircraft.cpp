@@ -11,6 +11,7 @@
 #include "general/Main.h"
 #include "general/SetAircraftType.h"
 #include "levels/Level.h"
+#include "panels/RunwaySelectionIndicator.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Stage.h"
 #include "radar/Radar.h"
@@ -50,9 +51,7 @@ void Aircraft::init(Level* holder, const platform::Scope& levelScope) {
   setAircraftType("LR35_red");
   Tools::setFlightInfo(*this);
   flightPlan = std::make_shared<Vectors>(*this);
-  runwaySelectionIndicator = std::make_shared<platform::Clip>(platform_->catalog, runwayArrowAsset);
-  runwaySelectionIndicator->mouseEnabled = false;
-  runwaySelectionIndicator->mouseChildren = false;
+  runwaySelectionIndicator = std::make_shared<RunwaySelectionIndicator>(platform_->catalog);
   voice = Tools::draw(platform_->random, 3);
   format = platform::TextFormat{};
   format.font = "Verdana";
