@@ -7,6 +7,18 @@
 #include "tools/Tools.h"
 #include "tools/UserProfile.h"
 
+namespace {
+
+// "28" of "Runway_28_arrival"; "" for a route without a runway.
+std::string runwayKey(const std::string& route) {
+  const std::string prefix = "Runway_";
+  if (route.rfind(prefix, 0) != 0) return "";
+  size_t end = route.find('_', prefix.size());
+  return route.substr(prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size());
+}
+
+}  // namespace
+
 AirportShift::AirportShift(Main& main, int airportNumber, int challenge)
     : Level(main), airportNumber_(airportNumber), challenge_(challenge) {
   const airports::Airport& data = airports::airport(airportNumber);
@@ -73,8 +85,13 @@ void AirportShift::levelStart() {
 
 void AirportShift::establishInitialActivity() {
   const airports::Airport& data = airports::airport(airportNumber_);
-  for (const airports::Opening& o : data.opening)
-    placeArrival(o.slot, o.route, o.x, o.y, o.heading, o.altitude, airports::primaryLivery);
+  for (const airports::Opening& o : data.opening) {
+    if (airportNumber_ == 5)
+      placeArrival(o.slot, o.route, o.x, o.y, o.heading, o.altitude,
+                   [this, &o](Aircraft& a) { randomlyChooseAircraftType(a, runwayKey(o.route)); });
+    else
+      placeArrival(o.slot, o.route, o.x, o.y, o.heading, o.altitude, airports::primaryLivery);
+  }
   for (const airports::OpeningDeparture& d : data.openingDepartures) {
     if (d.slot >= static_cast<int>(aircraftArray.size())) continue;
     auto a = aircraftArray[d.slot];
@@ -85,7 +102,7 @@ void AirportShift::establishInitialActivity() {
     a->active = true;
     a->visible = true;
     a->manipulateAircraft(plan, "request_taxi", d.x, d.y, 0, 0, d.heading, d.heading, 0, 0);
-    a->setAircraftType("Hawkeye");
+    randomlyChooseAircraftType(*a, "30");  // the deck's departures draw as the runways do
   }
 }
 
@@ -94,7 +111,36 @@ void AirportShift::createPrimaryAircraft() {
   if (paused || data.primary.empty()) return;
   int n = Tools::draw(platform().random, static_cast<int>(data.primary.size()));
   const airports::Arrival& e = data.primary[n - 1];
-  spawnArrival(e.route, e.x, e.y, e.heading, e.speed, 800, airports::primaryLivery);
+  if (airportNumber_ == 5)
+    spawnArrival(e.route, e.x, e.y, e.heading, e.speed, 800,
+                 [this, &e](Aircraft& a) { randomlyChooseAircraftType(a, runwayKey(e.route)); });
+  else
+    spawnArrival(e.route, e.x, e.y, e.heading, e.speed, 800, airports::primaryLivery);
+}
+
+void AirportShift::randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) {
+  if (airportNumber_ != 5) return;
+  if (runway != "28" && runway != "29" && runway != "30") return;
+  aircraft.setAircraftType(airports::carrierLivery(Tools::draw(platform().random, 10)));
+}
+
+void AirportShift::makeSmoke(double x, double y) {
+  if (isClosed() || (airportNumber_ != 3 && !isChallengeLevel())) return;
+  auto smoke = std::make_shared<platform::Clip>(platform().catalog, "Smoke");
+  smoke->name = "Smoke";
+  smoke->mouseEnabled = false;
+  smoke->mouseChildren = false;
+  smoke->x = x;
+  smoke->y = y;
+  // It plays its 200 frames once, then leaves whichever level holds it.
+  platform::Clip* raw = smoke.get();
+  smoke->addFrameAction(200, [raw] {
+    raw->stop();
+    raw->removeFromParent();
+  });
+  int bgIndex = bg ? getChildIndex(bg.get()) : -1;
+  addChildAt(smoke, static_cast<size_t>(bgIndex + 1));
+  smoke->play();
 }
 
 void AirportShift::spawnFrom(const airports::Stream& stream) {

@@ -32,6 +32,11 @@ class AirportShift : public Level {
   void oneSecondEvent() override;
   void close(const std::string& key) override;
   void establishInitialActivity() override;
+  // Airport 3 and every challenge: a spray puff just above bg at (x, y).
+  void makeSmoke(double x, double y) override;
+  // Airport 5: a drawn carrier type for the runway keys "28", "29" and "30"; elsewhere,
+  // and for other keys, nothing.
+  void randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway);
 
   bool crash_1_message_shown = false;
   bool crash_2_message_shown = false;

@@ -94,4 +94,9 @@ std::string floatPlaneLivery(int draw) {
   return "FloatPlane_green";
 }
 
+std::string carrierLivery(int draw) {
+  static const char* const types[] = {"Hawkeye", "Tomcat", "Viking"};
+  return types[((draw - 1) % 3 + 3) % 3];
+}
+
 }  // namespace airports

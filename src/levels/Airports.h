@@ -66,6 +66,10 @@ void applyDrops(Level& level, int number);
 // The float-plane livery of a draw 1 to 10.
 std::string floatPlaneLivery(int draw);
 
+// Airport 5's carrier type of a draw 1 to 10: 1, 4, 7, 10 "Hawkeye"; 2, 5, 8 "Tomcat";
+// 3, 6, 9 "Viking".
+std::string carrierLivery(int draw);
+
 // The livery of the primary arrivals until the type tables of the airports exist.
 constexpr const char* primaryLivery = "B737_red";
 constexpr const char* helicopterLivery = "Apache";

@@ -517,6 +517,11 @@ void Level::makeBackground(const std::string& clipName) {
 
 std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x, double y, double heading,
                                               double speed, double altitude, const std::string& livery) {
+  return spawnArrival(route, x, y, heading, speed, altitude, [&livery](Aircraft& a) { a.setAircraftType(livery); });
+}
+
+std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x, double y, double heading,
+                                              double speed, double altitude, const GiveType& giveType) {
   if (paused || closed_) return nullptr;
   auto a = firstFreeAircraft();
   if (!a) return nullptr;
@@ -524,13 +529,18 @@ std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x
   if (!plan) return nullptr;  // logged by the registry
   a->active = true;
   a->manipulateAircraft(plan, "inbound", x, y, speed, speed, heading, heading, altitude, 0);
-  a->setAircraftType(livery);
+  giveType(*a);
   setAircraftIndex(*a, "top");
   return a;
 }
 
 std::shared_ptr<Aircraft> Level::placeArrival(int slot, const std::string& route, double x, double y,
                                               double heading, double altitude, const std::string& livery) {
+  return placeArrival(slot, route, x, y, heading, altitude, [&livery](Aircraft& a) { a.setAircraftType(livery); });
+}
+
+std::shared_ptr<Aircraft> Level::placeArrival(int slot, const std::string& route, double x, double y,
+                                              double heading, double altitude, const GiveType& giveType) {
   if (slot < 0 || slot >= static_cast<int>(aircraftArray.size())) return nullptr;
   auto a = aircraftArray[slot];
   if (!a || a->active) return nullptr;
@@ -539,7 +549,7 @@ std::shared_ptr<Aircraft> Level::placeArrival(int slot, const std::string& route
   a->active = true;
   a->visible = true;
   a->manipulateAircraft(plan, "inbound", x, y, 140, 140, heading, heading, altitude, 0);
-  a->setAircraftType(livery);
+  giveType(*a);
   return a;
 }
 

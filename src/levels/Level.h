@@ -273,10 +273,18 @@ class Level : public platform::Sprite {
   std::shared_ptr<Aircraft> spawnArrival(const std::string& route, double x, double y,
                                          double heading, double speed, double altitude,
                                          const std::string& livery);
+  // The same with a type chosen once the slot is in play (a drawn type draws nothing
+  // when no aircraft is made).
+  using GiveType = std::function<void(Aircraft&)>;
+  std::shared_ptr<Aircraft> spawnArrival(const std::string& route, double x, double y,
+                                         double heading, double speed, double altitude,
+                                         const GiveType& giveType);
   // The first aircraft of a shift: slot `slot` on the named route.
   std::shared_ptr<Aircraft> placeArrival(int slot, const std::string& route, double x, double y,
                                          double heading, double altitude,
                                          const std::string& livery);
+  std::shared_ptr<Aircraft> placeArrival(int slot, const std::string& route, double x, double y,
+                                         double heading, double altitude, const GiveType& giveType);
   // The shared end of every airport's and challenge's close: stops the spawn timers,
   // removes bg and switches to the screen of `key`.
   void leaveLevel(const std::string& key);
