@@ -55,7 +55,7 @@ const Airport& airport(int number) {
        {{"Runway_10_arrival", -300, 197, 93.3, 140}, {"Runway_06_arrival", -300, 946, 63.1, 140}},
        {},
        {},
-       {{0, "Runway_10_arrival", 0, 214, 93.3, 800}, {1, "Runway_06_arrival", 136, 724, 63.1, 500}},
+       {{0, "Runway_10_arrival", 0, 214, 93.3, 500}, {1, "Runway_06_arrival", 136, 724, 63.1, 500}},
        {}},
       {5,
        "Level_5_Background",
@@ -77,7 +77,7 @@ const Airport& airport(int number) {
        {{"Runway_34_arrival", 758, 1068, 318.4, 140}, {"Runway_27_arrival_6", 1324, -300, 221.4, 140}},
        {200000, {}, ""},
        {210000, {}, ""},
-       {{0, "Runway_34_arrival", 452, 723, 318.4, 800}, {1, "Runway_27_arrival_6", 1024, 42, 221.4, 500}},
+       {{0, "Runway_34_arrival", 452, 723, 318.4, 500}, {1, "Runway_27_arrival_6", 1024, 42, 221.4, 500}},
        {}},
   };
   if (number < 1 || number > 6) number = 1;

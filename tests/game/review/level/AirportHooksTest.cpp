@@ -12,8 +12,11 @@
 #include "levels/Challenge1.h"
 #include "levels/Challenge11.h"
 #include "levels/Level1.h"
+#include "levels/Level2.h"
 #include "levels/Level3.h"
+#include "levels/Level4.h"
 #include "levels/Level5.h"
+#include "levels/Level6.h"
 
 using namespace level_test;
 
@@ -111,3 +114,47 @@ TEST_F(AirportHooks, OtherAirportsDrawNoCarrierType) {
   l->randomlyChooseAircraftType(*a, "28");
   EXPECT_EQ(a->type, before);
 }
+
+namespace {
+
+struct OpeningCase {
+  int airport;
+  double altitude0, altitude1;
+};
+
+class OpeningAltitudes : public AirportHooks, public ::testing::WithParamInterface<OpeningCase> {};
+
+template <class L>
+std::shared_ptr<Level> make(Main& m) {
+  return std::make_shared<L>(m);
+}
+
+}  // namespace
+
+// The two opening arrivals of each airport start at the altitude its table gives (airports
+// 4 and 6: both at 500), drawn that far above their ground position.
+TEST_P(OpeningAltitudes, BothOpeningArrivalsStartAtTheirAltitude) {
+  const OpeningCase c = GetParam();
+  main->level = c.airport;
+  std::shared_ptr<Level> (*makers[])(Main&) = {make<Level1>, make<Level2>, make<Level3>,
+                                               make<Level4>, make<Level5>, make<Level6>};
+  auto l = makers[c.airport - 1](*main);
+  main->addChild(l);
+  const double expected[] = {c.altitude0, c.altitude1};
+  for (int slot = 0; slot < 2; ++slot) {
+    auto a = l->aircraftArray[slot];
+    if (!a->active) GTEST_SKIP() << "the opening route of airport " << c.airport << " is not registered yet";
+    EXPECT_EQ(a->flightPhase, "inbound") << slot;
+    EXPECT_DOUBLE_EQ(a->altitude, expected[slot]) << slot;
+    EXPECT_DOUBLE_EQ(a->altitudeAssigned, 0) << slot;
+    EXPECT_DOUBLE_EQ(a->pictureY(), a->posY - 0.05 * expected[slot]) << slot;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Airports, OpeningAltitudes,
+                         ::testing::Values(OpeningCase{1, 550, 600}, OpeningCase{2, 800, 800},
+                                           OpeningCase{3, 800, 800}, OpeningCase{4, 500, 500},
+                                           OpeningCase{5, 500, 500}, OpeningCase{6, 500, 500}),
+                         [](const ::testing::TestParamInfo<OpeningCase>& i) {
+                           return "airport" + std::to_string(i.param.airport);
+                         });
