@@ -267,14 +267,59 @@ still("Blip", 4, 4, '<circle cx="2" cy="2" r="2" fill="#7fff8f"/>', 2, 2, 4)
 still("SuperBlip", 6, 6, '<circle cx="3" cy="3" r="3" fill="#afffaf"/>', 3, 3, 4)
 maps = {"RadarMap1_2": 1, "RadarMap2_2": 2, "RadarMap3_2": 3, "RadarMap4": 4, "RadarMap5_2": 5,
         "RadarMap6": 6}
+# Where Radar.cpp places each airport's map on the small and the large scope.
+map_spots = {1: ((63, 65), (172, 174)), 2: ((71, 58), (193, 155)), 3: ((55, 58), (149, 158)),
+             4: ((72, 65), (190, 175)), 5: ((52, 57), (145, 162)), 6: ((49, 57), (136, 153))}
+# A blip stands at ((posX + 300) k + bx, (posY + 300) k + by) on its scope (SmallRadar::scale,
+# LargeRadar::scale); a map is the 1024 x 768 field at the same k.
+scopes = {"_s": (0.0607, 28, 37), "_l": (0.16575, 73, 96)}
+
+
+def airport_runways():
+    """Each airport's runways (both ends of the paved strip) and helipads, read from the
+    background script's own calls, so the scopes show the field the player sees."""
+    import importlib.util
+    path = os.path.join(HERE, "..", "airports", "make_airports.py")
+    spec = importlib.util.spec_from_file_location("make_airports", path)
+    mod = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(mod)
+    found = {}
+
+    def runway(p, a, b, before, after, **_):
+        found.setdefault(current, ([], []))[0].append((mod.along(a, b, -before), mod.along(b, a, -after)))
+
+    def helipad(p, c, **_):
+        found.setdefault(current, ([], []))[1].append(c)
+
+    mod.runway, mod.helipad = runway, helipad
+    for current, make in sorted(mod.AIRPORTS.items()):
+        make()
+    return found
+
+
+runways = airport_runways()
 for base, n in maps.items():
-    for suffix, w, h in (("_s", 62, 47), ("_l", 170, 127)):
-        k = w / 62
+    for (suffix, w, h), spot in zip((("_s", 62, 47), ("_l", 170, 127)), map_spots[n]):
+        k, bx, by = scopes[suffix]
         m = f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" fill="none" stroke="#2f7f3f" stroke-width="1"/>'
-        for i in range(n % 3 + 2):  # a few runway strokes, different per airport
-            y = h * (i + 1) / (n % 3 + 3)
-            m += f'<line x1="{w * 0.2:.1f}" y1="{y:.1f}" x2="{w * 0.8:.1f}" y2="{y - k * 3 * (i - 1):.1f}" stroke="#8fdf9f" stroke-width="{1.5 * k:.1f}"/>'
-        still(base + suffix, w, h, m, w / 2, h / 2)
+        strips, pads = runways.get(n, ([], []))
+        if not strips:  # open water: a few deck strokes
+            u = w / 62
+            for i in range(n % 3 + 2):
+                y = h * (i + 1) / (n % 3 + 3)
+                m += (f'<line x1="{w * 0.2:.1f}" y1="{y:.1f}" x2="{w * 0.8:.1f}" y2="{y - u * 3 * (i - 1):.1f}" '
+                      f'stroke="#8fdf9f" stroke-width="{1.5 * u:.1f}"/>')
+        for s, e in strips:
+            m += (f'<line x1="{s[0] * k:.1f}" y1="{s[1] * k:.1f}" x2="{e[0] * k:.1f}" y2="{e[1] * k:.1f}" '
+                  f'stroke="#8fdf9f" stroke-width="{max(1.2, 22 * k):.1f}" stroke-linecap="butt"/>')
+        for c in pads:
+            m += (f'<circle cx="{c[0] * k:.1f}" cy="{c[1] * k:.1f}" r="{max(1.0, 9 * k):.1f}" fill="none" '
+                  f'stroke="#8fdf9f" stroke-width="{max(0.6, 2.5 * k):.1f}"/>')
+        # The map's origin lies under the blip of the field's corner (0, 0) when the map
+        # stands at its spot.
+        ox = round(spot[0] - (300 * k + bx), 3)
+        oy = round(spot[1] - (300 * k + by), 3)
+        still(base + suffix, w, h, m, ox, oy)
 
 # ---- aircraft info box and its fuel gauge
 still("AircraftInfo", 136, 130, panel(136, 130, 8))
