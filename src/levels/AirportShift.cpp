@@ -102,7 +102,10 @@ void AirportShift::establishInitialActivity() {
     a->active = true;
     a->visible = true;
     a->manipulateAircraft(plan, "request_taxi", d.x, d.y, 0, 0, d.heading, d.heading, 0, 0);
-    randomlyChooseAircraftType(*a, "30");  // the deck's departures draw as the runways do
+    randomlyChooseAircraftType(*a, d.gate == 8 ? "30" : "29");
+    // They stand visible on the decks from the first frame (the draw hid the picture).
+    if (a->body) a->body->visible = true;
+    if (a->shadow) a->shadow->visible = true;
   }
 }
 
