@@ -30,6 +30,7 @@ void ControlInterface::endGesture() {
   aircraftMouseUpListener = aircraftMouseOutListener = bgMouseUpListener = bgMouseMove = false;
   auto plane = std::move(activePlane);
   activePlane = nullptr;
+  needleAtPress_ = nullptr;
   if (plane) plane->hideNeedle();
 }
 
@@ -54,6 +55,7 @@ void ControlInterface::MOUSE_DOWN_handler(const platform::PointerEvent& event) {
     }
   }
   if (activePlane) {
+    needleAtPress_ = activePlane->vectorNeedle;
     // The gesture ends with the flight: a crash or a return to the pool before the release.
     activePlane->flightEnded.connect(gestureScope_, [this](Aircraft&) { endGesture(); });
     if (best < 50) {
@@ -92,9 +94,13 @@ void ControlInterface::MOUSE_UP_handler(const platform::PointerEvent& event) {
   const bool needleShowing = plane && plane->needlePresent;
   const platform::Point pt = fieldPoint(event);
 
+  // A drag that never showed a needle has no heading to give: it changes nothing here
+  // (a needle of an earlier drag does not count).
+  const bool needleShownInDrag = plane && plane->vectorNeedle && plane->vectorNeedle != needleAtPress_;
+
   if (plane && tap) plane->showPanel();
-  if (plane && dragging && plane->altitude > 50) {
-    if (plane->vectorNeedle) plane->headingAssigned = plane->vectorNeedle->rotation;
+  if (plane && dragging && needleShownInDrag && plane->altitude > 50) {
+    plane->headingAssigned = plane->vectorNeedle->rotation;
     plane->altitudeAssigned = 400;
     plane->hideNeedle();
     plane->flightPhase = "vectors";
@@ -103,5 +109,6 @@ void ControlInterface::MOUSE_UP_handler(const platform::PointerEvent& event) {
   if (plane && needleShowing) plane->vector_mouseUp(pt);
 
   gestureScope_.end();
+  needleAtPress_ = nullptr;
   aircraftMouseUpListener = aircraftMouseOutListener = bgMouseUpListener = bgMouseMove = false;
 }

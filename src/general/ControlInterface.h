@@ -41,4 +41,7 @@ class ControlInterface {
 
   platform::Scope gestureScope_;  // the move hook and the flight watch of one gesture
   platform::Connection moveConnection_;
+  // The aircraft's needle clip at the press: each showing makes a new clip, so a release
+  // that finds the same clip (or none) comes from a drag that never showed a needle.
+  std::shared_ptr<platform::DisplayObject> needleAtPress_;
 };

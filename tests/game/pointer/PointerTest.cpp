@@ -344,6 +344,48 @@ TEST_F(Pointer, AReleaseNearTheAircraftWithTheNeedleHiddenOnlyMaintainsDirection
   EXPECT_TRUE(readBacks.empty());
 }
 
+// A drag whose aircraft never showed a needle (armed above 50, started at 22 px while it
+// was low, so within 30 px on both axes) has no heading to give: its release leaves
+// heading, altitude, phase and label as they were, also when a needle of an earlier drag
+// still hangs on the aircraft.
+TEST_F(Pointer, ADragThatNeverShowedANeedleChangesNothingAtTheRelease) {
+  auto l = start();
+  auto a = at(*l, 5, 300, 400, 300, "inbound");
+  auto dragWithoutNeedle = [&] {
+    press(300, 400);
+    a->altitude = 40;
+    move(322, 400);
+    ASSERT_FALSE(a->needlePresent);
+    a->altitude = 300;
+    release(322, 400);
+  };
+  a->headingAssigned = 45;
+  a->altitudeAssigned = 1000;
+  auto plan = a->flightPlan;
+  dragWithoutNeedle();
+  EXPECT_EQ(a->headingAssigned, 45);
+  EXPECT_EQ(a->altitudeAssigned, 1000);
+  EXPECT_EQ(a->flightPhase, "inbound");
+  EXPECT_EQ(a->flightPlan, plan);
+  EXPECT_FALSE(a->textfield);
+  EXPECT_TRUE(readBacks.empty());
+  EXPECT_FALSE(l->panel);
+
+  press(300, 400);
+  move(300, 600);  // a needle pointing down
+  release(300, 600);
+  ASSERT_EQ(a->headingAssigned, 180);
+  a->headingAssigned = 45;
+  a->altitudeAssigned = 1000;
+  readBacks.clear();
+  dragWithoutNeedle();  // the earlier needle gives no heading
+  EXPECT_EQ(a->headingAssigned, 45);
+  EXPECT_EQ(a->altitudeAssigned, 1000);
+  ASSERT_TRUE(a->textfield);
+  EXPECT_EQ(a->textfield->text, "HOLD HEADING");
+  EXPECT_TRUE(readBacks.empty());
+}
+
 TEST_F(Pointer, ComingBackWithinTwentyPixelsMakesTheReleaseATap) {
   auto l = start();
   auto a = at(*l, 5, 300, 400, 300, "vectors");
