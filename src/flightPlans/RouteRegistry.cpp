@@ -85,32 +85,12 @@ RouteRegistry::Factory plain() {
   return [](Aircraft& a, const RouteArgs&) -> FlightPlan::Ptr { return std::make_shared<T>(a); };
 }
 
-// Stand-in for an apron route that is not built yet: on its first frame it books the
-// arrival where the apron route would (airports 1 to 3) and returns the slot to the pool,
-// so that the rest of a shift can be played.
-class ApronStandIn : public Route {
- public:
-  ApronStandIn(Aircraft& aircraft, int airport, std::string name)
-      : Route(aircraft, airport, std::move(name)) {
-    everyFrame({}, {[](Route& r) {
-                  if (r.airport() <= 3) r.run({book("arrival")});
-                  r.run({recycleAircraft()});
-                }});
-  }
-};
-
 // Airport 3's apron departures also take the loading time and whether it runs.
 template <class T>
 RouteRegistry::Factory withLoading() {
   return [](Aircraft& a, const RouteArgs& args) -> FlightPlan::Ptr {
     return std::make_shared<T>(a, args.delay.value_or(T::loadingTime),
                                args.loadingAnimation.value_or(true));
-  };
-}
-
-RouteRegistry::Factory standIn(int airport, const std::string& name) {
-  return [airport, name](Aircraft& a, const RouteArgs&) -> FlightPlan::Ptr {
-    return std::make_shared<ApronStandIn>(a, airport, name);
   };
 }
 
@@ -122,11 +102,6 @@ RouteRegistry build() {
   r.add(RouteRegistry::anyAirport, "Hold", plain<Hold>());
 
   // Stand-ins first: a real route registered below replaces its stand-in.
-  const std::pair<int, const char*> aprons[] = {
-      {1, "Apron1_arrival"}, {1, "Apron2_arrival"}, {1, "Apron3_arrival"},
-      {2, "Apron1_arrival"}, {2, "Apron2_arrival"}, {3, "Apron1_arrival"},
-      {3, "Apron2_arrival"}, {4, "Apron1_arrival"}, {6, "Apron1_arrival"}};
-  for (auto& [airport, name] : aprons) r.add(airport, name, standIn(airport, name), true);
   for (int airport : {1, 2, 3, 5}) {
     auto heliDeparture = [airport](Aircraft& a, const RouteArgs&) -> FlightPlan::Ptr {
       return std::make_shared<HelicopterDepartureStandIn>(a, airport);
