@@ -260,6 +260,9 @@ void Aircraft::recycle() {
   if (body) {
     body->stop();  // its frame actions check the flight number, so an old wreck is inert
     body->removeFromParent();
+    // The wreck is no picture of the next flight: dropped, so that nothing turns or frames
+    // it before the next livery arrives.
+    if (body->asset().name == explosionAsset) body.reset();
   }
   hideNeedle();
   if (loadingAnimationOn || loadingBar) removeLoadingAnimation();

@@ -162,6 +162,11 @@ const AssetInfo& Catalog::get(const std::string& name) const {
   return placeholders_.emplace(name, std::move(p)).first->second;
 }
 
+void Catalog::noteFrameFault(const std::string& fault) const {
+  if (!frameFaults_.insert(fault).second) return;
+  if (log_) log_->write("catalog: " + fault);
+}
+
 std::string Catalog::imagePath(const AssetInfo& a, int image) const {
   if (image < 0 || image >= static_cast<int>(a.images.size())) return "";
   const std::filesystem::path p(a.images[static_cast<size_t>(image)]);

@@ -93,12 +93,19 @@ class Catalog {
   const std::set<std::string>& requested() const { return requested_; }
   const std::set<std::string>& missing() const { return missing_; }
 
+  // A frame request a clip of a catalog asset could not honour: a frame number outside the
+  // asset's frames or a label it lacks. Recorded (and logged) once per distinct fault, so a
+  // test can ask that none happened; the clip itself still clamps or ignores the request.
+  void noteFrameFault(const std::string& fault) const;
+  const std::set<std::string>& frameFaults() const { return frameFaults_; }
+
  private:
   Log* log_;
   std::string folder_;
   std::map<std::string, AssetInfo> assets_;
   mutable std::set<std::string> requested_;
   mutable std::set<std::string> missing_;
+  mutable std::set<std::string> frameFaults_;
   mutable std::map<std::string, AssetInfo> placeholders_;
 };
 

@@ -4,7 +4,19 @@
 
 namespace platform {
 
-Clip::Clip(const Catalog& catalog, const std::string& assetName) : asset_(&catalog.get(assetName)) {}
+Clip::Clip(const Catalog& catalog, const std::string& assetName)
+    : catalog_(&catalog), asset_(&catalog.get(assetName)) {}
+
+void Clip::checkFrame(int frame, const char* what) const {
+  if (asset_->placeholder || (frame >= 1 && frame <= asset_->frameCount())) return;
+  catalog_->noteFrameFault("\"" + asset_->name + "\": " + what + " frame " + std::to_string(frame) +
+                           " of " + std::to_string(asset_->frameCount()));
+}
+
+void Clip::checkLabel(const std::string& label) const {
+  if (asset_->placeholder || asset_->frameOfLabel(label)) return;
+  catalog_->noteFrameFault("\"" + asset_->name + "\": no label \"" + label + "\"");
+}
 
 int Clip::totalFrames() const {
   return asset_->placeholder ? std::max(asset_->frameCount(), usedFrames_) : asset_->frameCount();
@@ -30,10 +42,12 @@ void Clip::gotoAndPlay(int frame) {
 }
 
 void Clip::gotoAndStop(const std::string& label) {
+  checkLabel(label);
   if (const int f = asset_->frameOfLabel(label)) gotoAndStop(f);
 }
 
 void Clip::gotoAndPlay(const std::string& label) {
+  checkLabel(label);
   if (const int f = asset_->frameOfLabel(label)) gotoAndPlay(f);
 }
 
@@ -48,6 +62,7 @@ void Clip::prevFrame() {
 }
 
 void Clip::addFrameAction(int frame, std::function<void()> fn) {
+  checkFrame(frame, "an action on");
   if (asset_->placeholder) usedFrames_ = std::max(usedFrames_, frame);
   if (fn)
     actions_[frame] = std::move(fn);
@@ -65,6 +80,7 @@ void Clip::step() {
 // the clip and the action are kept alive until it returns.
 void Clip::enterFrame(int frame) {
   if (asset_->placeholder) usedFrames_ = std::max(usedFrames_, frame);
+  checkFrame(frame, "went to");
   frame = std::clamp(frame, 1, totalFrames());
   if (frame == frame_) return;
   frame_ = frame;

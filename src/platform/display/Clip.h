@@ -5,7 +5,9 @@
 // wraps from its last frame to frame 1. An action may remove or destroy its own clip.
 // A new clip rests on frame 1 and does not play until play() is called. Frame numbers
 // outside 1..totalFrames() are clamped; a go-to of the frame already shown, or of an
-// unknown label, runs no action (so an action may safely go to its own frame).
+// unknown label, runs no action (so an action may safely go to its own frame). A go-to of
+// a frame outside the asset's frames, a frame action beyond them, or a go-to of a label the
+// asset lacks is noted to the catalog (Catalog::frameFaults), naming the asset.
 //
 // A clip of a placeholder (a name missing from the catalog) has as many frames as the
 // code uses: the highest frame it went to or gave an action, so that game logic runs the
@@ -51,6 +53,10 @@ class Clip : public DisplayObject {
 
  private:
   void enterFrame(int frame);
+  // Notes a request beyond the art to the catalog; placeholders take every frame.
+  void checkFrame(int frame, const char* what) const;
+  void checkLabel(const std::string& label) const;
+  const Catalog* catalog_;
   const AssetInfo* asset_;
   int frame_ = 1;
   bool playing_ = false;

@@ -148,3 +148,37 @@ TEST_F(ClipTest, AnUnknownAssetGivesAPlaceholderLoggedOnce) {
   EXPECT_EQ(catalog.requested(), (std::set<std::string>{"lamp", "nowhere"}));
   EXPECT_EQ(catalog.missing(), (std::set<std::string>{"nowhere"}));
 }
+
+TEST_F(ClipTest, RequestsBeyondTheArtAreNotedToTheCatalogOnce) {
+  auto c = make();
+  c->gotoAndStop(4);
+  c->gotoAndPlay("blink");
+  c->addFrameAction(1, [] {});
+  c->nextFrame();
+  c->nextFrame();  // stays on the last frame: not a request beyond it
+  EXPECT_TRUE(catalog.frameFaults().empty());
+
+  c->gotoAndStop(7);
+  c->gotoAndStop(7);
+  c->gotoAndPlay(0);
+  c->gotoAndStop("dark");
+  c->addFrameAction(9, [] {});
+  EXPECT_EQ(catalog.frameFaults(), (std::set<std::string>{
+                                       "\"lamp\": went to frame 7 of 4",
+                                       "\"lamp\": went to frame 0 of 4",
+                                       "\"lamp\": no label \"dark\"",
+                                       "\"lamp\": an action on frame 9 of 4",
+                                   }));
+  int lines = 0;
+  for (const auto& l : log.lines())
+    if (l.find("frame 7 of 4") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(c->currentFrame(), 1);  // still clamped
+
+  // A placeholder takes any frame and has no labels to miss: missing() tells of it instead.
+  auto p = std::make_shared<Clip>(catalog, "no art yet");
+  p->gotoAndStop(5);
+  p->gotoAndStop("anything");
+  p->addFrameAction(8, [] {});
+  EXPECT_EQ(catalog.frameFaults().size(), 4u);
+}
