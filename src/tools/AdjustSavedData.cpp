@@ -72,8 +72,13 @@ void AdjustSavedData::earnings(double value) {
 void AdjustSavedData::checkAirportSafety(Level& p, int level) {
   if (UserProfile::levelKey(level).empty()) return;
   bool awarded = false;
+  bool done = false;  // a match that already holds the award ends the whole operation
   forMatches(false, [&](UserProfile& stored) {
-    if (stored.flag(UserProfile::kSafeAirport, level)) return;
+    if (done) return;
+    if (stored.flag(UserProfile::kSafeAirport, level)) {
+      done = true;
+      return;
+    }
     double moves = stored.number(UserProfile::kMovements, level);
     double crashes = stored.number(UserProfile::kMishaps, level);
     if (moves >= 125 && moves >= 50 * crashes) {
