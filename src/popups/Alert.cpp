@@ -27,10 +27,10 @@ Alert::Alert(Level& level, bool tut, const std::string& t, double px, double py)
   okayButton->y = 45;
   addChild(okayButton);
   skipTutorialButton = std::make_shared<platform::Clip>(catalog, "SkipTutorialArea");
-  // Over the "skip tutorial" label in the lower right corner of the tutorial look.
+  // Over the "skip tutorial" label in the lower right corner of the tutorial look; the
+  // plain look has the same press area in the same corner (it skips and then closes).
   skipTutorialButton->x = 80;
   skipTutorialButton->y = 66;
-  skipTutorialButton->visible = tutorial;
   addChild(skipTutorialButton);
   x = px;
   y = py;

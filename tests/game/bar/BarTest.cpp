@@ -7,6 +7,7 @@
 
 #include "game/level/LevelFixture.h"
 #include "general/InfoBar.h"
+#include "general/Tutorial.h"
 #include "popups/Alert.h"
 #include "popups/Alert_quit.h"
 #include "popups/Popup.h"
@@ -423,12 +424,40 @@ TEST_F(Bar, TheSkipLabelOfATutorialAlertTakesThePress) {
   EXPECT_FALSE(l->alert);
 
   main->tutorial_skip = false;
-  l->openAlert(false, "game over");  // the plain look has no skip control
+  l->openAlert(false, "game over");  // the plain look has the press area in the same corner
   hp.advance(750);
   hp.tap(*main, 512 + 2 * 80, 284 + 2 * 66);
-  EXPECT_FALSE(main->tutorial_skip);
-  EXPECT_TRUE(l->alert);
-  hp.tap(*main, 512, 284 + 2 * 45);  // its OK
+  EXPECT_TRUE(main->tutorial_skip);
+  EXPECT_EQ(l->closedWith, "showProfile");  // and then does what its OK does
+}
+
+// On both looks the skip area ends an active tutorial while one exists, sets the run's skip
+// flag and then does what OK does.
+TEST_F(Bar, ThePlainLookOfAChallengeResultSkipsAndLeavesForTheChallenges) {
+  main->isChallenge = true;
+  main->level = 3;
+  main->currentProfile.setNumber(UserProfile::kUnlocks, 4, -1);  // a tutorial exists
+  auto l = start();
+  l->tutorial = std::make_shared<Tutorial>(*l);
+  ASSERT_TRUE(l->tutorial->tutorialActive);
+  l->openAlert(false, "\nChallenge failed.  Try again?");
+  ASSERT_TRUE(l->alert->tutorialExists);
+  hp.advance(750);
+  hp.tap(*main, 512 + 2 * 80, 284 + 2 * 66);
+  EXPECT_FALSE(l->tutorial->tutorialActive);
+  EXPECT_TRUE(main->tutorial_skip);
+  EXPECT_EQ(l->closedWith, "challenges");
+}
+
+TEST_F(Bar, ThePlainLookWithoutATutorialStillSetsTheSkipFlagAndCloses) {
+  main->level = 6;  // after airport 6 no tutorial exists
+  auto l = start();
+  l->tutorial = std::make_shared<Tutorial>(*l);
+  l->openAlert(false, "game over");
+  EXPECT_FALSE(l->alert->tutorialExists);
+  l->alert->skipTutorial();
+  EXPECT_TRUE(l->tutorial->tutorialActive);  // not ended: none exists
+  EXPECT_TRUE(main->tutorial_skip);
   EXPECT_EQ(l->closedWith, "showProfile");
 }
 
