@@ -127,6 +127,51 @@ void AirportShift::randomlyChooseAircraftType(Aircraft& aircraft, const std::str
   aircraft.setAircraftType(airports::carrierLivery(Tools::draw(platform().random, 10)));
 }
 
+void AirportShift::showAndSaveAchievements() {
+  Level::showAndSaveAchievements();
+  if (isClosed()) return;
+  Main& m = main();
+  UserProfile& current = m.currentProfile;
+  auto data = m.storeData();
+  if (!current || !data) return;
+  auto list = data->get("savedProfileArray").asList();
+  if (!list) return;
+
+  // The challenges show airport 3's texts; airport 1 and airport 4 word theirs apart.
+  const int textsOf = isChallengeLevel() ? 3 : airportNumber_;
+  const char* hundred = textsOf == 1   ? "\nAchievement award:\n100 planes moved!"
+                        : textsOf == 4 ? "\nAchievement Award:100 Planes Moved!"
+                                       : "\nAchievement Award:\n100 Planes Moved!";
+  const char* twoFifty = textsOf == 1 ? "Achievement award:\n250 planes moved!" : "Achievement Award:\n250 Planes Moved!";
+  const int n = airportNumber_;
+  const int moved = arrivals + departures;
+  double tier = 0;
+  for (double t : {2000000.0, 1000000.0, 500000.0, 250000.0})
+    if (salary >= t) {
+      tier = t;
+      break;
+    }
+
+  const std::string id = current.LastPlayed();
+  for (size_t i = 0; i < list->items.size(); ++i) {
+    auto record = list->items[i].asRecord();
+    if (!record || record->get(UserProfile::kLastPlayed).asString() != id) continue;
+    UserProfile stored = UserProfile::of(record);
+    for (const auto& [mark, text] : {std::pair<int, const char*>{100, hundred}, {250, twoFifty}}) {
+      if (moved != mark) continue;
+      openPopup(text, "supervisor_happy");
+      if (stored.number(UserProfile::kMaxPlanesMoved, n) < mark) {
+        stored.setNumber(UserProfile::kMaxPlanesMoved, n, mark);
+        current.setNumber(UserProfile::kMaxPlanesMoved, n, mark);
+      }
+    }
+    if (tier > 0 && tier > stored.number(UserProfile::kMaxEarned, n)) {
+      stored.setNumber(UserProfile::kMaxEarned, n, tier);
+      current.setNumber(UserProfile::kMaxEarned, n, tier);
+    }
+  }
+}
+
 void AirportShift::makeSmoke(double x, double y) {
   if (isClosed() || (airportNumber_ != 3 && !isChallengeLevel())) return;
   auto smoke = std::make_shared<platform::Clip>(platform().catalog, "Smoke");

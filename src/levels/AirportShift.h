@@ -32,6 +32,9 @@ class AirportShift : public Level {
   void oneSecondEvent() override;
   void close(const std::string& key) override;
   void establishInitialActivity() override;
+  // The base awards, then the 100 and 250 movement awards and the salary tier of the
+  // airport, recorded in the stored record and the profile in play (no flush of its own).
+  void showAndSaveAchievements() override;
   // Airport 3 and every challenge: a spray puff just above bg at (x, y).
   void makeSmoke(double x, double y) override;
   // Airport 5: a drawn carrier type for the runway keys "28", "29" and "30"; elsewhere,

@@ -129,6 +129,12 @@ std::shared_ptr<Level> make(Main& m) {
   return std::make_shared<L>(m);
 }
 
+std::shared_ptr<Level> makeAirport(Main& m, int airport) {
+  std::shared_ptr<Level> (*makers[])(Main&) = {make<Level1>, make<Level2>, make<Level3>,
+                                               make<Level4>, make<Level5>, make<Level6>};
+  return makers[airport - 1](m);
+}
+
 }  // namespace
 
 // The two opening arrivals of each airport start at the altitude its table gives (airports
@@ -136,9 +142,7 @@ std::shared_ptr<Level> make(Main& m) {
 TEST_P(OpeningAltitudes, BothOpeningArrivalsStartAtTheirAltitude) {
   const OpeningCase c = GetParam();
   main->level = c.airport;
-  std::shared_ptr<Level> (*makers[])(Main&) = {make<Level1>, make<Level2>, make<Level3>,
-                                               make<Level4>, make<Level5>, make<Level6>};
-  auto l = makers[c.airport - 1](*main);
+  auto l = makeAirport(*main, c.airport);
   main->addChild(l);
   const double expected[] = {c.altitude0, c.altitude1};
   for (int slot = 0; slot < 2; ++slot) {
@@ -158,3 +162,78 @@ INSTANTIATE_TEST_SUITE_P(Airports, OpeningAltitudes,
                          [](const ::testing::TestParamInfo<OpeningCase>& i) {
                            return "airport" + std::to_string(i.param.airport);
                          });
+
+namespace {
+
+struct AwardCase {
+  const char* name;
+  int airport;
+  bool challenge;   // Challenge11 on airport 1, Challenge1 on airport 3
+  int moved;
+  double salary;
+  double storedMaxPlanes, storedMaxEarned;
+  const char* popup;  // "" for none
+  double maxPlanes, maxEarned;
+};
+
+class Awards : public AirportHooks, public ::testing::WithParamInterface<AwardCase> {};
+
+}  // namespace
+
+// After each movement the airport records its 100 and 250 marks and its salary tier in the
+// stored record and in the profile in play, never lowering what is stored.
+TEST_P(Awards, MarksAndTiersAreRecordedInBothCopies) {
+  const AwardCase c = GetParam();
+  // A stored record apart from the profile in play, found by its LastPlayed text.
+  UserProfile stored(hp.platform().date);
+  stored.setLastPlayed(main->currentProfile.LastPlayed());
+  stored.setNumber(UserProfile::kMaxPlanesMoved, c.airport, c.storedMaxPlanes);
+  stored.setNumber(UserProfile::kMaxEarned, c.airport, c.storedMaxEarned);
+  main->profileArray->items = {stored.record()};
+  main->currentProfile.setNumber(UserProfile::kMaxPlanesMoved, c.airport, c.storedMaxPlanes);
+  main->currentProfile.setNumber(UserProfile::kMaxEarned, c.airport, c.storedMaxEarned);
+  ASSERT_FALSE(stored.sameRecord(main->currentProfile));
+
+  main->level = c.airport;
+  std::shared_ptr<Level> l;
+  if (c.challenge) l = c.airport == 1 ? make<Challenge11>(*main) : make<Challenge1>(*main);
+  else l = makeAirport(*main, c.airport);
+  main->addChild(l);
+  std::vector<std::string> popups;
+  l->observer = [&](const std::string& call, const std::vector<std::string>& args) {
+    if (call == "openPopup" && args.at(1) == "supervisor_happy") popups.push_back(args.at(0));
+  };
+  l->arrivals = c.moved - c.moved / 2;
+  l->departures = c.moved / 2;
+  l->salary = c.salary;
+  l->showAndSaveAchievements();
+
+  std::vector<std::string> expected;
+  if (*c.popup) expected.push_back(c.popup);
+  EXPECT_EQ(popups, expected);
+  for (const UserProfile* copy : {&stored, &main->currentProfile}) {
+    EXPECT_EQ(copy->number(UserProfile::kMaxPlanesMoved, c.airport), c.maxPlanes);
+    EXPECT_EQ(copy->number(UserProfile::kMaxEarned, c.airport), c.maxEarned);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Awards,
+    ::testing::Values(
+        AwardCase{"HundredAtAirport3", 3, false, 100, 0, -1, 0, "\nAchievement Award:\n100 Planes Moved!", 100, 0},
+        AwardCase{"TwoFiftyRaisesAHundred", 3, false, 250, 0, 100, 0, "Achievement Award:\n250 Planes Moved!", 250, 0},
+        AwardCase{"AHundredKeepsAStored250", 3, false, 100, 0, 250, 0, "\nAchievement Award:\n100 Planes Moved!", 250, 0},
+        AwardCase{"NoMarkAt101", 3, false, 101, 0, 0, 0, "", 0, 0},
+        AwardCase{"HundredTextOfAirport1", 1, false, 100, 0, 0, 0, "\nAchievement award:\n100 planes moved!", 100, 0},
+        AwardCase{"TwoFiftyTextOfAirport1", 1, false, 250, 0, 0, 0, "Achievement award:\n250 planes moved!", 250, 0},
+        AwardCase{"HundredTextOfAirport4", 4, false, 100, 0, 0, 0, "\nAchievement Award:100 Planes Moved!", 100, 0},
+        AwardCase{"HundredTextOfAirport6", 6, false, 100, 0, 0, 0, "\nAchievement Award:\n100 Planes Moved!", 100, 0},
+        AwardCase{"TierBelowTheFirst", 2, false, 7, 249999, 0, 0, "", 0, 0},
+        AwardCase{"TierAtExactly250000", 2, false, 7, 250000, 0, 0, "", 0, 250000},
+        AwardCase{"HighestTierReached", 5, false, 7, 1500000, 0, 250000, "", 0, 1000000},
+        AwardCase{"TopTier", 5, false, 7, 2000000, 0, 0, "", 0, 2000000},
+        AwardCase{"AStoredHigherTierStays", 6, false, 7, 600000, 0, 1000000, "", 0, 1000000},
+        AwardCase{"ChallengeOnAirport1WritesLevel1WithAirport3sText", 1, true, 100, 500000, 0, 0,
+                  "\nAchievement Award:\n100 Planes Moved!", 100, 500000},
+        AwardCase{"ChallengeOnAirport3", 3, true, 250, 0, 0, 0, "Achievement Award:\n250 Planes Moved!", 250, 0}),
+    [](const ::testing::TestParamInfo<AwardCase>& i) { return std::string(i.param.name); });
