@@ -21,6 +21,7 @@
 #include "levels/Level.h"
 #include "panels/PanelSuper.h"
 #include "platform/display/Catalog.h"
+#include "platform/display/Stage.h"
 #include "popups/Alert.h"
 #include "popups/Alert_quit.h"
 #include "popups/Popup.h"
@@ -344,5 +345,25 @@ TEST(ArtCoverage, AWreckBackInThePoolTakesNoHeadingFrameBeforeItsNextLivery) {
   a->setAircraftType("B737_blue");
   h.frames(2);
   EXPECT_EQ(a->body->asset().name, "B737_blue");
+  expectArtFits(h);
+}
+
+TEST(ArtCoverage, TheDeviceRoadWithItsBackKeyInAShift) {
+  GameHarness h({.device = true});
+  startWithProfile(h);
+  auto level = startShift(h, "level2");
+  ASSERT_TRUE(level);
+  playTraffic(h, *level, 20000);
+  for (int key : {platform::keys::Back, platform::keys::Escape, platform::keys::Digit1}) {
+    h.key(key);
+    h.advance(1000);
+  }
+  auto& life = h.headless().lifecycle();
+  life.backKey.emit();
+  h.advance(1000);
+  life.deactivated.emit();
+  h.advance(1000);
+  life.activated.emit();
+  h.advance(1000);
   expectArtFits(h);
 }
