@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -65,6 +67,15 @@ std::string SdlApp::findAssetFolder(const std::string& explicitFolder) {
   return first.empty() ? "assets" : first;
 }
 
+WindowSize fitWindow(int width, int height, int screenWidth, int screenHeight) {
+  if (width <= 0 || height <= 0 || screenWidth <= 0 || screenHeight <= 0) return {width, height};
+  double scale = std::min({1.0, static_cast<double>(screenWidth) / width,
+                           static_cast<double>(screenHeight) / height});
+  if (scale >= 1.0) return {width, height};
+  return {std::max(1, static_cast<int>(std::floor(width * scale))),
+          std::max(1, static_cast<int>(std::floor(height * scale)))};
+}
+
 SdlApp::SdlApp(SdlAppOptions options)
     : options_(std::move(options)), random_(clockSeed()), catalog_(&log_) {
   assetFolder_ = findAssetFolder(options_.assetFolder);
@@ -81,8 +92,12 @@ SdlApp::SdlApp(SdlAppOptions options)
     TTF_Init();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (kDevice) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    WindowSize size{options_.width, options_.height};
+    SDL_Rect usable{};
+    if (!kDevice && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+      size = fitWindow(options_.width, options_.height, usable.w, usable.h);
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.width, options_.height, flags);
+                               size.width, size.height, flags);
     if (!window_) log_.write(std::string("sdl: cannot open a window: ") + SDL_GetError());
     SDL_StopTextInput();  // started again while a text field has the focus
   }

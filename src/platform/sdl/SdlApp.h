@@ -29,6 +29,15 @@ struct SdlAppOptions {
   std::function<void()> onFirstFrame;
 };
 
+// The largest window of the requested shape, at most width x height, that fits a screen
+// of screenWidth x screenHeight, so that a desktop smaller than the design shows the whole
+// field; an unknown screen (a side of 0 or less) keeps the request.
+struct WindowSize {
+  int width;
+  int height;
+};
+WindowSize fitWindow(int width, int height, int screenWidth, int screenHeight);
+
 class SdlApp {
  public:
   explicit SdlApp(SdlAppOptions options = {});
