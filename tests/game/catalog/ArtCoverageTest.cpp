@@ -96,9 +96,9 @@ std::shared_ptr<Aircraft> placeOnVectors(Level& level, const std::string& livery
     a = level.aircraftArray.back();
     a->recycle();
   }
-  a->active = true;
   auto plan = createRoute("Vectors", *a);
   if (!plan) return nullptr;
+  a->active = true;
   a->manipulateAircraft(plan, "vectors", x, y, 200, 200, 90, 200, altitude, altitude);
   a->setAircraftType(livery);
   return a;
