@@ -546,13 +546,13 @@ SHADOWS = [  # (span, length, fuselage half-width, wing position)
 def shadow_sheet():
     parts = []
     cell = SHADOW_CELL
-    for i, spec in enumerate(SHADOWS):
+    for i, shadow in enumerate(SHADOWS):
         cx, cy = cell * i + cell / 2, cell / 2
-        if spec is None:
+        if shadow is None:
             parts.append(f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="11.5"/>'
                          f'<rect x="{fmt(cx - 1)}" y="{fmt(cy)}" width="2" height="13" rx="1"/>')
             continue
-        span, length, w, wing = spec
+        span, length, w, wing = shadow
         top = cy - length / 2
         wy = top + length * wing
         half = span / 2

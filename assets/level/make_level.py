@@ -280,9 +280,9 @@ def airport_runways():
     background script's own calls, so the scopes show the field the player sees."""
     import importlib.util
     path = os.path.join(HERE, "..", "airports", "make_airports.py")
-    spec = importlib.util.spec_from_file_location("make_airports", path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    loader_info = importlib.util.spec_from_file_location("make_airports", path)
+    mod = importlib.util.module_from_spec(loader_info)
+    loader_info.loader.exec_module(mod)
     found = {}
 
     def runway(p, a, b, before, after, **_):

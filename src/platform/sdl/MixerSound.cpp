@@ -131,12 +131,12 @@ Sample& MixerSound::State::sample(const std::string& name) {
         write("sound: cannot load " + path + ": " + Mix_GetError());
       }
     } else {
-      SDL_AudioSpec spec;
+      SDL_AudioSpec wav;
       Uint8* buf = nullptr;
       Uint32 len = 0;
-      if (SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
-        double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
-        if (spec.freq > 0 && frameBytes > 0) s.lengthMs = len / frameBytes * 1000.0 / spec.freq;
+      if (SDL_LoadWAV(path.c_str(), &wav, &buf, &len)) {
+        double frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8.0 * wav.channels;
+        if (wav.freq > 0 && frameBytes > 0) s.lengthMs = len / frameBytes * 1000.0 / wav.freq;
         SDL_FreeWAV(buf);
       } else {
         write("sound: cannot measure " + path + ": " + SDL_GetError());
