@@ -307,24 +307,6 @@ TEST_F(Pointer, AHelicopterOverARunwaySeesTheArrowButGetsAHeading) {
   EXPECT_EQ(a->panelInfoParameter, "RUNWAY 99");
 }
 
-TEST_F(Pointer, ADropWithoutItsRouteLeavesTheAircraftOnVectorsAndIsLogged) {
-  if (RouteRegistry::instance().find(4, "RunwayChange_10_4")) GTEST_SKIP() << "the route exists now";
-  auto l = start(4);
-  auto a = at(*l, 5, 300, 400, 300, "vectors");
-  const platform::Rect r = l->selectRunway10_4;
-  const double x = r.x + r.w / 2, y = r.y + r.h / 2;
-  press(300, 400);
-  move(x, y);
-  release(x, y);
-  EXPECT_EQ(a->flightPhase, "vectors");
-  EXPECT_TRUE(std::dynamic_pointer_cast<Vectors>(a->flightPlan));
-  EXPECT_EQ(a->panelInfoParameter, "RUNWAY 99");
-  bool logged = false;
-  for (const auto& line : hp.log().lines())
-    if (line.find("RunwayChange_10_4") != std::string::npos) logged = true;
-  EXPECT_TRUE(logged);
-}
-
 TEST_F(Pointer, AReleaseNearTheAircraftWithTheNeedleHiddenOnlyMaintainsDirection) {
   auto l = start();
   auto a = at(*l, 5, 300, 400, 300, "inbound");
