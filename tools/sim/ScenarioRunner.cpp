@@ -16,6 +16,7 @@
 #include "general/Main.h"
 #include "levels/Level.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tools/UserProfile.h"
 
 namespace sim {
 
@@ -74,6 +75,10 @@ const std::map<std::string, Command>& commands() {
     plain("possibleEmergency", &Aircraft::possibleEmergency);
     plain("outOfFuel", &Aircraft::outOfFuel);
     t["requestTaxi"] = [](Aircraft& a, const json& c) { a.requestTaxi(c.value("runway", std::string())); };
+    // A drag released at (x, y): a runway, helipad or float-base drop, else a heading.
+    t["drop"] = [](Aircraft& a, const json& c) {
+      a.vector_mouseUp({c.at("x").get<double>(), c.at("y").get<double>()});
+    };
     return t;
   }();
   return table;
@@ -112,6 +117,21 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
 
     auto main = std::make_shared<Main>(hp.platform());
     hp.stage().addChild(main);
+    if (sc.contains("levelStyle")) main->levelStyle = sc.at("levelStyle").get<int>();
+    if (sc.contains("trafficIntensity")) main->trafficIntensity = sc.at("trafficIntensity").get<double>();
+    if (sc.contains("profile")) {
+      // The profile in play, also the one stored profile (the awards are written to it).
+      const json& pr = sc.at("profile");
+      UserProfile profile(hp.platform().date);
+      if (auto character = text(pr, "character")) profile.setProfile(*character);
+      if (auto rank = text(pr, "rank")) profile.setRank(*rank);
+      const json unlocks = pr.value("unlocks", json::object());
+      for (auto it = unlocks.begin(); it != unlocks.end(); ++it)
+        profile.setNumber(UserProfile::kUnlocks, std::stoi(it.key()), it.value().get<double>());
+      main->currentProfile = profile;
+      main->profileArray->items.push_back(profile.record());
+      main->storeData()->set("savedProfileArray", main->profileArray);
+    }
     main->nextEvent(main->intro.get(), screen);
     auto level = std::dynamic_pointer_cast<Level>(main->gameState);
     if (!level) {
@@ -128,7 +148,8 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
     };
 
     if (!spawnTimers) {
-      for (auto* t : {&level->primaryAircraft_timer, &level->specialActivity1_timer, &level->specialActivity2_timer})
+      for (auto* t :
+           {&level->primaryAircraft_timer, &level->specialActivity1_timer, &level->specialActivity2_timer})
         if (*t) (*t)->stop();
       // Only the scenario's aircraft fly: the shift's first aircraft return to the pool.
       for (auto& a : level->aircraftArray)
@@ -150,11 +171,16 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
         err << "sim: no plan \"" << planName << "\" at " << screen << "\n";
         return 2;
       }
-      a->manipulateAircraft({.flightPlan = plan, .flightPhase = text(ac, "flightPhase"),
-                             .posX = number(ac, "posX"), .posY = number(ac, "posY"),
-                             .speed = number(ac, "speed"), .speedAssigned = number(ac, "speedAssigned"),
-                             .heading = number(ac, "heading"), .headingAssigned = number(ac, "headingAssigned"),
-                             .altitude = number(ac, "altitude"), .altitudeAssigned = number(ac, "altitudeAssigned")});
+      a->manipulateAircraft({.flightPlan = plan,
+                             .flightPhase = text(ac, "flightPhase"),
+                             .posX = number(ac, "posX"),
+                             .posY = number(ac, "posY"),
+                             .speed = number(ac, "speed"),
+                             .speedAssigned = number(ac, "speedAssigned"),
+                             .heading = number(ac, "heading"),
+                             .headingAssigned = number(ac, "headingAssigned"),
+                             .altitude = number(ac, "altitude"),
+                             .altitudeAssigned = number(ac, "altitudeAssigned")});
       if (auto type = text(ac, "type")) a->setAircraftType(*type);
     }
 

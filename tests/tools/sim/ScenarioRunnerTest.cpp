@@ -113,6 +113,55 @@ TEST(ScenarioRunner, CommandsRunAfterTheirFrameAndCrashesAreReported) {
   EXPECT_EQ(o.events.back(), "# frame 8: crash slot 2");
 }
 
+// A drop on runway 05 at airport 1 needs the profile's progress that opens it; a new
+// hire's first drop opens a tutorial hint, a trainee's does not.
+TEST(ScenarioRunner, TheProfileDecidesWhatADropDoes) {
+  struct Case {
+    const char* profile;
+    const char* plan;  // the plan after the drop
+    bool hint;
+  };
+  const Case cases[] = {
+      {R"({"rank": "Trainee", "unlocks": {"1": 1}})", "RunwayChange_05", false},
+      {R"({"rank": "Trainee"})", "Vectors", false},
+      {R"({"unlocks": {"1": 1}})", "RunwayChange_05", true},
+  };
+  for (const Case& c : cases) {
+    Output o = parse(run(std::string(R"({
+      "screen": "level1", "seed": 3, "frames": 4, "spawnTimers": false, "profile": )") +
+                         c.profile + R"(,
+      "aircraft": [{"slot": 0, "plan": "Vectors", "type": "B737_red", "posX": 300, "posY": 500,
+                    "heading": 90, "headingAssigned": 90, "altitude": 400, "altitudeAssigned": 400,
+                    "flightPhase": "vectors"}],
+      "commands": [{"frame": 1, "slot": 0, "call": "drop", "x": 417, "y": 556}]
+    })"));
+    ASSERT_EQ(o.rows.size(), 4u) << c.profile;
+    EXPECT_EQ(o.rows[1].plan, "Vectors") << c.profile;
+    EXPECT_EQ(o.rows[2].plan, c.plan) << c.profile;
+    bool hint = false;
+    for (const auto& e : o.events) hint = hint || e.find("openAlert true") != std::string::npos;
+    EXPECT_EQ(hint, c.hint) << c.profile;
+  }
+}
+
+// Sudden death: the first crash ends the shift.
+TEST(ScenarioRunner, TheLevelStyleIsSetBeforeTheShiftStarts) {
+  Output o = parse(run(R"({
+    "screen": "level4", "seed": 3, "frames": 200, "spawnTimers": false, "levelStyle": 3,
+    "profile": {"rank": "Trainee"},
+    "aircraft": [{"slot": 0, "plan": "Vectors", "type": "B737_red", "posX": 300, "posY": 300,
+                  "heading": 90, "headingAssigned": 90, "altitude": 300, "altitudeAssigned": 300,
+                  "flightPhase": "vectors"},
+                 {"slot": 1, "plan": "Vectors", "type": "B737_red", "posX": 320, "posY": 300,
+                  "heading": 270, "headingAssigned": 270, "altitude": 300, "altitudeAssigned": 300,
+                  "flightPhase": "vectors"}]
+  })"));
+  std::string all;
+  for (const auto& e : o.events) all += e + "\n";
+  EXPECT_NE(all.find("adjustCount crash"), std::string::npos) << all;
+  EXPECT_NE(all.find("single crash"), std::string::npos) << all;
+}
+
 TEST(ScenarioRunner, BadScenariosAreRefusedWithAReason) {
   EXPECT_NE(run("{not json", 2).find("not JSON"), std::string::npos);
   EXPECT_NE(run(R"({"screen": "nowhere", "frames": 1})", 2).find("nowhere"), std::string::npos);
@@ -121,8 +170,9 @@ TEST(ScenarioRunner, BadScenariosAreRefusedWithAReason) {
             std::string::npos);
   EXPECT_NE(run(R"({"frames": 1, "spawnTimers": false, "aircraft": [{"slot": 40}]})", 2).find("slot 40"),
             std::string::npos);
-  EXPECT_NE(run(R"({"frames": 1, "commands": [{"frame": 0, "slot": 0, "call": "system"}]})", 2).find("system"),
-            std::string::npos);
+  EXPECT_NE(
+      run(R"({"frames": 1, "commands": [{"frame": 0, "slot": 0, "call": "system"}]})", 2).find("system"),
+      std::string::npos);
 }
 
 TEST(ScenarioRunner, NumbersAndArgumentsAreWrittenOneWordEach) {
