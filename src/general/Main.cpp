@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -43,19 +44,19 @@
 
 namespace {
 
-// A feed number: a plain decimal with an optional sign, surrounding blanks allowed;
-// anything else is no number.
+// A feed number: a plain whole decimal within the 32-bit range, with an optional sign,
+// surrounding blanks allowed; anything else (fractions, exponents, huge values) is no number.
 std::optional<double> parseFeedNumber(const std::string& text) {
   size_t b = text.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return std::nullopt;
   size_t e = text.find_last_not_of(" \t\r\n") + 1;
-  double value = 0;
+  int32_t value = 0;
   const char* first = text.data() + b;
   const char* last = text.data() + e;
   // from_chars reads a minus sign but not a plus sign.
   if (*first == '+' && last - first > 1 && first[1] != '-' && first[1] != '+') ++first;
   auto [ptr, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || ptr != last || !std::isfinite(value)) return std::nullopt;
+  if (ec != std::errc() || ptr != last) return std::nullopt;
   return value;
 }
 
@@ -246,7 +247,9 @@ void Main::onNotificationXMLLoadComplete(const platform::HttpResponse& response)
   const std::string numberText = entry.attribute("messageNumber").value();
   const std::optional<double> number = parseFeedNumber(numberText);
   const platform::Value stored = data->get("receivedMessageNumber");
-  if (!number) log.write("Main: feed message number '" + numberText + "' is not a number");
+  if (!number)
+    log.write("Main: feed message number '" + numberText.substr(0, 40) +
+              "' is not a whole number within the 32-bit range; ignored");
   if (number && stored.isNumber() && stored.asNumber() < *number) {
     data->set("receivedMessageNumber", *number);
     notificationWindow = std::make_shared<NotificationWindow>(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Utf8.h"
 #include "platform/display/Stage.h"
 
 namespace platform {
@@ -9,28 +10,6 @@ namespace platform {
 namespace {
 
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Length of the well-formed UTF-8 sequence at s[i], or 0 when the bytes there are not one
-// (overlong forms, surrogates and values past U+10FFFF included).
-size_t sequenceLength(const std::string& s, size_t i) {
-  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = b(i);
-  size_t n;
-  uint32_t cp;
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
-  else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F;
-  else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07;
-  else return 0;
-  if (i + n > s.size()) return 0;
-  for (size_t k = 1; k < n; ++k) {
-    if (!isContinuation(b(i + k))) return 0;
-    cp = (cp << 6) | (b(i + k) & 0x3F);
-  }
-  if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-    return 0;
-  return n;
-}
 
 size_t countChars(const std::string& s) {
   size_t n = 0;
@@ -61,7 +40,7 @@ void TextField::insertText(const std::string& utf8) {
   std::string add;
   size_t room = maxChars == 0 ? SIZE_MAX : (maxChars > countChars(text) ? maxChars - countChars(text) : 0);
   for (size_t i = 0; i < utf8.size() && room > 0;) {
-    const size_t n = sequenceLength(utf8, i);
+    const size_t n = utf8SequenceLength(utf8, i);
     if (n == 0) {
       ++i;
       continue;

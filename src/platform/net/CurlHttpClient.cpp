@@ -19,7 +19,6 @@ struct Transfer {
   std::string body;
   size_t maxBytes = 0;
   bool oversize = false;
-  const std::atomic<bool>* abort = nullptr;
 };
 
 size_t onData(char* data, size_t size, size_t count, void* user) {
@@ -31,10 +30,6 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
   }
   t->body.append(data, n);
   return n;
-}
-
-int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<Transfer*>(user)->abort->load() ? 1 : 0;
 }
 
 void setupOnce() {
@@ -62,8 +57,14 @@ struct CurlHttpClient::Impl {
   bool stopping = false;
   std::atomic<bool> abort{false};
   std::thread worker;
+  // Transfers run on a multi handle so that the destructor can wake a wait on the network
+  // at once (curl_multi_wakeup) instead of waiting for the next progress call.
+  CURLM* multi = nullptr;
 
   Impl(Scheduler& s, Log* l, long t, size_t m) : sched(s), log(l), timeoutMs(t), maxBytes(m) {}
+  ~Impl() {
+    if (multi) curl_multi_cleanup(multi);
+  }
 
   // Hands the answer to the loop; it reaches `done` only while the scope is alive.
   void deliver(Request req, HttpResponse resp) {
@@ -91,16 +92,29 @@ struct CurlHttpClient::Impl {
     }
   }
 
+  // Drives one transfer to its end, or until the client is destroyed.
+  CURLcode run(CURL* h) {
+    if (curl_multi_add_handle(multi, h) != CURLM_OK) return CURLE_FAILED_INIT;
+    while (!abort) {
+      int running = 0;
+      if (curl_multi_perform(multi, &running) != CURLM_OK) return CURLE_FAILED_INIT;
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+        if (msg->msg == CURLMSG_DONE) return msg->data.result;
+      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    return CURLE_ABORTED_BY_CALLBACK;
+  }
+
   HttpResponse perform(const std::string& url) {
     HttpResponse resp;
-    CURL* h = curl_easy_init();
+    CURL* h = multi ? curl_easy_init() : nullptr;
     if (!h) {
       resp.error = "cannot start a transfer";
       return resp;
     }
     Transfer t;
     t.maxBytes = maxBytes;
-    t.abort = &abort;
     char errbuf[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
@@ -118,13 +132,11 @@ struct CurlHttpClient::Impl {
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
 
-    const CURLcode rc = curl_easy_perform(h);
+    const CURLcode rc = run(h);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    curl_multi_remove_handle(multi, h);
     curl_easy_cleanup(h);
 
     resp.status = static_cast<int>(status);
@@ -148,6 +160,7 @@ struct CurlHttpClient::Impl {
 CurlHttpClient::CurlHttpClient(Scheduler& scheduler, Log* log, long timeoutMs, size_t maxBytes)
     : impl_(new Impl(scheduler, log, timeoutMs, maxBytes)) {
   setupOnce();
+  impl_->multi = curl_multi_init();
 }
 
 CurlHttpClient::~CurlHttpClient() {
@@ -157,6 +170,7 @@ CurlHttpClient::~CurlHttpClient() {
     impl_->abort = true;
   }
   impl_->wake.notify_all();
+  if (impl_->multi) curl_multi_wakeup(impl_->multi);
   if (impl_->worker.joinable()) impl_->worker.join();
   delete impl_;
 }

@@ -67,6 +67,7 @@ struct NumberCase {
   double stored;
   bool opens;
   double storedAfter;
+  bool ignored = false;  // logged as no number
 };
 
 class FeedNumbers : public testing::TestWithParam<NumberCase> {};
@@ -77,28 +78,25 @@ TEST_P(FeedNumbers, OnlyANumericallyGreaterNumberCounts) {
               c.stored);
   EXPECT_EQ(run.windowOpen(), c.opens);
   EXPECT_EQ(run.stored(), c.storedAfter);
+  EXPECT_EQ(run.h.headless().log().contains("32-bit range; ignored"), c.ignored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FeedNumbers,
-    testing::Values(NumberCase{"TenAgainstNine", "10", 9, true, 10},
-                    NumberCase{"EqualIsNotNewer", "9", 9, false, 9},
-                    NumberCase{"OlderIsNotNewer", "3", 9, false, 9},
-                    NumberCase{"Fraction", "9.5", 9, true, 9.5},
-                    NumberCase{"Blanks", " 12 ", 9, true, 12},
-                    NumberCase{"NotANumber", "ten", 0, false, 0},
-                    NumberCase{"TrailingText", "12abc", 0, false, 0},
-                    NumberCase{"Empty", " ", 0, false, 0},
-                    NumberCase{"Missing", "", 0, false, 0},
-                    NumberCase{"NotFinite", "inf", 0, false, 0},
-                    NumberCase{"Plus", "+5", 4, true, 5},
-                    NumberCase{"PlusInBlanks", " +12 ", 9, true, 12},
-                    NumberCase{"PlusButOlder", "+3", 4, false, 4},
-                    NumberCase{"Exponent", "1e2", 99, true, 100},
-                    NumberCase{"Minus", "-1", 0, false, 0},
-                    NumberCase{"TwoPlus", "++5", 0, false, 0},
-                    NumberCase{"PlusMinus", "+-5", -9, false, -9},
-                    NumberCase{"PlusAlone", "+", 0, false, 0}),
+    testing::Values(
+        NumberCase{"TenAgainstNine", "10", 9, true, 10}, NumberCase{"EqualIsNotNewer", "9", 9, false, 9},
+        NumberCase{"OlderIsNotNewer", "3", 9, false, 9}, NumberCase{"Fraction", "9.5", 9, false, 9, true},
+        NumberCase{"Blanks", " 12 ", 9, true, 12}, NumberCase{"NotANumber", "ten", 0, false, 0, true},
+        NumberCase{"TrailingText", "12abc", 0, false, 0, true}, NumberCase{"Empty", " ", 0, false, 0, true},
+        NumberCase{"Missing", "", 0, false, 0, true}, NumberCase{"NotFinite", "inf", 0, false, 0, true},
+        NumberCase{"Plus", "+5", 4, true, 5}, NumberCase{"PlusInBlanks", " +12 ", 9, true, 12},
+        NumberCase{"PlusButOlder", "+3", 4, false, 4}, NumberCase{"Exponent", "1e2", 99, false, 99, true},
+        NumberCase{"HugeExponent", "1e308", 0, false, 0, true},
+        NumberCase{"LargestWhole", "2147483647", 9, true, 2147483647},
+        NumberCase{"PastTheRange", "2147483648", 9, false, 9, true},
+        NumberCase{"Hexadecimal", "0x10", 9, false, 9, true}, NumberCase{"LeadingZeros", "010", 9, true, 10},
+        NumberCase{"Minus", "-1", 0, false, 0}, NumberCase{"TwoPlus", "++5", 0, false, 0, true},
+        NumberCase{"PlusMinus", "+-5", -9, false, -9, true}, NumberCase{"PlusAlone", "+", 0, false, 0, true}),
     [](const testing::TestParamInfo<NumberCase>& i) { return std::string(i.param.name); });
 
 struct FailureCase {

@@ -225,13 +225,15 @@ TEST(ProfileRun, AStoreFileCutShortByACrashIsNeverWhatIsReadBack) {
     EXPECT_EQ(storedAt(h.store(), 0).Name(), "Ann");
   }
 
-  // A store file itself cut short (a device that lost power) is set aside, not read.
+  // A store file itself cut short (a device that lost power) is set aside, not read: the
+  // backup of the flush before takes its place.
   {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << good.substr(0, good.size() / 3);
     GameHarness h({.storeFolder = folder.path()});
     h.start();
-    EXPECT_TRUE(h.main().profileArray->items.empty());
-    EXPECT_TRUE(h.store()->get("initialized").asBool());  // set up again
+    ASSERT_EQ(h.main().profileArray->items.size(), 1u);
+    EXPECT_EQ(storedAt(h.store(), 0).Name(), "Ann");
+    EXPECT_TRUE(h.store()->get("initialized").asBool());
     int asideFiles = 0;
     for (const auto& e : fs::directory_iterator(folder.path()))
       if (e.path().filename().string().find(".corrupt-") != std::string::npos) {

@@ -163,6 +163,20 @@ TEST_F(HttpTest, DestroyingTheClientEndsARequestInFlight) {
   EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
 }
 
+TEST_F(HttpTest, QuittingDuringAPendingRequestTakesLessThanAFrame) {
+  // Connected and waiting for an answer, or queued behind one: the client goes at once.
+  for (int queued : {1, 3}) {
+    SCOPED_TRACE(queued);
+    auto client = std::make_unique<CurlHttpClient>(sched, &log);
+    for (int i = 0; i < queued; ++i) client->get(scope, server.url("/slow"), [](const HttpResponse&) {});
+    waitFor([&] { return server.requests() > 0; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto began = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::microseconds(1000000 / 24));
+  }
+}
+
 TEST(Xml, DoctypeIsNotProcessedAndNoCustomEntityIsExpanded) {
   pugi::xml_document doc;
   const std::string text =

@@ -1,14 +1,23 @@
 #include "platform/store/Store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <functional>
+
+#include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
-#include <cmath>
 #include <sstream>
+
+#include <sys/resource.h>
 
 #include "platform/core/Log.h"
 
@@ -24,7 +33,9 @@ std::string readFile(const fs::path& p) {
   return s.str();
 }
 
-void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+void writeFile(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
 
 class StoreTest : public ::testing::Test {
  protected:
@@ -119,36 +130,65 @@ TEST_F(StoreTest, NewStoreOpensEmptyAndFolderIsCreated) {
   EXPECT_FALSE(fs::exists(store->path()));
 }
 
-TEST_F(StoreTest, LeftoverTempFileIsNeverWhatIsRead) {
+TEST_F(StoreTest, LeftoverTemporaryFilesAreNeverReadAndAreRemovedByTheOwner) {
   {
     StoreService service(dir.string(), &log);
     auto store = service.open("S");
     store->data()->set("k", "kept");
     ASSERT_TRUE(store->flush());
-    // A write that was cut off before its rename leaves only the temporary file.
+    // Writes that were cut off before their rename leave only their temporary files.
     writeFile(store->path() + ".tmp", "{\"k\": \"half-writ");
+    writeFile(store->path() + ".tmp-4242-7", "{\"k\": \"half");
+    writeFile(store->backupPath() + ".tmp-4242", "{}");
   }
+  writeFile(dir / "S.json.tmpfile", "not ours");
   StoreService service(dir.string(), &log);
   auto store = service.open("S");
   EXPECT_EQ(store->data()->get("k").asString(), "kept");
+  EXPECT_EQ(filesMatching(R"(S\.(backup\.)?json\.tmp(-.*)?)").size(), 0u);
+  EXPECT_TRUE(fs::exists(dir / "S.json.tmpfile"));
   store->data()->set("k", "new");
   ASSERT_TRUE(store->flush());
-  EXPECT_FALSE(fs::exists(store->path() + ".tmp"));
-  StoreService third(dir.string(), &log);
-  EXPECT_EQ(third.open("S")->data()->get("k").asString(), "new");
+  EXPECT_EQ(filesMatching(R"(.*\.tmp-.*)").size(), 0u);
+  store.reset();
+  service = StoreService(dir.string(), &log);
+  EXPECT_EQ(service.open("S")->data()->get("k").asString(), "new");
 }
 
-TEST_F(StoreTest, FailedFlushIsReportedAndLeavesTheOldFile) {
+TEST_F(StoreTest, FailedFlushIsReportedKeepsTheOldFileAndIsRetriedByTheNextFlush) {
   StoreService service(dir.string(), &log);
   auto store = service.open("S");
   store->data()->set("k", 1);
   ASSERT_TRUE(store->flush());
   const std::string before = readFile(store->path());
-  fs::create_directory(store->path() + ".tmp");  // the temporary file cannot be created
+
+  // A full disk: no file may grow past a few bytes.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = saved;
+  tiny.rlim_cur = 4;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
   store->data()->set("k", 2);
-  EXPECT_FALSE(store->flush());
+  const bool first = store->flush();
+  const bool second = store->flush();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(store->pending());
   EXPECT_TRUE(log.contains("flush failed"));
   EXPECT_EQ(readFile(store->path()), before);
+  EXPECT_EQ(filesMatching(R"(.*\.tmp-.*)").size(), 0u);
+
+  // Nothing else changes; the next flush point writes what the failed ones could not.
+  EXPECT_TRUE(store->flush());
+  EXPECT_FALSE(store->pending());
+  EXPECT_TRUE(log.contains("flushed again after 2 failed"));
+  store.reset();
+  service = StoreService(dir.string(), &log);
+  EXPECT_EQ(service.open("S")->data()->get("k").asNumber(), 2);
 }
 
 TEST_F(StoreTest, UnreadableFileIsKeptAsideAndTheStoreOpensEmpty) {
@@ -218,6 +258,252 @@ TEST_F(StoreTest, NumbersThatAreNotFiniteAreWrittenAsNullAndLogged) {
   auto data = again.open("S")->data();
   EXPECT_TRUE(data->get("bad").isNull());
   EXPECT_EQ(data->get("good").asNumber(), 3);
+}
+
+// A store of three profiles, flushed twice: the main file holds `names`, its backup the
+// same list without the last one.
+std::vector<std::string> flushProfiles(const fs::path& dir, Log& log, const std::vector<std::string>& names) {
+  StoreService service(dir.string(), &log);
+  auto store = service.open("S");
+  auto list = List::make();
+  store->data()->set("savedProfileArray", Value(list));
+  for (const std::string& name : names) {
+    auto profile = Record::make();
+    profile->set("Name", name);
+    list->items.push_back(Value(profile));
+    EXPECT_TRUE(store->flush());
+  }
+  return names;
+}
+
+std::vector<std::string> profileNames(const RecordPtr& data) {
+  std::vector<std::string> out;
+  if (auto list = data->get("savedProfileArray").asList())
+    for (const Value& v : list->items)
+      out.push_back(v.asRecord() ? v.asRecord()->get("Name").asString() : "?");
+  return out;
+}
+
+TEST_F(StoreTest, EachFlushKeepsThePreviousFileAsTheOneBackup) {
+  flushProfiles(dir, log, {"Ana", "Bo", "Cy"});
+  StoreService service(dir.string(), &log);
+  auto store = service.open("S");
+  EXPECT_EQ(profileNames(store->data()), (std::vector<std::string>{"Ana", "Bo", "Cy"}));
+  StoreService other((dir / "other").string(), &log);
+  fs::copy_file(store->backupPath(), dir / "other" / "S.json");
+  auto backup = other.open("S");
+  EXPECT_EQ(profileNames(backup->data()), (std::vector<std::string>{"Ana", "Bo"}));
+  std::vector<fs::path> files = filesMatching(R"(S\..*)");
+  std::set<std::string> names;
+  for (const auto& f : files) names.insert(f.filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"S.json", "S.backup.json", "S.lock"}));
+  EXPECT_FALSE(log.contains("store"));
+}
+
+TEST_F(StoreTest, StoreThatCannotBeParsedFallsBackToItsBackupAndKeepsTheBadFile) {
+  struct Case {
+    const char* what;
+    std::string bad;
+  };
+  const std::vector<Case> cases{
+      {"a number out of range", "{\"initialized\": true, \"receivedMessageNumber\": 1e400}"},
+      {"one byte that is not UTF-8", "{\"savedProfileArray\": [{\"Name\": \"An\xff\"}]}"},
+      {"a lost closing brace", "{\"savedProfileArray\": [{\"Name\": \"Ana\"}]"},
+      {"a number where the record should be", "7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    log.clear();
+    flushProfiles(dir, log, {"Ana", "Bo", "Cy"});
+    writeFile(dir / "S.json", c.bad);
+
+    StoreService service(dir.string(), &log);
+    auto store = service.open("S");
+    EXPECT_EQ(profileNames(store->data()), (std::vector<std::string>{"Ana", "Bo"}));
+    EXPECT_TRUE(log.contains("opened from its backup"));
+    auto aside = filesMatching(R"(S\.corrupt-\d{8}-\d{6}\.json)");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside[0]), c.bad);
+
+    // The first flush after the fallback keeps the good backup; later ones roll it on.
+    const std::string backup = readFile(store->backupPath());
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(readFile(store->backupPath()), backup);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(readFile(store->backupPath()), readFile(store->path()));
+  }
+}
+
+TEST_F(StoreTest, UnreadableBackupIsKeptAsideToo) {
+  flushProfiles(dir, log, {"Ana", "Bo"});
+  writeFile(dir / "S.json", "{");
+  writeFile(dir / "S.backup.json", "{{");
+  StoreService service(dir.string(), &log);
+  auto store = service.open("S");
+  EXPECT_TRUE(store->data()->fields.empty());
+  EXPECT_TRUE(log.contains("opened empty"));
+  ASSERT_EQ(filesMatching(R"(S\.backup\.corrupt-.*\.json)").size(), 1u);
+  EXPECT_EQ(readFile(filesMatching(R"(S\.backup\.corrupt-.*\.json)")[0]), "{{");
+  EXPECT_EQ(filesMatching(R"(S\.corrupt-.*\.json)").size(), 1u);
+}
+
+TEST_F(StoreTest, OnlyRegularFilesWithinTheSizeLimitAreOpened) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  };
+  const std::vector<Case> cases{
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "not a regular file"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
+      {"an oversize file",
+       [](const fs::path& p) {
+         writeFile(p, "{}");
+         fs::resize_file(p, Store::kMaxFileBytes + 1);
+       },
+       "larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    log.clear();
+    c.make(dir / "S.json");
+    const auto began = std::chrono::steady_clock::now();
+    StoreService service(dir.string(), &log);
+    auto store = service.open("S");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+    EXPECT_TRUE(store->data()->fields.empty());
+    EXPECT_TRUE(log.contains(c.reason));
+    EXPECT_EQ(filesMatching(R"(S\.corrupt-.*\.json)").size(), 1u);
+    store->data()->set("k", 1);
+    ASSERT_TRUE(store->flush());
+    EXPECT_TRUE(fs::is_regular_file(dir / "S.json"));
+  }
+}
+
+TEST_F(StoreTest, DataTooLargeToReadBackIsNotWritten) {
+  StoreService service(dir.string(), &log);
+  auto store = service.open("S");
+  store->data()->set("k", 1);
+  ASSERT_TRUE(store->flush());
+  store->data()->set("big", std::string(Store::kMaxFileBytes, 'x'));
+  EXPECT_FALSE(store->flush());
+  EXPECT_TRUE(store->pending());
+  EXPECT_TRUE(log.contains("grown past"));
+  store->data()->erase("big");
+  EXPECT_TRUE(store->flush());
+}
+
+TEST_F(StoreTest, SecondStoreOnOneFileIsReadOnlyUntilTheOwnerCloses) {
+  flushProfiles(dir, log, {"Ana"});
+  StoreService first(dir.string(), &log);
+  auto owner = first.open("S");
+  EXPECT_FALSE(owner->readOnly());
+  log.clear();
+
+  StoreService second(dir.string(), &log);
+  auto reader = second.open("S");
+  EXPECT_TRUE(reader->readOnly());
+  EXPECT_TRUE(log.contains("opened read-only"));
+  EXPECT_EQ(profileNames(reader->data()), (std::vector<std::string>{"Ana"}));
+  const std::string before = readFile(owner->path());
+  reader->data()->set("k", "from the second copy");
+  EXPECT_FALSE(reader->flush());
+  reader->clear();
+  EXPECT_EQ(readFile(owner->path()), before);
+
+  owner->data()->set("k", "from the owner");
+  EXPECT_TRUE(owner->flush());
+  owner.reset();
+  first = StoreService(dir.string(), &log);  // the owner quits
+  StoreService third(dir.string(), &log);
+  auto next = third.open("S");
+  EXPECT_FALSE(next->readOnly());
+  EXPECT_EQ(next->data()->get("k").asString(), "from the owner");
+}
+
+TEST_F(StoreTest, TextsThatAreNotUtf8AreWrittenWithReplacementCharacters) {
+  StoreService service(dir.string(), &log);
+  auto store = service.open("S");
+  auto profile = Record::make();
+  profile->set("Name", std::string("An\xff"
+                                   "a"));
+  profile->set("Other", "Zo\xc3\xab \xf0\x9f\x9b\xab");                   // well-formed: kept as it is
+  profile->set(std::string("key\xc0\xaf"), std::string("\xed\xa0\x80"));  // overlong, surrogate
+  store->data()->set("p", Value(profile));
+  EXPECT_TRUE(store->flush());
+  EXPECT_FALSE(store->pending());
+  EXPECT_TRUE(log.contains("not valid UTF-8"));
+  store.reset();
+  service = StoreService(dir.string(), &log);
+  auto p = service.open("S")->data()->get("p").asRecord();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->get("Name").asString(),
+            "An\xef\xbf\xbd"
+            "a");
+  EXPECT_EQ(p->get("Other").asString(), "Zo\xc3\xab \xf0\x9f\x9b\xab");
+  EXPECT_EQ(p->get("key\xef\xbf\xbd\xef\xbf\xbd").asString(), "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
+}
+
+// Runs `body` as an ordinary user that owns `dir`: directly when the tests do not run as
+// root, else in a child that becomes the user "nobody". False when the body failed.
+bool asOrdinaryUser(const fs::path& dir, const std::function<bool()>& body) {
+  if (::geteuid() != 0) return body();
+  if (::chown(dir.c_str(), 65534, 65534) != 0) return false;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && body();
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(StoreTest, FileThatCannotBeReadIsMovedAsideAndNeverReplaced) {
+  const std::string content = "{\"savedProfileArray\": [{\"Name\": \"Ana\"}, {\"Name\": \"Bo\"}]}";
+  writeFile(dir / "S.json", content);
+  ::chmod((dir / "S.json").c_str(), 0);
+  ASSERT_TRUE(asOrdinaryUser(dir, [&] {
+    Log childLog;
+    childLog.setQuiet(true);
+    StoreService service(dir.string(), &childLog);
+    auto store = service.open("S");
+    if (!store->data()->fields.empty() || !childLog.contains("cannot be opened")) return false;
+    store->data()->set("initialized", true);
+    return store->flush();  // the start-up flush writes a new file; the old one is aside
+  }));
+  auto aside = filesMatching(R"(S\.corrupt-.*\.json)");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(readFile(aside[0]), content);
+  EXPECT_NE(readFile(dir / "S.json").find("initialized"), std::string::npos);
+}
+
+TEST_F(StoreTest, FileThatCanNeitherBeReadNorMovedStaysAndIsNeverWritten) {
+  const std::string content = "{\"savedProfileArray\": [{\"Name\": \"Ana\"}]}";
+  writeFile(dir / "S.json", content);
+  writeFile(dir / "S.lock", "");
+  ::chmod((dir / "S.lock").c_str(), 0666);
+  ::chmod((dir / "S.json").c_str(), 0);
+  ASSERT_TRUE(asOrdinaryUser(dir, [&] {
+    ::chmod(dir.c_str(), 0555);  // nothing in the folder can be renamed
+    Log childLog;
+    childLog.setQuiet(true);
+    StoreService service(dir.string(), &childLog);
+    auto store = service.open("S");
+    store->data()->set("initialized", true);
+    const bool wrote = store->flush();
+    store->clear();
+    ::chmod(dir.c_str(), 0755);
+    const bool wroteLater = store->flush();  // the folder is writable again: still not written
+    return !wrote && !wroteLater && store->pending() && childLog.contains("cannot be moved aside");
+  }));
+  ::chmod((dir / "S.json").c_str(), 0644);
+  EXPECT_EQ(readFile(dir / "S.json"), content);
+  EXPECT_EQ(filesMatching(R"(S\.corrupt-.*)").size(), 0u);
 }
 
 }  // namespace
