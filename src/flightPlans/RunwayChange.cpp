@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "general/Aircraft.h"
+#include "platform/core/Numbers.h"
 #include "tools/Tools.h"
 
 bool RunwayChange::Band::holds(double b) const {
@@ -39,6 +40,13 @@ RunwayChange::RunwayChange(Aircraft& aircraft, const Table& t)
   directThisBedpost = Tools::getDistance(*a, *firstBedpost) < Tools::getDistance(*a, *secondBedpost)
                           ? firstBedpost
                           : secondBedpost;
+  edgeBedpost_ = outsideEveryBand(t, directThisBedpost->x, directThisBedpost->y);
+}
+
+bool RunwayChange::outsideEveryBand(const Table& t, double x, double y) {
+  const double b = Tools::FixDegrees(
+      platform::roundHalfUp(std::atan2(t.capture.y - y, t.capture.x - x) * oneEightyDivMathPi + 90));
+  return !bandOf(t.bands, b);
 }
 
 void RunwayChange::direct() {
@@ -50,7 +58,8 @@ void RunwayChange::direct() {
     return;
   }
   // Outside the cone.
-  if (std::fabs(a->posX - directThisBedpost->x) <= 10 && std::fabs(a->posY - directThisBedpost->y) <= 10)
+  if (edgeBedpost_ && std::fabs(a->posX - directThisBedpost->x) <= 10 &&
+      std::fabs(a->posY - directThisBedpost->y) <= 10)
     bedpostReached = true;
   if (bedpostReached) {
     a->headingAssigned = b;

@@ -64,10 +64,14 @@ class RunwayChange : public Route {
   Waypoint::Ptr firstBedpost;   // bedpost_north or bedpost_west
   Waypoint::Ptr secondBedpost;  // bedpost_south or bedpost_east
   Waypoint::Ptr threshold;
-  // Set once the aircraft has reached its bedpost: from there, outside the bands, it
-  // flies at the threshold instead of back to the bedpost. A bedpost whose bearing to the
-  // threshold lies on or beyond a band edge would otherwise hold the aircraft circling.
+  // Set once the aircraft has reached its bedpost, when that bedpost lies outside every
+  // band: from there, outside the bands, it flies at the threshold instead of back to the
+  // bedpost, which would otherwise hold it circling. A bedpost inside a band needs no such
+  // help: the bands take the aircraft over as it passes it.
   bool bedpostReached = false;
+
+  // Whether the rounded bearing from the point to the threshold lies in no band.
+  static bool outsideEveryBand(const Table& table, double x, double y);
 
   // The steering step, run every frame before the capture test.
   void direct();
@@ -78,4 +82,5 @@ class RunwayChange : public Route {
   void arrivalSound();
 
   const Table* table_;
+  bool edgeBedpost_ = false;  // the chosen bedpost lies outside every band
 };

@@ -8,6 +8,7 @@
 #include "flightPlans/RouteRegistry.h"
 #include "flightPlans/Vectors.h"
 #include "flightPlans/Waypoint.h"
+#include "general/Emergency.h"
 #include "general/Main.h"
 #include "general/SetAircraftType.h"
 #include "levels/Level.h"
@@ -37,9 +38,13 @@ Aircraft::Aircraft(platform::Platform& platform) : platform_(&platform) {
 
 Aircraft::~Aircraft() = default;
 
-double Aircraft::ffwd() const { return level ? level->ffwd : 1; }
+double Aircraft::ffwd() const {
+  return level ? level->ffwd : 1;
+}
 
-int Aircraft::airportNumber() const { return level && level->p ? level->p->level : 0; }
+int Aircraft::airportNumber() const {
+  return level && level->p ? level->p->level : 0;
+}
 
 // ---------------------------------------------------------------- set-up
 
@@ -208,9 +213,8 @@ void Aircraft::manipulateAircraft(const Change& c) {
 }
 
 void Aircraft::manipulateAircraft(std::shared_ptr<FlightPlan> plan, std::optional<std::string> phase,
-                                  std::optional<double> x, std::optional<double> y,
-                                  std::optional<double> s, std::optional<double> sa,
-                                  std::optional<double> h, std::optional<double> ha,
+                                  std::optional<double> x, std::optional<double> y, std::optional<double> s,
+                                  std::optional<double> sa, std::optional<double> h, std::optional<double> ha,
                                   std::optional<double> alt, std::optional<double> alta) {
   manipulateAircraft(Change{std::move(plan), std::move(phase), x, y, s, sa, h, ha, alt, alta});
 }
@@ -275,7 +279,9 @@ void Aircraft::recycle() {
 
 // ---------------------------------------------------------------- type and sound
 
-void Aircraft::setAircraftType(const std::string& key) { SetAircraftType::apply(*this, key); }
+void Aircraft::setAircraftType(const std::string& key) {
+  SetAircraftType::apply(*this, key);
+}
 
 void Aircraft::startAircraftSound(const std::string& kind) {
   if (!level || !level->p || !level->p->sounds || !level->p->sounds->soundsOn) return;
@@ -285,7 +291,8 @@ void Aircraft::startAircraftSound(const std::string& kind) {
   else
     level->p->sounds->arrivalSound(*this);
   soundListener_.disconnect();
-  if (soundChannel) soundListener_ = soundChannel->completed.connect(slotScope_, [this] { stopAircraftSound(); });
+  if (soundChannel)
+    soundListener_ = soundChannel->completed.connect(slotScope_, [this] { stopAircraftSound(); });
 }
 
 void Aircraft::stopAircraftSound() {
@@ -321,7 +328,9 @@ void Aircraft::showTextField(bool show, const std::string& message, bool cancelE
   }
 }
 
-void Aircraft::possibleEmergency() {}
+void Aircraft::possibleEmergency() {
+  if (level && level->emergencies) emergency = std::make_shared<Emergency>(*level, *this);
+}
 
 void Aircraft::aircraftHasCrashed() {
   if (level) level->openPopup("An emergency situation has ended with a crash.", "supervisor_neutral");
@@ -335,28 +344,18 @@ void Aircraft::outOfFuel() {
 }
 
 void Aircraft::crash() {
+  // Only a flight in play crashes, and once: a parked slot or a wreck is left as it is.
+  if (!active || exploding) return;
   auto keepSelf = weak_from_this().lock();
   if (level) level->observe("crash", {"slot", std::to_string(arrayPos)});
   exploding = true;
   if (shadow) shadow->visible = false;
 
   if (body) body->removeFromParent();
-  body = std::make_shared<platform::Clip>(platform_->catalog, explosionAsset);
-  body->mouseEnabled = false;
+  body = std::make_shared<Explosion>(platform_->catalog, *this);
   body->x = pictureX_;
   body->y = pictureY_;
   addChild(body);
-  // The wreck's clip acts only on the flight that crashed.
-  const uint64_t flight = flightNumber_;
-  body->addFrameAction(2, [this, flight] {
-    if (flightNumber_ == flight) threeWayElibible = true;
-  });
-  body->addFrameAction(explosionEndFrame, [this, flight] {
-    if (flightNumber_ != flight) return;
-    if (body) body->stop();
-    explosionComplete();
-    threeWayElibible = false;
-  });
   body->gotoAndPlay(1);
 
   if (level && level->aPanelIsOpen == arrayPos) level->closePanel();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "general/Explosion.h"
 #include "platform/Platform.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Signal.h"
@@ -110,8 +111,8 @@ class Aircraft : public platform::Sprite {
   double shadowOffset = 0.15;
   static constexpr double mathPiDiv180 = 0.017453292519943295;
   // Catalog names of the pictures the aircraft makes itself.
-  static constexpr const char* explosionAsset = "Explosion";
-  static constexpr int explosionEndFrame = 50;  // the wreck returns to the pool here
+  static constexpr const char* explosionAsset = Explosion::asset;
+  static constexpr int explosionEndFrame = Explosion::endFrame;  // the wreck returns to the pool here
   static constexpr const char* loadingBarAsset = "LoadingBar";
   static constexpr const char* needleAsset = "VectorNeedle";
   static constexpr const char* runwayArrowAsset = "RunwaySelectionIndicator";
@@ -173,16 +174,12 @@ class Aircraft : public platform::Sprite {
   // ---- the setter: absent arguments leave their value; always one extra turn step
   void manipulateAircraft(const Change& change);
   void manipulateAircraft() { manipulateAircraft(Change{}); }  // only the turn step
-  void manipulateAircraft(std::shared_ptr<FlightPlan> flightPlan,
-                          std::optional<std::string> flightPhase = std::nullopt,
-                          std::optional<double> posX = std::nullopt,
-                          std::optional<double> posY = std::nullopt,
-                          std::optional<double> speed = std::nullopt,
-                          std::optional<double> speedAssigned = std::nullopt,
-                          std::optional<double> heading = std::nullopt,
-                          std::optional<double> headingAssigned = std::nullopt,
-                          std::optional<double> altitude = std::nullopt,
-                          std::optional<double> altitudeAssigned = std::nullopt);
+  void manipulateAircraft(
+      std::shared_ptr<FlightPlan> flightPlan, std::optional<std::string> flightPhase = std::nullopt,
+      std::optional<double> posX = std::nullopt, std::optional<double> posY = std::nullopt,
+      std::optional<double> speed = std::nullopt, std::optional<double> speedAssigned = std::nullopt,
+      std::optional<double> heading = std::nullopt, std::optional<double> headingAssigned = std::nullopt,
+      std::optional<double> altitude = std::nullopt, std::optional<double> altitudeAssigned = std::nullopt);
 
   // Returns the slot to the pool and starts a new flight scope.
   void recycle();
@@ -233,16 +230,15 @@ class Aircraft : public platform::Sprite {
   // One step of needle and arrow upkeep while the aircraft is dragged.
   void vector_mouseMove(platform::Point pointer);
   // Shows the runway arrow for `rect` when the pointer is strictly inside it.
-  void highlightRunway(const platform::Rect& rect, double rotationAngle, double indicatorX,
-                       double indicatorY, platform::Point pointer);
+  void highlightRunway(const platform::Rect& rect, double rotationAngle, double indicatorX, double indicatorY,
+                       platform::Point pointer);
   void runwaySelectionIndicator_mouseOut();
   // The drop decision at the end of a drag: a runway change, or a heading.
   void vector_mouseUp(platform::Point pointer);
   // Installs the named runway-change route (phase "runway_change") when the pointer is
   // in `rect` and the aircraft is above altitude 50. False otherwise, and when the route
   // is missing from the registry (logged): the drop then gives a heading instead.
-  bool chooseRunwayChange(const platform::Rect& rect, const std::string& routeName,
-                          platform::Point pointer);
+  bool chooseRunwayChange(const platform::Rect& rect, const std::string& routeName, platform::Point pointer);
   // Strictly between the edges: a point on an edge is outside.
   static bool insideStrictly(const platform::Rect& rect, platform::Point point);
   // The read-back of a new heading: "right_turn" or "left_turn" from the current

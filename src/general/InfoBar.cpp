@@ -47,7 +47,8 @@ InfoBar::InfoBar(Level& l) : level(&l) {
     addChild(c);
   }
   const char* names[] = {"PauseButton", "MusicButton", "SoundButton", "VoiceButton", "MenuButton"};
-  std::shared_ptr<platform::Clip>* buttons[] = {&pauseButton, &musicButton, &soundButton, &voiceButton, &menuButton};
+  std::shared_ptr<platform::Clip>* buttons[] = {&pauseButton, &musicButton, &soundButton, &voiceButton,
+                                                &menuButton};
   for (int i = 0; i < 5; ++i) {
     *buttons[i] = std::make_shared<platform::Clip>(catalog, names[i]);
     (*buttons[i])->x = 690 + 42 * i;  // left of the info box's corner
@@ -94,14 +95,18 @@ void InfoBar::pauseButton_clicked() {
     return;
   }
   if (pauseButton->currentFrame() == 1) return;  // paused by a dialog, not by the player
-  if (level->shiftResultShown) return;  // the shift is over: nothing resumes it
+  if (level->shiftResultShown) return;           // the shift is over: nothing resumes it
   level->unPause();
   pauseButton->gotoAndStop(1);
   if (sounds) {
     sounds->musicOn = saveSoundPreferences_music;
     sounds->soundsOn = saveSoundPreferences_sounds;
     sounds->voiceOn = saveSoundPreferences_voice;
-    if (sounds->musicOn) sounds->startMusic(main->level);
+    // Music switched on during the pause stops again when the switch returns to off.
+    if (sounds->musicOn)
+      sounds->startMusic(main->level);
+    else
+      sounds->stopMusic();
   }
 }
 
@@ -148,7 +153,9 @@ void InfoBar::voiceButton_clicked() {
   }
 }
 
-void InfoBar::menuButton_pressed() { menuButton->gotoAndStop(2); }
+void InfoBar::menuButton_pressed() {
+  menuButton->gotoAndStop(2);
+}
 
 void InfoBar::menuButton_released() {
   menuButton->gotoAndStop(1);

@@ -9,16 +9,17 @@ struct Hint {
   const char* face;
 };
 
-const Hint airport1[] = {
+const Hint airport1[Tutorial::stepCount] = {
     {"\nWelcome to your first shift!  Click on an aircraft to control it.", "supervisor_happy"},
     {"\nAirplanes will land themselves.  Your job is to avoid collisions.", "supervisor_happy"},
-    {"If necessary, click and drag an aircraft to cancel it's landing and fly a new direction.", "supervisor_happy"},
+    {"If necessary, click and drag an aircraft to cancel it's landing and fly a new direction.",
+     "supervisor_happy"},
     {"You can also drag an aircraft to a different landing runway if necessary.", "supervisor_happy"},
     {nullptr, nullptr},
     {nullptr, nullptr},
     {nullptr, nullptr},
 };
-const Hint airport5[] = {
+const Hint airport5[Tutorial::stepCount] = {
     {"There are two separate aircraft carriers that planes land and depart from.", "pilot"},
     {"\nEach carrier has a separate landing and departure area.", "pilot"},
     {"Arrivals use arrestor cables to decelerate, which require some time to reset.", "pilot"},
@@ -27,40 +28,69 @@ const Hint airport5[] = {
     {"\nDepart planes as soon as they appear on the elevator.", "pilot"},
     {"Speed control and holding may occasionally be necessary to sequence arrivals.", "stewardess_pilot"},
 };
-constexpr int kSteps = 7;
 
 }  // namespace
 
-Tutorial::Tutorial(Level& l) : level(&l) { nextStep(); }
-
-void Tutorial::startTimer() {
-  timer = level->platform().scheduler.createTimer(level->scope(), stepMs, 1);
-  timer->timer.connect(level->scope(), [this] { nextStep(); });
-  timer->start();
+Tutorial::Tutorial(Level& l) : level(&l) {
+  tutorial1();
+  tutorialActive = true;
 }
 
-void Tutorial::nextStep() {
-  if (!tutorialActive || level->isClosed()) return;
-  ++step;
+Tutorial::~Tutorial() {
+  if (timer) timer->stop();
+}
+
+void Tutorial::tutorial1() {
+  runStep(1);
+}
+void Tutorial::tutorial2() {
+  runStep(2);
+}
+void Tutorial::tutorial3() {
+  runStep(3);
+}
+void Tutorial::tutorial4() {
+  runStep(4);
+}
+void Tutorial::tutorial5() {
+  runStep(5);
+}
+void Tutorial::tutorial6() {
+  runStep(6);
+}
+void Tutorial::tutorial7() {
+  runStep(7);
+}
+
+void Tutorial::runStep(int n) {
+  if (level->isClosed()) return;
+  step = n;
   const Hint* hints = level->airport() == 5 ? airport5 : airport1;
-  const Hint& h = hints[step - 1];
+  const Hint& h = hints[n - 1];
   if (h.text) level->openPopup(h.text, h.face);
-  if (step >= kSteps) {
-    tutorialActive = false;
-    timer = nullptr;
+  if (n >= stepCount) {
+    remove();
     return;
   }
-  startTimer();
+  static void (Tutorial::*const next[stepCount - 1])() = {&Tutorial::tutorial2, &Tutorial::tutorial3,
+                                                          &Tutorial::tutorial4, &Tutorial::tutorial5,
+                                                          &Tutorial::tutorial6, &Tutorial::tutorial7};
+  auto stepFn = next[n - 1];
+  timer = level->platform().scheduler.createTimer(level->scope(), stepMs, 1);
+  timer->timer.connect(level->scope(), [this, stepFn] { (this->*stepFn)(); });
+  timer->start();
 }
 
 void Tutorial::restartTutorialTimer() {
-  if (!tutorialActive || !timer) return;
-  timer->reset();
-  timer->start();
+  if (timer) timer->start();  // does nothing while it runs
 }
 
 void Tutorial::killTutorial() {
-  tutorialActive = false;
   if (timer) timer->stop();
+  remove();
+}
+
+void Tutorial::remove() {
+  tutorialActive = false;
   timer = nullptr;
 }

@@ -1,9 +1,11 @@
 #include "levels/AirportShift.h"
 
+#include "Smoke.h"
+
+#include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
 #include "general/Main.h"
 #include "general/Tutorial.h"
-#include "flightPlans/RouteRegistry.h"
 #include "tools/Tools.h"
 #include "tools/UserProfile.h"
 
@@ -65,7 +67,8 @@ void AirportShift::levelStart() {
   }
   if (!isChallengeLevel() && m.currentProfile) {
     int next = airportNumber_ == 1 ? 2 : airportNumber_ == 5 ? 6 : 0;
-    if (next && m.currentProfile.number(UserProfile::kUnlocks, next) == -1) tutorial = std::make_shared<Tutorial>(*this);
+    if (next && m.currentProfile.number(UserProfile::kUnlocks, next) == -1)
+      tutorial = std::make_shared<Tutorial>(*this);
   }
   loadSavedSalary();
   if (isChallengeLevel()) {
@@ -142,7 +145,8 @@ void AirportShift::showAndSaveAchievements() {
   const char* hundred = textsOf == 1   ? "\nAchievement award:\n100 planes moved!"
                         : textsOf == 4 ? "\nAchievement Award:100 Planes Moved!"
                                        : "\nAchievement Award:\n100 Planes Moved!";
-  const char* twoFifty = textsOf == 1 ? "Achievement award:\n250 planes moved!" : "Achievement Award:\n250 Planes Moved!";
+  const char* twoFifty =
+      textsOf == 1 ? "Achievement award:\n250 planes moved!" : "Achievement Award:\n250 Planes Moved!";
   const int n = airportNumber_;
   const int moved = arrivals + departures;
   double tier = 0;
@@ -174,18 +178,9 @@ void AirportShift::showAndSaveAchievements() {
 
 void AirportShift::makeSmoke(double x, double y) {
   if (isClosed() || (airportNumber_ != 3 && !isChallengeLevel())) return;
-  auto smoke = std::make_shared<platform::Clip>(platform().catalog, "Smoke");
-  smoke->name = "Smoke";
-  smoke->mouseEnabled = false;
-  smoke->mouseChildren = false;
+  auto smoke = std::make_shared<Smoke>(platform().catalog);
   smoke->x = x;
   smoke->y = y;
-  // It plays its 200 frames once, then leaves whichever level holds it.
-  platform::Clip* raw = smoke.get();
-  smoke->addFrameAction(200, [raw] {
-    raw->stop();
-    raw->removeFromParent();
-  });
   int bgIndex = bg ? getChildIndex(bg.get()) : -1;
   addChildAt(smoke, static_cast<size_t>(bgIndex + 1));
   smoke->play();
@@ -227,8 +222,10 @@ void AirportShift::crashLadder() {
   bool suddenDeath = main().levelStyle == 3;
   if (crashes >= 1 && !crash_1_message_shown) {
     crash_1_message_shown = true;
-    if (suddenDeath) startGameOverPause();
-    else openPopup("\nOUCH!  Please be careful!", "supervisor_angry");
+    if (suddenDeath)
+      startGameOverPause();
+    else
+      openPopup("\nOUCH!  Please be careful!", "supervisor_angry");
   }
   if (crashes >= 2 && !crash_2_message_shown) {
     crash_2_message_shown = true;
@@ -238,8 +235,11 @@ void AirportShift::crashLadder() {
   }
   if (crashes >= 3 && !crash_3_message_shown) {
     crash_3_message_shown = true;
-    if (ringer) openPopup("You have had three crashes.  You have one extra 'crash' left, then game over.", "supervisor_angry");
-    else startGameOverPause();
+    if (ringer)
+      openPopup("You have had three crashes.  You have one extra 'crash' left, then game over.",
+                "supervisor_angry");
+    else
+      startGameOverPause();
   }
   if (crashes >= 4 && !crash_4_message_shown) {
     crash_4_message_shown = true;
@@ -255,10 +255,12 @@ void AirportShift::startGameOverPause() {
 void AirportShift::gameOverPauseTimerComplete() {
   gameOverPauseTimer = nullptr;
   std::string text;
-  if (main().levelStyle == 3) text = "\nYou've had a single crash, which ends this round.  Try again?";
+  if (main().levelStyle == 3)
+    text = "\nYou've had a single crash, which ends this round.  Try again?";
   else if (main().currentProfile && main().currentProfile.profile() == "NATURAL RINGER")
     text = "\nYou've had four crashes, game over.  Try again?";
-  else text = "\nYou've had three crashes, game over.  Try again?";
+  else
+    text = "\nYou've had three crashes, game over.  Try again?";
   openAlert(false, text);
 }
 

@@ -16,28 +16,53 @@ const char* const kDigitWords[] = {"zero", "one", "two",   "three", "four",
 
 Sounds::Sounds(Main& main) : main(main) {}
 
-Sounds::~Sounds() { scope_.end(); }
+Sounds::~Sounds() {
+  scope_.end();
+}
 
 // ---------------------------------------------------------------- tables
 
 std::string Sounds::airlineWord(const std::string& code) {
   static const std::map<std::string, std::string> words = {
-      {"BGT", "bigjet"}, {"STB", "starburst"}, {"SLJ", "slamjet"}, {"BLS", "bluestar"},
-      {"BJT", "budget"}, {"CGR", "cougar"},    {"VPR", "viper"},   {"VDO", "voodoo"},
-      {"NTM", "nightmare"}, {"BAM", "bam"}};
+      {"BGT", "bigjet"}, {"STB", "starburst"}, {"SLJ", "slamjet"}, {"BLS", "bluestar"},  {"BJT", "budget"},
+      {"CGR", "cougar"}, {"VPR", "viper"},     {"VDO", "voodoo"},  {"NTM", "nightmare"}, {"BAM", "bam"}};
   auto it = words.find(code);
   return it == words.end() ? "" : it->second;
 }
 
 std::string Sounds::replyWord(const std::string& key) {
-  static const std::vector<std::string> keys = {
-      "request_taxi", "ready_for_departure", "on_the_pushback", "hold_short", "line_up",
-      "cleared_for_takeoff", "cleared_immediate_takeoff", "abort_takeoff", "cross",
-      "going_around", "slow_down", "speed_up", "expedite_off", "hold_overhead", "roger",
-      "will_land", "thank_you", "right_turn", "left_turn", "taxiing_to", "will", "is",
-      "cleared_to_land", "engine_failure", "hydraulic_failure", "losing_control",
-      "birdstrike", "medical_emergency", "engine_fire", "fire_on_board", "returning_to_land",
-      "terrorist_hijack"};
+  static const std::vector<std::string> keys = {"request_taxi",
+                                                "ready_for_departure",
+                                                "on_the_pushback",
+                                                "hold_short",
+                                                "line_up",
+                                                "cleared_for_takeoff",
+                                                "cleared_immediate_takeoff",
+                                                "abort_takeoff",
+                                                "cross",
+                                                "going_around",
+                                                "slow_down",
+                                                "speed_up",
+                                                "expedite_off",
+                                                "hold_overhead",
+                                                "roger",
+                                                "will_land",
+                                                "thank_you",
+                                                "right_turn",
+                                                "left_turn",
+                                                "taxiing_to",
+                                                "will",
+                                                "is",
+                                                "cleared_to_land",
+                                                "engine_failure",
+                                                "hydraulic_failure",
+                                                "losing_control",
+                                                "birdstrike",
+                                                "medical_emergency",
+                                                "engine_fire",
+                                                "fire_on_board",
+                                                "returning_to_land",
+                                                "terrorist_hijack"};
   if (std::find(keys.begin(), keys.end(), key) == keys.end()) return "";
   return key == "losing_control" ? "emergency" : key;
 }
@@ -188,6 +213,8 @@ void Sounds::startMusic(int songNumber) {
     main.platform().log.write("Sounds: no music track " + std::to_string(songNumber));
     return;
   }
+  // One music channel at most: a new track replaces the one playing.
+  stopMusic();
   musicPlaying_ = true;
   musicChannel_ = main.platform().sound.play(clip, 0);
 }
@@ -216,20 +243,24 @@ void Sounds::stopAll() {
 }
 
 bool Sounds::listedType(const std::string& type) {
-  static const std::vector<std::string> types = {"B747", "A380",    "B737",   "LR35",
-                                                 "C17",  "B777",    "SpaceShuttle",
-                                                 "Concorde", "Hawkeye", "Tomcat", "Viking"};
+  static const std::vector<std::string> types = {"B747",    "A380",   "B737",         "LR35",
+                                                 "C17",     "B777",   "SpaceShuttle", "Concorde",
+                                                 "Hawkeye", "Tomcat", "Viking"};
   return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-void Sounds::arrivalSound(Aircraft& aircraft) { engineNoise(aircraft, landingClip(aircraft.type)); }
+void Sounds::arrivalSound(Aircraft& aircraft) {
+  engineNoise(aircraft, landingClip(aircraft.type));
+}
 
-void Sounds::departureSound(Aircraft& aircraft) { engineNoise(aircraft, takeoffClip(aircraft.type)); }
+void Sounds::departureSound(Aircraft& aircraft) {
+  engineNoise(aircraft, takeoffClip(aircraft.type));
+}
 
 void Sounds::engineNoise(Aircraft& aircraft, const std::string& clip) {
   if (!listedType(aircraft.type))
-    main.platform().log.write("Sounds: no engine noise listed for type '" + aircraft.type +
-                              "'; playing " + clip);
+    main.platform().log.write("Sounds: no engine noise listed for type '" + aircraft.type + "'; playing " +
+                              clip);
   aircraft.soundChannel = main.platform().sound.play(clip, 1);
   aircraft.soundOn = true;
 }
@@ -246,7 +277,9 @@ void Sounds::crashSound() {
   });
 }
 
-void Sounds::stopCrashSound() { crashSoundOn = false; }
+void Sounds::stopCrashSound() {
+  crashSoundOn = false;
+}
 
 void Sounds::cancelCrashSound() {
   if (!crashSoundOn) return;

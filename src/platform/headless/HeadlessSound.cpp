@@ -20,6 +20,7 @@ class HeadlessChannel : public SoundChannel {
 
   bool playing_ = true;
   DelayedCall finish_;
+  std::string name_;
 };
 
 uint32_t le32(const char* p) {
@@ -36,7 +37,8 @@ double wavLengthMs(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return -1;
   char riff[12];
-  if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return -1;
+  if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+    return -1;
   uint32_t byteRate = 0;
   char chunk[8];
   while (in.read(chunk, 8)) {
@@ -67,20 +69,24 @@ double HeadlessSound::fileLengthMs(const std::string& name) {
   return ms;
 }
 
-bool HeadlessSound::has(const std::string& name) { return lengths_.count(name) || fileLengthMs(name) >= 0; }
+bool HeadlessSound::has(const std::string& name) {
+  return lengths_.count(name) || fileLengthMs(name) >= 0;
+}
 
 double HeadlessSound::lengthMs(const std::string& name) {
   if (auto it = lengths_.find(name); it != lengths_.end()) return it->second;
   const double ms = fileLengthMs(name);
   if (ms >= 0) return ms;
   if (log_ && unknown_.insert(name).second)
-    log_->write("sound: no length known for \"" + name + "\"; using " + std::to_string(defaultLength_) + " ms");
+    log_->write("sound: no length known for \"" + name + "\"; using " + std::to_string(defaultLength_) +
+                " ms");
   return defaultLength_;
 }
 
 std::shared_ptr<SoundChannel> HeadlessSound::play(const std::string& name, int times, double volume) {
   plays_.push_back(PlayRecord{name, times, volume, sched_.now()});
   auto channel = std::make_shared<HeadlessChannel>();
+  channel->name_ = name;
   if (times < 0) times = 1;  // a nonsense count plays once rather than for ever
   if (times > 0) {
     std::weak_ptr<HeadlessChannel> weak = channel;
@@ -107,7 +113,14 @@ void HeadlessSound::stopAll() {
 }
 
 size_t HeadlessSound::playingCount() const {
-  return static_cast<size_t>(std::count_if(channels_.begin(), channels_.end(), [](const auto& c) { return c->playing(); }));
+  return static_cast<size_t>(
+      std::count_if(channels_.begin(), channels_.end(), [](const auto& c) { return c->playing(); }));
+}
+
+size_t HeadlessSound::playingCount(const std::string& prefix) const {
+  return static_cast<size_t>(std::count_if(channels_.begin(), channels_.end(), [&](const auto& c) {
+    return c->playing() && static_cast<const HeadlessChannel&>(*c).name_.rfind(prefix, 0) == 0;
+  }));
 }
 
 }  // namespace platform

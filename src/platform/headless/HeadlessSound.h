@@ -40,6 +40,8 @@ class HeadlessSound : public SoundService {
   const std::vector<PlayRecord>& plays() const { return plays_; }
   int stopAllCount() const { return stopAllCount_; }
   size_t playingCount() const;
+  // The playing channels whose clip name starts with `prefix`.
+  size_t playingCount(const std::string& prefix) const;
   void clearRecords() { plays_.clear(); }
 
  private:

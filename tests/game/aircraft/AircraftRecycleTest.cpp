@@ -180,6 +180,31 @@ TEST_F(Recycle, CrashRemovesLabelAndNeedle) {
   EXPECT_FALSE(a->needlePresent);
 }
 
+// Only a flight in play crashes, once: a parked slot stays parked (its next flight turns
+// normally) and a second crash of a wreck does not start its explosion again.
+TEST_F(Recycle, CrashOnAParkedSlotOrAWreckDoesNothing) {
+  a->recycle();
+  auto picture = a->body;
+  a->crash();
+  EXPECT_FALSE(a->exploding);
+  EXPECT_EQ(a->body, picture);
+  a->active = true;
+  a->setAircraftType("B737_red");
+  fly(100, 100, 90, 180, 140, 140, 500);
+  a->headingChange();
+  EXPECT_NEAR(a->heading, 91.2, 1e-12);
+
+  a->crash();
+  auto wreck = a->body;
+  hp.runFrames(10);
+  a->crash();
+  EXPECT_EQ(a->body, wreck);
+  EXPECT_EQ(wreck->currentFrame(), 11);
+  hp.runFrames(40);
+  EXPECT_FALSE(a->active);  // the first explosion's end, on time
+  EXPECT_FALSE(a->exploding);
+}
+
 TEST(AircraftVoice, EverySlotGetsAVoiceFromOneToThree) {
   platform::HeadlessPlatform hp;
   platform::Scope scope;

@@ -44,6 +44,37 @@ TEST_F(LevelFixture, ThePlayersPauseSavesTheSwitchesAndResumeRestoresThem) {
   EXPECT_EQ(l->infoBar->pauseButton->currentFrame(), 1);
 }
 
+// At most one music channel is ever live, whatever the order of the pause and music
+// buttons; the music plays exactly when the music switch is on.
+TEST_F(LevelFixture, PauseAndMusicButtonsLeaveAtMostOneMusicChannel) {
+  struct Case {
+    const char* name;
+    bool musicOnBeforePause;
+    bool musicOnAfter;
+  } cases[] = {{"pause, music off, music on, resume", true, true},
+               {"music off, pause, music on, resume", false, false}};
+  for (const Case& c : cases) {
+    auto l = startLevel();
+    Sounds& s = *main->sounds;
+    InfoBar& bar = *l->infoBar;
+    ASSERT_EQ(hp.sound().playingCount("Song"), 1u) << c.name;
+    if (!c.musicOnBeforePause) bar.musicButton_clicked();
+    bar.pauseButton_clicked();
+    EXPECT_EQ(hp.sound().playingCount("Song"), 0u) << c.name;
+    if (c.musicOnBeforePause) bar.musicButton_clicked();  // off
+    bar.musicButton_clicked();                            // on
+    EXPECT_EQ(hp.sound().playingCount("Song"), 1u) << c.name;
+    bar.pauseButton_clicked();  // resume
+    EXPECT_EQ(s.musicOn, c.musicOnAfter) << c.name;
+    EXPECT_EQ(s.musicPlaying(), c.musicOnAfter) << c.name;
+    EXPECT_EQ(hp.sound().playingCount("Song"), c.musicOnAfter ? 1u : 0u) << c.name;
+    s.stopMusic();
+    EXPECT_EQ(hp.sound().playingCount("Song"), 0u) << c.name;
+    l->close("showProfile");
+    s.musicOn = true;
+  }
+}
+
 TEST_F(LevelFixture, QuitDialogPlayAfterThePlayersPauseResumesWithThePauseButtonDown) {
   auto l = startLevel();
   l->infoBar->pauseButton_clicked();
@@ -86,6 +117,53 @@ TEST_F(LevelFixture, SkippingTheTutorialEndsItAndSetsTheSkipFlag) {
   int step = l->tutorial->step;
   hp.advance(30000);
   EXPECT_EQ(l->tutorial->step, step);
+}
+
+TEST_F(LevelFixture, AtAirportFiveSevenHintsComeEveryEightSecondsThenTheChainEnds) {
+  main->level = 5;
+  auto l = startLevel();
+  std::vector<std::pair<double, std::string>> hints;  // (time, face)
+  l->observer = [&](const std::string& call, const std::vector<std::string>& args) {
+    if (call == "openPopup") hints.emplace_back(hp.scheduler().now(), args[1]);
+  };
+  const double start = hp.scheduler().now();
+  l->tutorial = std::make_shared<Tutorial>(*l);
+  hp.advance(60000);
+  ASSERT_EQ(hints.size(), 7u);
+  for (int n = 0; n < 7; ++n) EXPECT_DOUBLE_EQ(hints[n].first - start, 8000.0 * n) << n;
+  EXPECT_EQ(hints[0].second, "pilot");
+  EXPECT_EQ(hints[6].second, "stewardess_pilot");
+  EXPECT_EQ(l->tutorial->step, 7);
+  EXPECT_FALSE(l->tutorial->tutorialActive);
+  EXPECT_FALSE(l->tutorial->timer);
+}
+
+TEST_F(LevelFixture, KillingTheTutorialWhileStepFourWaitsShowsNothingMore) {
+  main->level = 5;
+  auto l = startLevel();
+  l->tutorial = std::make_shared<Tutorial>(*l);
+  hp.advance(16000 + 100);  // step 3 shown, step 4 pending
+  ASSERT_EQ(l->tutorial->step, 3);
+  l->tutorial->killTutorial();
+  EXPECT_FALSE(l->tutorial->tutorialActive);
+  EXPECT_FALSE(l->tutorial->timer);
+  hp.advance(60000);
+  EXPECT_EQ(l->tutorial->step, 3);
+}
+
+TEST_F(LevelFixture, PausingTheLevelDoesNotDelayTheTutorial) {
+  auto l = startLevel();
+  l->tutorial = std::make_shared<Tutorial>(*l);
+  hp.advance(2000);
+  l->pause();
+  hp.advance(6000 + 10);
+  EXPECT_EQ(l->tutorial->step, 2);
+  l->tutorial->restartTutorialTimer();  // the running timer goes on unchanged
+  l->unPause();
+  hp.advance(8000 - 20);
+  EXPECT_EQ(l->tutorial->step, 2);
+  hp.advance(20);
+  EXPECT_EQ(l->tutorial->step, 3);
 }
 
 TEST_F(LevelFixture, TheTutorialStopsWithItsLevel) {

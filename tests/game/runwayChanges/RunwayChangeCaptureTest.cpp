@@ -191,6 +191,29 @@ TEST_F(RunwayChangeCapture, AircraftSentToAnEdgeBedpostLands) {
   }
 }
 
+// A bedpost inside a band keeps the plain rule: steer at the bedpost (a new heading only
+// when it differs by more than 5 degrees) until the bearing to the threshold falls into a
+// band. Airport 2, runway 33: a drop at (550, -50) heading 45 goes for the east bedpost,
+// keeps heading 165 on the way and lands on the path of that rule.
+TEST_F(RunwayChangeCapture, ADropTowardASoundBedpostFliesThePlainRule) {
+  airborne(2, 550, -50, 45);
+  auto route = dropRunway("RunwayChange_33");
+  ASSERT_EQ(route->directThisBedpost->name, "bedpost_east");
+  EXPECT_FALSE(RunwayChange::outsideEveryBand(route->table(), 865, 607));
+  int landedAt = -1;
+  double assignedAt784 = -1;
+  for (int frame = 0; frame < 24 * 120 && landedAt < 0; ++frame) {
+    a->moveAircraft();
+    if (frame == 784) assignedAt784 = a->headingAssigned;
+    if (a->flightPlan != route) landedAt = frame;
+  }
+  EXPECT_FALSE(route->bedpostReached);
+  EXPECT_DOUBLE_EQ(assignedAt784, 165);
+  EXPECT_EQ(landedAt, 1196);
+  ASSERT_TRUE(a->flightPlan);
+  EXPECT_EQ(a->flightPlan->routeName(), "Runway_33_arrival");
+}
+
 TEST_F(RunwayChangeCapture, FloatPlaneIsOnTheWaterAfterTheCapture) {
   airborne(3, 131, 246, 15, "FloatPlane_red", 200);
   auto route = dropRunway("RunwayChange_floatBase");

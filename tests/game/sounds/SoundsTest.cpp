@@ -41,8 +41,8 @@ TEST(Radio, ReadBackIsCallsignReplyRunwayThenGap) {
   SoundRun run;
   run.s().transmissionQueue(2, "BJT417", "will_land", "27L");
   run.h.advance(20000);
-  EXPECT_EQ(run.words(), (Words{"v2_budget", "v2_four", "v2_one", "v2_seven", "v2_will_land",
-                                "v2_runway", "v2_two", "v2_seven", "v2_left", "Gap"}));
+  EXPECT_EQ(run.words(), (Words{"v2_budget", "v2_four", "v2_one", "v2_seven", "v2_will_land", "v2_runway",
+                                "v2_two", "v2_seven", "v2_left", "Gap"}));
   EXPECT_FALSE(run.s().frequencyActive);
 }
 
@@ -69,12 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WordCase{"OnlyGap", "", "", "", {"Gap"}},
         WordCase{"Eighteen", "", "", "18", {"v1_runway", "v1_one", "v1_eight", "Gap"}},
-        WordCase{"TwentySevenRight", "", "", "27R",
-                 {"v1_runway", "v1_two", "v1_seven", "v1_right", "Gap"}},
-        WordCase{"DeckHeading", "", "", "286",
-                 {"v1_runway", "v1_two", "v1_eight", "v1_six", "Gap"}},
+        WordCase{"TwentySevenRight", "", "", "27R", {"v1_runway", "v1_two", "v1_seven", "v1_right", "Gap"}},
+        WordCase{"DeckHeading", "", "", "286", {"v1_runway", "v1_two", "v1_eight", "v1_six", "Gap"}},
         WordCase{"UnknownAirline", "XYZ123", "", "", {"v1_one", "v1_two", "v1_three", "Gap"}},
-        WordCase{"OnlyThreeDigits", "NTM98765", "", "", {"v1_nightmare", "v1_nine", "v1_eight", "v1_seven", "Gap"}},
+        WordCase{"OnlyThreeDigits",
+                 "NTM98765",
+                 "",
+                 "",
+                 {"v1_nightmare", "v1_nine", "v1_eight", "v1_seven", "Gap"}},
         WordCase{"LettersInTheNumber", "BAM1X2", "", "", {"v1_bam", "v1_one", "v1_two", "Gap"}},
         WordCase{"LosingControl", "", "losing_control", "", {"v1_emergency", "Gap"}},
         WordCase{"UnknownKey", "", "say_again", "", {"Gap"}},
@@ -208,6 +210,20 @@ TEST(Music, StopMusicStopsTheLoop) {
   EXPECT_EQ(run.rec().playingCount(), 1u);
   run.s().stopAll();
   EXPECT_EQ(run.rec().playingCount(), 0u);
+  EXPECT_FALSE(run.s().musicPlaying());
+}
+
+TEST(Music, ANewTrackReplacesThePlayingOne) {
+  SoundRun run;
+  run.s().startMusic(2);
+  run.s().startMusic(2);
+  run.s().startMusic(5);
+  EXPECT_EQ(run.rec().playingCount("Song"), 1u);
+  EXPECT_EQ(run.rec().plays().back().name, "Song5");
+  run.s().startMusic(9);  // no such track: the playing one goes on
+  EXPECT_EQ(run.rec().playingCount("Song"), 1u);
+  run.s().stopMusic();
+  EXPECT_EQ(run.rec().playingCount("Song"), 0u);
   EXPECT_FALSE(run.s().musicPlaying());
 }
 

@@ -1,4 +1,4 @@
-// Dialog rules: a hint's OK restarts the tutorial's step timer only while a tutorial exists,
+// Dialog rules: a hint's OK leaves the tutorial's running step timer unchanged,
 // and the quit dialog's play after the player's pause leaves the music silent.
 #include <gtest/gtest.h>
 
@@ -22,23 +22,24 @@ class DialogRules : public LevelFixture {
   }
 };
 
-TEST_F(DialogRules, AHintsOkRestartsTheTutorialTimerWhileATutorialExists) {
-  struct Case {
-    double nextUnlock;
-    double secondStepAt;  // ms after the tutorial's start
-  } cases[] = {{-1, 6000 + 8000}, {0, 8000}};
-  for (const Case& c : cases) {
-    main->currentProfile.setNumber(UserProfile::kUnlocks, 2, c.nextUnlock);
+// An OK on a hint while the chain runs leaves its running step timer as it is: the steps
+// keep their 8-second rhythm from the chain's start, whether or not the next airport is
+// locked (only then does the OK reach the chain at all).
+TEST_F(DialogRules, AHintsOkLeavesTheRunningTutorialTimerUnchanged) {
+  for (double nextUnlock : {-1.0, 0.0}) {
+    main->currentProfile.setNumber(UserProfile::kUnlocks, 2, nextUnlock);
     auto l = startLevel();
     l->tutorial = std::make_shared<Tutorial>(*l);
-    hp.advance(5000);
+    hp.advance(3000);
     l->openAlert(true, "a first-time hint");
     hp.advance(1000);
-    l->alert->okay();
-    hp.advance(c.secondStepAt - 6000 - 10);
-    EXPECT_EQ(l->tutorial->step, 1) << c.nextUnlock;
+    l->alert->okay();  // at 4 s
+    hp.advance(8000 - 4000 - 10);
+    EXPECT_EQ(l->tutorial->step, 1) << nextUnlock;
     hp.advance(20);
-    EXPECT_EQ(l->tutorial->step, 2) << c.nextUnlock;
+    EXPECT_EQ(l->tutorial->step, 2) << nextUnlock;  // at 8 s
+    hp.advance(8000);
+    EXPECT_EQ(l->tutorial->step, 3) << nextUnlock;  // at 16 s
     l->close("showProfile");
   }
 }

@@ -1,0 +1,53 @@
+#include "general/Emergency.h"
+
+#include "general/Aircraft.h"
+#include "levels/Level.h"
+#include "tools/Tools.h"
+
+const Emergency::Kind& Emergency::kindOf(int draw) {
+  static const Kind table[kinds] = {
+      {"\nWe've had an engine failure!  We need to land.", "pilot", true},
+      {"\nHydraulic failure! Losing control!  Get us on the ground!", "pilot", true},
+      {"Birdstrike!  \nFind us a runway, quick!", "pilot", true},
+      {"\nFire on board!  \nGet us down!", "pilot", true},
+      {"\nEngine fire!  \nWhere is the closest runway?", "pilot", true},
+      {"We have a sick passenger on board, and must land immediately!", "stewardess_angry", false},
+  };
+  if (draw < 1) draw = 1;
+  if (draw > kinds) draw = kinds;
+  return table[draw - 1];
+}
+
+Emergency::Emergency(Level& l, Aircraft& a) : level(&l), aircraft(&a) {
+  level->emergencies = false;
+  aircraft->showTextField(true, "EMERGENCY");
+  chooseEmergency();
+  // Under the flight's scope: the emergency lapses when the slot is recycled.
+  timer = aircraft->platform().scheduler.createTimer(aircraft->flightScope(), durationMs, 1);
+  timer->timer.connect(aircraft->flightScope(), [this] { timerComplete(); });
+  timer->start();
+}
+
+Emergency::~Emergency() {
+  if (timer) timer->stop();
+}
+
+void Emergency::chooseEmergency() {
+  kind = Tools::draw(aircraft->platform().random, kinds);
+  const Kind& k = kindOf(kind);
+  situationCritical = k.critical;
+  level->openPopup(k.text, k.face);
+}
+
+void Emergency::timerComplete() {
+  if (situationCritical) {
+    if (aircraft->altitude > 0) {
+      aircraft->altitudeAssigned = 0;
+      aircraft->flightPhase = "aboutToCrash";  // directly: an open panel stays as it is
+      level->openPopup("\nMAYDAY!\nGOING DOWN!!", "pilot");
+    }
+  } else {
+    level->openPopup("\nWE NEED TO LAND.  NOW.", "pilot");
+  }
+  timer = nullptr;
+}
