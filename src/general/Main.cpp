@@ -231,20 +231,20 @@ void Main::onNotificationXMLLoadComplete(const platform::HttpResponse& response)
               response.error + ")");
     return;
   }
-  pugi::xml_document doc;
+  platform::XmlDocument doc;
   std::string error;
-  if (!platform::parseXml(response.body, doc, &error)) {
+  if (!doc.parse(response.body, &error)) {
     log.write("Main: feed answer is not XML: " + error);
     return;
   }
-  pugi::xml_node entry = doc.document_element().child("duzevevododorez");
+  const platform::XmlElement entry = doc.root().child("duzevevododorez");
   if (!entry) {
     log.write("Main: feed answer holds no message");
     return;
   }
   auto data = storeData();
   if (!data) return;
-  const std::string numberText = entry.attribute("messageNumber").value();
+  const std::string numberText = entry.attribute("messageNumber");
   const std::optional<double> number = parseFeedNumber(numberText);
   const platform::Value stored = data->get("receivedMessageNumber");
   if (!number)
@@ -252,8 +252,8 @@ void Main::onNotificationXMLLoadComplete(const platform::HttpResponse& response)
               "' is not a whole number within the 32-bit range; ignored");
   if (number && stored.isNumber() && stored.asNumber() < *number) {
     data->set("receivedMessageNumber", *number);
-    notificationWindow = std::make_shared<NotificationWindow>(
-        *this, entry.attribute("message").value(), entry.attribute("url").value());
+    notificationWindow =
+        std::make_shared<NotificationWindow>(*this, entry.attribute("message"), entry.attribute("url"));
     notificationWindow->x = 512;
     notificationWindow->y = 384;
     notificationWindow->scaleX = 2;

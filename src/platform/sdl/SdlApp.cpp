@@ -11,9 +11,9 @@
 #include <filesystem>
 
 #include "platform/display/TextField.h"
+#include "platform/image/PictureFiles.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/MixerSound.h"
-#include "platform/sdl/SdlImages.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -115,7 +115,7 @@ SdlApp::SdlApp(SdlAppOptions options)
   if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
   lifecycle_.fullScreenWidth = w;
   lifecycle_.fullScreenHeight = h;
-  images_ = std::make_unique<SdlImageLibrary>(&log_);
+  images_ = std::make_unique<PictureFiles>(&log_);
   stage_ = std::make_shared<Stage>(scheduler_, w, h);
   sound_ = std::make_unique<MixerSound>(scheduler_, assetFolder_ + "/sounds", &log_);
   http_ = std::make_unique<CurlHttpClient>(scheduler_, &log_);

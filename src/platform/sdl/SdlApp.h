@@ -11,12 +11,15 @@
 struct SDL_Window;
 struct SDL_Renderer;
 
+namespace platform {
+class PictureFiles;
+}
+
 namespace platform::sdl {
 
 class Renderer;
 class MixerSound;
 class InputRouter;
-class SdlImageLibrary;
 
 struct SdlAppOptions {
   std::string title = "Tower Shift";
@@ -78,7 +81,7 @@ class SdlApp {
   DateSource date_;
   Lifecycle lifecycle_;
   Catalog catalog_;
-  std::unique_ptr<SdlImageLibrary> images_;
+  std::unique_ptr<PictureFiles> images_;
   std::shared_ptr<Stage> stage_;
   std::unique_ptr<MixerSound> sound_;
   std::unique_ptr<HttpClient> http_;

@@ -72,9 +72,9 @@ TEST_F(HttpTest, SuccessDeliversTheBodyOnTheLoop) {
   EXPECT_TRUE(onLoop);
   EXPECT_TRUE(got->ok) << got->error;
   EXPECT_EQ(got->status, 200);
-  pugi::xml_document doc;
-  ASSERT_TRUE(parseXml(got->body, doc));
-  EXPECT_EQ(std::string(doc.document_element().child("item").attribute("message").value()), "Hi");
+  XmlDocument doc;
+  ASSERT_TRUE(doc.parse(got->body));
+  EXPECT_EQ(doc.root().child("item").attribute("message"), "Hi");
 }
 
 TEST_F(HttpTest, FailuresAreReportedAndLogged) {
@@ -118,9 +118,9 @@ TEST_F(HttpTest, AnswerThatIsNotXmlFailsToParse) {
   auto got = fetch(client, server.url("/plain"));
   ASSERT_TRUE(got);
   EXPECT_TRUE(got->ok);
-  pugi::xml_document doc;
+  XmlDocument doc;
   std::string why;
-  EXPECT_FALSE(parseXml(got->body, doc, &why));
+  EXPECT_FALSE(doc.parse(got->body, &why));
   EXPECT_FALSE(why.empty());
 }
 
@@ -178,27 +178,29 @@ TEST_F(HttpTest, QuittingDuringAPendingRequestTakesLessThanAFrame) {
 }
 
 TEST(Xml, DoctypeIsNotProcessedAndNoCustomEntityIsExpanded) {
-  pugi::xml_document doc;
+  XmlDocument doc;
   const std::string text =
       "<?xml version=\"1.0\"?>\n"
       "<!DOCTYPE r [<!ENTITY boom \"BOOM\"> <!ENTITY file SYSTEM \"file:///etc/passwd\">]>\n"
       "<r a=\"&boom;\" b=\"&lt;&amp;&#65;\">&file;</r>";
-  ASSERT_TRUE(parseXml(text, doc));
-  auto r = doc.document_element();
-  EXPECT_EQ(std::string(r.name()), "r");
-  EXPECT_EQ(std::string(r.attribute("a").value()), "&boom;");
-  EXPECT_EQ(std::string(r.attribute("b").value()), "<&A");
-  EXPECT_EQ(std::string(r.text().get()), "&file;");
-  for (auto n : doc.children()) EXPECT_NE(n.type(), pugi::node_doctype);
+  ASSERT_TRUE(doc.parse(text));
+  const XmlElement r = doc.root();
+  EXPECT_EQ(r.name(), "r");
+  EXPECT_EQ(r.attribute("a"), "&boom;");
+  EXPECT_EQ(r.attribute("b"), "<&A");
+  EXPECT_EQ(r.text(), "&file;");
+  EXPECT_EQ(r.attribute("missing"), "");
+  EXPECT_FALSE(r.child("missing"));
 }
 
 TEST(Xml, MalformedInputIsRefusedWithAReason) {
   for (const char* text : {"", "not xml", "<a><b></a>", "<a x=1/>"}) {
-    pugi::xml_document doc;
+    XmlDocument doc;
     std::string why;
-    EXPECT_FALSE(parseXml(text, doc, &why)) << text;
+    EXPECT_FALSE(doc.parse(text, &why)) << text;
     EXPECT_FALSE(why.empty());
-    EXPECT_FALSE(doc.document_element());
+    EXPECT_FALSE(doc.root());
+    EXPECT_FALSE(doc.root().child("b"));  // an empty element answers with empty ones
   }
 }
 

@@ -1,11 +1,11 @@
-#include "platform/sdl/SdlImages.h"
+#include "platform/image/PictureFiles.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "platform/core/Log.h"
 
-namespace platform::sdl {
+namespace platform {
 
 Image imageFromSurface(SDL_Surface* surface) {
   Image img;
@@ -17,7 +17,8 @@ Image imageFromSurface(SDL_Surface* surface) {
   img.pixels.resize(static_cast<size_t>(argb->w) * argb->h);
   SDL_LockSurface(argb);
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
     std::copy(row, row + argb->w, img.pixels.begin() + static_cast<size_t>(y) * argb->w);
   }
   SDL_UnlockSurface(argb);
@@ -25,7 +26,7 @@ Image imageFromSurface(SDL_Surface* surface) {
   return img;
 }
 
-const Image* SdlImageLibrary::load(const std::string& path) {
+const Image* PictureFiles::load(const std::string& path) {
   auto it = cache_.find(path);
   if (it != cache_.end()) return it->second.get();
   std::unique_ptr<Image> img;
@@ -40,4 +41,4 @@ const Image* SdlImageLibrary::load(const std::string& path) {
   return result;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// Picture files read with SDL_image into the display tree's pixel format (for canvases).
+// Picture files decoded into the display tree's pixel format (for canvases). Both backends
+// use it, so the headless one needs nothing of the real one.
 #include <map>
 #include <memory>
 #include <string>
@@ -9,17 +10,15 @@
 struct SDL_Surface;
 
 namespace platform {
-class Log;
-}
 
-namespace platform::sdl {
+class Log;
 
 // The pixels of a surface as straight 0xAARRGGBB; an empty image when the surface is null.
 Image imageFromSurface(SDL_Surface* surface);
 
-class SdlImageLibrary : public ImageLibrary {
+class PictureFiles : public ImageLibrary {
  public:
-  explicit SdlImageLibrary(Log* log = nullptr) : log_(log) {}
+  explicit PictureFiles(Log* log = nullptr) : log_(log) {}
   // Cached per path; an unreadable file is logged once and answered with nullptr.
   const Image* load(const std::string& path) override;
 
@@ -28,4 +27,4 @@ class SdlImageLibrary : public ImageLibrary {
   std::map<std::string, std::unique_ptr<Image>> cache_;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform
