@@ -1,0 +1,108 @@
+#include "flightPlans/airport6/SnowClearing.h"
+
+#include "flightPlans/FieldProp.h"
+#include "levels/Level.h"
+
+namespace airport6 {
+
+SnowClearing::SnowClearing(Level& level) : level_(level) {}
+
+SnowClearing::~SnowClearing() {
+  for (platform::DelayedCall* c : {&interval1, &interval2, &interval3, &interval4, &interval5}) c->cancel();
+}
+
+bool SnowClearing::running() const {
+  if (!level_.scope().alive()) return false;
+  for (const platform::DelayedCall* c : {&interval1, &interval2, &interval3, &interval4, &interval5})
+    if (c->pending()) return true;
+  return false;
+}
+
+platform::DelayedCall SnowClearing::later(double ms, void (SnowClearing::*step)()) {
+  return level_.platform().scheduler.callLater(level_.scope(), ms, [this, step] { (this->*step)(); });
+}
+
+void SnowClearing::takeOff(std::shared_ptr<RunwaySnowOverlay>& overlay,
+                           std::shared_ptr<platform::Tween>& fade) {
+  if (fade) fade->stop();
+  fade = nullptr;
+  if (overlay) overlay->removeFromParent();
+  overlay = nullptr;
+}
+
+void SnowClearing::endChain() {
+  for (platform::DelayedCall* c : {&interval1, &interval2, &interval3, &interval4, &interval5}) c->cancel();
+  takeOff(overlay34, alphaTween34);
+  takeOff(overlay27, alphaTween27);
+  level_.plowing34 = false;
+  level_.plowing27 = false;
+}
+
+void SnowClearing::snowfall() {
+  if (level_.isClosed()) return;
+  endChain();
+  platform::Platform& p = level_.platform();
+  // Each is inserted at the second place above the background, so runway 27's ends up
+  // directly above the snow-ground clip and runway 34's above it.
+  overlay34 = std::make_shared<RunwaySnowOverlay>(p.catalog, "34");
+  fieldProp::addAboveBackground(level_, overlay34, 2);
+  overlay27 = std::make_shared<RunwaySnowOverlay>(p.catalog, "27");
+  fieldProp::addAboveBackground(level_, overlay27, 2);
+  alphaTween34 = overlay34->fadeIn(p.scheduler, level_.scope());
+  alphaTween27 = overlay27->fadeIn(p.scheduler, level_.scope());
+  startPlowing_delay();
+}
+
+void SnowClearing::startPlowing_delay() {
+  interval1 = later(startDelayMs, &SnowClearing::startPlowing);
+}
+
+void SnowClearing::startPlowing() {
+  interval1.cancel();
+  level_.openPopup("Runway 34 snow removal in progress.  Do not use runway 34!", "supervisor_neutral");
+  interval2 = later(noticeMs, &SnowClearing::plow_34);
+}
+
+void SnowClearing::plow_34() {
+  interval2.cancel();
+  if (overlay34) overlay34->startPloughing();
+  level_.plowing34 = true;
+  interval3 = later(ploughMs, &SnowClearing::plow_34_complete);
+}
+
+void SnowClearing::plow_34_complete() {
+  interval3.cancel();
+  stop_plow_34();
+  level_.openPopup("Runway 34 has been cleared and is now open.", "supervisor_neutral");
+  level_.openPopup("Runway 27 snow removal in progress.  Do not use runway 27!", "supervisor_neutral");
+  interval4 = later(betweenRunwaysMs, &SnowClearing::mid_plow_delay);
+}
+
+void SnowClearing::stop_plow_34() {
+  takeOff(overlay34, alphaTween34);
+  level_.plowing34 = false;
+}
+
+void SnowClearing::mid_plow_delay() {
+  interval4.cancel();
+  plow_27();
+}
+
+void SnowClearing::plow_27() {
+  if (overlay27) overlay27->startPloughing();
+  level_.plowing27 = true;
+  interval5 = later(ploughMs, &SnowClearing::plow_27_complete);
+}
+
+void SnowClearing::plow_27_complete() {
+  interval5.cancel();
+  stop_plow_27();
+  level_.openPopup("\nBoth runways have been cleared, and are open once again.", "supervisor_neutral");
+}
+
+void SnowClearing::stop_plow_27() {
+  takeOff(overlay27, alphaTween27);
+  level_.plowing27 = false;
+}
+
+}  // namespace airport6

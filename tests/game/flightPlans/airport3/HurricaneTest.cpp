@@ -1,0 +1,164 @@
+// Airport 3's hurricane: the rain and cloud canvases, the cloud drift and re-entry, and the
+// flood picture.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "flightPlans/airport3/Hurricane.h"
+#include "game/level/LevelFixture.h"
+
+using namespace level_test;
+using airport3::Hurricane;
+
+namespace {
+
+class HurricaneTest : public LevelFixture {
+ protected:
+  HurricaneTest() {
+    level = startLevel();
+    hurricane = std::make_unique<Hurricane>(*level);
+  }
+  static bool transparent(const platform::Canvas& c) {
+    for (uint32_t px : c.image().pixels)
+      if (px >> 24) return false;
+    return true;
+  }
+
+  std::shared_ptr<ProbeLevel> level;
+  std::unique_ptr<Hurricane> hurricane;
+};
+
+}  // namespace
+
+TEST_F(HurricaneTest, TheRainPutsTwoFieldCanvasesOnTopAndScattersFifteenClouds) {
+  auto underBefore = level->hitTest(512, 300);
+  hurricane->createRain();
+  const size_t n = level->numChildren();
+  ASSERT_TRUE(hurricane->rainSheetCanvas && hurricane->cloudCanvas);
+  EXPECT_EQ(level->getChildAt(n - 2), hurricane->rainSheetCanvas);
+  EXPECT_EQ(level->getChildAt(n - 1), hurricane->cloudCanvas);
+  for (const auto& c : {hurricane->rainSheetCanvas, hurricane->cloudCanvas}) {
+    EXPECT_EQ(c->width(), 1024);
+    EXPECT_EQ(c->height(), 768);
+    EXPECT_EQ(c->x, 0);
+    EXPECT_EQ(c->y, 0);
+    EXPECT_TRUE(transparent(*c));
+  }
+  EXPECT_TRUE(hurricane->cloudsShowing());
+  for (int i = 0; i < Hurricane::clouds; ++i) {
+    double x = hurricane->xPosArray[i], y = hurricane->yPosArray[i];
+    EXPECT_EQ(x, std::floor(x)) << i;
+    EXPECT_EQ(y, std::floor(y)) << i;
+    EXPECT_TRUE(x >= -300 && x <= 1024) << i << ": " << x;
+    EXPECT_TRUE(y >= -150 && y <= 600) << i << ": " << y;
+  }
+  // Presses on the field go through both canvases.
+  hp.runFrames(3);
+  EXPECT_EQ(level->hitTest(512, 300), underBefore);
+  EXPECT_EQ(level->hitTest(512, 300), level->bg.get());
+}
+
+TEST_F(HurricaneTest, TheRainWindowStepsThroughElevenOffsetsEveryFrameEvenWhilePaused) {
+  hurricane->createRain();
+  level->pause();
+  std::vector<int> seen;
+  for (int i = 0; i < 13; ++i) {
+    hp.runFrames(1);
+    seen.push_back(hurricane->rainPositionCounter);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 0, 20, 40}));
+}
+
+TEST_F(HurricaneTest, TheRainCanvasShowsTheSheetsWindowAndLeavesTheBottomRowsClear) {
+  hurricane->createRain();
+  ASSERT_TRUE(hurricane->rainSheet) << "the rain sheet of the built art";
+  const platform::Image& sheet = *hurricane->rainSheet;
+  ASSERT_GE(sheet.width, 1224);
+  ASSERT_GE(sheet.height, 700);
+  for (int frame = 0; frame < 3; ++frame) {
+    hp.runFrames(1);
+    const platform::Image& shown = hurricane->rainSheetCanvas->image();
+    const int offset = hurricane->rainPositionCounter;
+    for (int y = 0; y < 768; y += 7)
+      for (int x = 0; x < 1024; x += 13) {
+        uint32_t expected = y < 700 ? sheet.at(x + offset, y) : 0u;
+        ASSERT_EQ(shown.at(x, y), expected) << x << "," << y << " offset " << offset;
+      }
+  }
+}
+
+TEST_F(HurricaneTest, CloudsDriftHalfAPixelAFrameAndReEnterOnTheRight) {
+  hurricane->createRain();
+  auto& xs = hurricane->xPosArray;
+  auto& ys = hurricane->yPosArray;
+  xs[0] = -599;  // -599.5, then -600 (not yet below), then below: back at 1024
+  xs[1] = 100;
+  const double y0 = ys[0];
+  hp.runFrames(2);
+  EXPECT_EQ(xs[0], -600);
+  EXPECT_EQ(ys[0], y0);
+  EXPECT_EQ(xs[1], 99);
+  hp.runFrames(1);
+  EXPECT_EQ(xs[0], 1024);
+  EXPECT_TRUE(ys[0] >= -150 && ys[0] <= 600 && ys[0] == std::floor(ys[0])) << ys[0];
+  EXPECT_EQ(xs[1], 98.5);
+  // A cloud on the field shows, blended, where its window was drawn.
+  xs[2] = 212;
+  ys[2] = 184;
+  hp.runFrames(1);
+  const platform::Image& clouds = hurricane->cloudCanvas->image();
+  EXPECT_NE(clouds.at(212 + 300, 184 + 200) >> 24, 0u);
+}
+
+TEST_F(HurricaneTest, TheRainEndsWithEmptyCanvasesThatStayOnTheLevel) {
+  hurricane->createRain();
+  hp.runFrames(5);
+  auto rain = hurricane->rainSheetCanvas;
+  auto clouds = hurricane->cloudCanvas;
+  hurricane->removeRain();
+  EXPECT_FALSE(hurricane->cloudsShowing());
+  EXPECT_FALSE(hurricane->rainSheet);
+  EXPECT_FALSE(hurricane->rainSheetCanvas);
+  EXPECT_EQ(rain->parent(), level.get());
+  EXPECT_EQ(clouds->parent(), level.get());
+  EXPECT_TRUE(transparent(*rain));
+  EXPECT_TRUE(transparent(*clouds));
+  const int counter = hurricane->rainPositionCounter;
+  const double x = hurricane->xPosArray[3];
+  hp.runFrames(5);
+  EXPECT_EQ(hurricane->rainPositionCounter, counter);
+  EXPECT_EQ(hurricane->xPosArray[3], x);
+  EXPECT_TRUE(transparent(*rain));
+}
+
+TEST_F(HurricaneTest, TheStormEndsWithTheLevel) {
+  hurricane->createRain();
+  hp.runFrames(2);
+  level->close("showProfile");
+  const int counter = hurricane->rainPositionCounter;
+  hp.runFrames(5);
+  EXPECT_EQ(hurricane->rainPositionCounter, counter);
+  hurricane->createRain();  // a closed level starts no storm
+  hp.runFrames(2);
+  EXPECT_EQ(hurricane->rainPositionCounter, counter);
+}
+
+TEST_F(HurricaneTest, TheFloodLiesJustAboveTheBackgroundAndLetsPressesThrough) {
+  auto cover = std::make_shared<platform::Sprite>();
+  level->addChildAt(cover, 1);
+  hurricane->add_flood();
+  ASSERT_TRUE(hurricane->floodOverlay);
+  EXPECT_EQ(level->getChildAt(1), hurricane->floodOverlay);
+  EXPECT_EQ(level->getChildAt(2), cover);
+  EXPECT_EQ(hurricane->floodOverlay->x, 0);
+  EXPECT_EQ(hurricane->floodOverlay->y, 0);
+  EXPECT_EQ(level->hitTest(512, 300), level->bg.get());
+  hurricane->add_flood();  // one flood at a time
+  int floods = 0;
+  for (const auto& c : level->children()) floods += c->name == "floodOverlay";
+  EXPECT_EQ(floods, 1);
+  auto flood = hurricane->floodOverlay;
+  hurricane->remove_flood();
+  EXPECT_EQ(flood->parent(), nullptr);
+  EXPECT_FALSE(hurricane->floodOverlay);
+}
