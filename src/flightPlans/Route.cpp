@@ -154,6 +154,18 @@ Route::Action Route::recycleAircraft() {
   return [](Route& r) { r.a->recycle(); };
 }
 
+Route::Action Route::worldBoxTest() {
+  return when(outside(worldLeft, worldRight, worldTop, worldBottom), {recycleAircraft()});
+}
+
+Route::Action Route::removeLoadingBar() {
+  return [](Route& r) { r.a->removeLoadingAnimation(); };
+}
+
+Route::Action Route::spray(std::string onOff) {
+  return [onOff = std::move(onOff)](Route& r) { r.a->toggleSpray(onOff); };
+}
+
 Route::Action Route::refuel() {
   return [](Route& r) { r.a->fuel = 100; };
 }
@@ -172,8 +184,7 @@ Route::Action Route::pause(double ms, bool scaled, std::vector<Action> onEnd) {
   };
 }
 
-Route::Action Route::when(Condition condition, std::vector<Action> then,
-                          std::vector<Action> otherwise) {
+Route::Action Route::when(Condition condition, std::vector<Action> then, std::vector<Action> otherwise) {
   return [condition = std::move(condition), then = std::move(then),
           otherwise = std::move(otherwise)](Route& r) { r.run(condition(r) ? then : otherwise); };
 }
@@ -219,7 +230,9 @@ Route::Action Route::crossingStart(std::string crossedRunway, Set also) {
   };
 }
 
-Route::Action Route::holdShortStop() { return set({.speed = 0, .speedAssigned = 0}); }
+Route::Action Route::holdShortStop() {
+  return set({.speed = 0, .speedAssigned = 0});
+}
 
 // ---- conditions
 

@@ -38,6 +38,9 @@ class Timer;
 
 class Route : public FlightPlan {
  public:
+  // The world around the play field, borders included.
+  static constexpr double worldLeft = -300, worldRight = 1324, worldTop = -300, worldBottom = 1068;
+
   // A number taken when the action runs: a literal, or a multiple of one of the
   // aircraft's type speeds (multiples of taxiSpeed follow double speed, literals do not).
   struct Value {
@@ -104,26 +107,29 @@ class Route : public FlightPlan {
   // `values` in one setter call. A name the registry does not know is logged and the values
   // are set without a new plan.
   static Action handOver(std::string nextRoute, Set values);
-  static Action show();                  // picture and shadow visible
-  static Action possibleEmergency();     // the level's armed emergency, if any
-  static Action sound(std::string kind);  // engine sound "arrival" or "departure"
+  static Action show();                         // picture and shadow visible
+  static Action possibleEmergency();            // the level's armed emergency, if any
+  static Action sound(std::string kind);        // engine sound "arrival" or "departure"
   static Action restack(std::string position);  // the level's setAircraftIndex
   static Action instruction(std::string text);
   static Action panelText(std::string text);
-  static Action book(std::string kind);   // adjustCount(kind, cashBonus)
-  static Action adjust(double amount);    // adjustCount("adjustment", amount)
+  static Action book(std::string kind);  // adjustCount(kind, cashBonus)
+  static Action adjust(double amount);   // adjustCount("adjustment", amount)
   static Action popup(std::string text, std::string face);
-  static Action planeCounter();           // the level's landing hook
-  static Action departureCounter();       // the level's lift-off hook
+  static Action planeCounter();      // the level's landing hook
+  static Action departureCounter();  // the level's lift-off hook
   static Action recycleAircraft();
-  static Action refuel();                 // fuel 100
+  // Recycles the aircraft when its ground position lies outside the world box.
+  static Action worldBoxTest();
+  static Action refuel();                  // fuel 100
+  static Action removeLoadingBar();        // the aircraft's removeLoadingAnimation
+  static Action spray(std::string onOff);  // the aircraft's toggleSpray("on" | "off")
   // Arms or disarms the listed waypoints (numbers from 1).
   static Action arm(std::vector<int> points, bool active);
   // A one-shot pause of `ms` (divided by the level's ffwd when `scaled`); its end runs
   // `onEnd` while this route is still the aircraft's plan.
   static Action pause(double ms, bool scaled, std::vector<Action> onEnd);
-  static Action when(Condition condition, std::vector<Action> then,
-                     std::vector<Action> otherwise = {});
+  static Action when(Condition condition, std::vector<Action> then, std::vector<Action> otherwise = {});
 
   // ---- the runway arrival family
   // Picture and shadow visible, speed and target arrivalSpeed, possible emergency.

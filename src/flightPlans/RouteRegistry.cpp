@@ -10,71 +10,80 @@
 #include "flightPlans/airport1/apron_departures/Apron1_departure.h"
 #include "flightPlans/airport1/apron_departures/Apron2_departure.h"
 #include "flightPlans/airport1/apron_departures/Apron3_departure.h"
+#include "flightPlans/airport1/arrivals/Helicopter_arrival.h"
+#include "flightPlans/airport1/arrivals/Runway_05_arrival.h"
+#include "flightPlans/airport1/arrivals/Runway_18_arrival.h"
+#include "flightPlans/airport1/arrivals/Runway_27L_arrival.h"
+#include "flightPlans/airport1/arrivals/Runway_27R_arrival.h"
+#include "flightPlans/airport1/departures/Helicopter_departure.h"
 #include "flightPlans/airport1/departures/Runway_05_departure.h"
 #include "flightPlans/airport1/departures/Runway_18_departure.h"
 #include "flightPlans/airport1/departures/Runway_27L_departure.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_05.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_18.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_27L.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_27R.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_helipad.h"
 #include "flightPlans/airport2/apron_arrivals/Apron1_arrival.h"
 #include "flightPlans/airport2/apron_arrivals/Apron2_arrival.h"
 #include "flightPlans/airport2/apron_departures/Apron1_departure.h"
 #include "flightPlans/airport2/apron_departures/Apron2_departure.h"
 #include "flightPlans/airport2/apron_departures/Apron3_departure.h"
+#include "flightPlans/airport2/arrivals/Helicopter_arrival.h"
+#include "flightPlans/airport2/arrivals/Runway_03_arrival.h"
+#include "flightPlans/airport2/arrivals/Runway_09_arrival.h"
+#include "flightPlans/airport2/arrivals/Runway_33_arrival.h"
+#include "flightPlans/airport2/departures/Helicopter_departure.h"
 #include "flightPlans/airport2/departures/Runway_03_departure.h"
 #include "flightPlans/airport2/departures/Runway_09_departure.h"
 #include "flightPlans/airport2/departures/Runway_33_departure.h"
+#include "flightPlans/airport2/runway_changes/RunwayChange_03.h"
+#include "flightPlans/airport2/runway_changes/RunwayChange_09.h"
+#include "flightPlans/airport2/runway_changes/RunwayChange_33.h"
+#include "flightPlans/airport2/runway_changes/RunwayChange_helipad_2.h"
 #include "flightPlans/airport3/apron_arrivals/Apron1_arrival.h"
 #include "flightPlans/airport3/apron_arrivals/Apron2_arrival.h"
 #include "flightPlans/airport3/apron_departures/Apron1_departure.h"
 #include "flightPlans/airport3/apron_departures/Apron2_departure.h"
 #include "flightPlans/airport3/apron_departures/Apron3_departure.h"
-#include "flightPlans/airport3/departures/Runway_03_departure.h"
-#include "flightPlans/airport3/departures/Runway_27_departure.h"
-#include "flightPlans/airport3/departures/Runway_33_departure.h"
-#include "flightPlans/airport4/apron_arrivals/Apron1_arrival.h"
-#include "flightPlans/airport4/apron_departures/Apron1_departure.h"
-#include "flightPlans/airport4/apron_departures/Apron2_departure.h"
-#include "flightPlans/airport4/departures/Runway_06_departure.h"
-#include "flightPlans/airport4/departures/Runway_10_departure.h"
-#include "flightPlans/airport6/apron_arrivals/Apron1_arrival.h"
-#include "flightPlans/airport6/apron_departures/Apron1_departure.h"
-#include "flightPlans/airport6/apron_departures/Apron2_departure.h"
-#include "flightPlans/airport6/departures/Runway_27_departure.h"
-#include "flightPlans/airport6/departures/Runway_34_departure.h"
-#include "flightPlans/airport1/arrivals/Runway_05_arrival.h"
-#include "flightPlans/airport1/arrivals/Runway_18_arrival.h"
-#include "flightPlans/airport1/arrivals/Runway_27L_arrival.h"
-#include "flightPlans/airport1/arrivals/Runway_27R_arrival.h"
-#include "flightPlans/airport2/arrivals/Runway_03_arrival.h"
-#include "flightPlans/airport2/arrivals/Runway_09_arrival.h"
-#include "flightPlans/airport2/arrivals/Runway_33_arrival.h"
+#include "flightPlans/airport3/arrivals/FloatPlane_arrival.h"
+#include "flightPlans/airport3/arrivals/Helicopter_arrival.h"
 #include "flightPlans/airport3/arrivals/Runway_03_arrival_3.h"
 #include "flightPlans/airport3/arrivals/Runway_27_arrival.h"
 #include "flightPlans/airport3/arrivals/Runway_33_arrival_3.h"
-#include "flightPlans/airport4/arrivals/Runway_06_arrival.h"
-#include "flightPlans/airport4/arrivals/Runway_10_arrival.h"
-#include "flightPlans/airport6/arrivals/Runway_27_arrival_6.h"
-#include "flightPlans/airport6/arrivals/Runway_34_arrival.h"
-#include "flightPlans/HelicopterDepartureStandIn.h"
-#include "flightPlans/airport1/runway_changes/RunwayChange_27L.h"
-#include "flightPlans/airport1/runway_changes/RunwayChange_27R.h"
-#include "flightPlans/airport1/runway_changes/RunwayChange_18.h"
-#include "flightPlans/airport1/runway_changes/RunwayChange_05.h"
-#include "flightPlans/airport2/runway_changes/RunwayChange_03.h"
-#include "flightPlans/airport2/runway_changes/RunwayChange_09.h"
-#include "flightPlans/airport2/runway_changes/RunwayChange_33.h"
+#include "flightPlans/airport3/departures/FloatPlane_departure.h"
+#include "flightPlans/airport3/departures/Helicopter_departure.h"
+#include "flightPlans/airport3/departures/Runway_03_departure.h"
+#include "flightPlans/airport3/departures/Runway_27_departure.h"
+#include "flightPlans/airport3/departures/Runway_33_departure.h"
 #include "flightPlans/airport3/runway_changes/RunwayChange_03_3.h"
 #include "flightPlans/airport3/runway_changes/RunwayChange_27_3.h"
 #include "flightPlans/airport3/runway_changes/RunwayChange_33_3.h"
 #include "flightPlans/airport3/runway_changes/RunwayChange_floatBase.h"
-#include "flightPlans/airport4/runway_changes/RunwayChange_10_4.h"
+#include "flightPlans/airport3/runway_changes/RunwayChange_helipad_3.h"
+#include "flightPlans/airport4/apron_arrivals/Apron1_arrival.h"
+#include "flightPlans/airport4/apron_departures/Apron1_departure.h"
+#include "flightPlans/airport4/apron_departures/Apron2_departure.h"
+#include "flightPlans/airport4/arrivals/Runway_06_arrival.h"
+#include "flightPlans/airport4/arrivals/Runway_10_arrival.h"
+#include "flightPlans/airport4/departures/Runway_06_departure.h"
+#include "flightPlans/airport4/departures/Runway_10_departure.h"
 #include "flightPlans/airport4/runway_changes/RunwayChange_06_4.h"
+#include "flightPlans/airport4/runway_changes/RunwayChange_10_4.h"
+#include "flightPlans/airport5/arrivals/Helicopter_arrival.h"
+#include "flightPlans/airport5/departures/Helicopter_departure.h"
 #include "flightPlans/airport5/runway_changes/RunwayChange_28_5.h"
 #include "flightPlans/airport5/runway_changes/RunwayChange_29_5.h"
-#include "flightPlans/airport6/runway_changes/RunwayChange_34_6.h"
-#include "flightPlans/airport6/runway_changes/RunwayChange_27_6.h"
-#include "flightPlans/airport1/runway_changes/RunwayChange_helipad.h"
-#include "flightPlans/airport2/runway_changes/RunwayChange_helipad_2.h"
-#include "flightPlans/airport3/runway_changes/RunwayChange_helipad_3.h"
 #include "flightPlans/airport5/runway_changes/RunwayChange_helipad_5.h"
+#include "flightPlans/airport6/apron_arrivals/Apron1_arrival.h"
+#include "flightPlans/airport6/apron_departures/Apron1_departure.h"
+#include "flightPlans/airport6/apron_departures/Apron2_departure.h"
+#include "flightPlans/airport6/arrivals/Runway_27_arrival_6.h"
+#include "flightPlans/airport6/arrivals/Runway_34_arrival.h"
+#include "flightPlans/airport6/departures/Runway_27_departure.h"
+#include "flightPlans/airport6/departures/Runway_34_departure.h"
+#include "flightPlans/airport6/runway_changes/RunwayChange_27_6.h"
+#include "flightPlans/airport6/runway_changes/RunwayChange_34_6.h"
 #include "general/Aircraft.h"
 #include "platform/Platform.h"
 
@@ -89,8 +98,7 @@ RouteRegistry::Factory plain() {
 template <class T>
 RouteRegistry::Factory withLoading() {
   return [](Aircraft& a, const RouteArgs& args) -> FlightPlan::Ptr {
-    return std::make_shared<T>(a, args.delay.value_or(T::loadingTime),
-                               args.loadingAnimation.value_or(true));
+    return std::make_shared<T>(a, args.delay.value_or(T::loadingTime), args.loadingAnimation.value_or(true));
   };
 }
 
@@ -100,14 +108,6 @@ RouteRegistry build() {
   r.add(RouteRegistry::anyAirport, "Vectors", plain<Vectors>());
   r.add(RouteRegistry::anyAirport, "GoAround", plain<GoAround>());
   r.add(RouteRegistry::anyAirport, "Hold", plain<Hold>());
-
-  // Stand-ins first: a real route registered below replaces its stand-in.
-  for (int airport : {1, 2, 3, 5}) {
-    auto heliDeparture = [airport](Aircraft& a, const RouteArgs&) -> FlightPlan::Ptr {
-      return std::make_shared<HelicopterDepartureStandIn>(a, airport);
-    };
-    r.add(airport, "Helicopter_departure", heliDeparture, true);
-  }
 
   // Runway arrivals.
   r.add(1, "Runway_27L_arrival", plain<Runway_27L_arrival>());
@@ -188,6 +188,18 @@ RouteRegistry build() {
   r.add(2, "RunwayChange_helipad_2", plain<RunwayChange_helipad_2>());
   r.add(3, "RunwayChange_helipad_3", plain<RunwayChange_helipad_3>());
   r.add(5, "RunwayChange_helipad_5", plain<RunwayChange_helipad_5>());
+
+  // Helicopters and float planes.
+  r.add(1, "Helicopter_arrival", plain<airport1::Helicopter_arrival>());
+  r.add(1, "Helicopter_departure", plain<airport1::Helicopter_departure>());
+  r.add(2, "Helicopter_arrival", plain<airport2::Helicopter_arrival>());
+  r.add(2, "Helicopter_departure", plain<airport2::Helicopter_departure>());
+  r.add(3, "Helicopter_arrival", plain<airport3::Helicopter_arrival>());
+  r.add(3, "Helicopter_departure", plain<airport3::Helicopter_departure>());
+  r.add(5, "Helicopter_arrival", plain<airport5::Helicopter_arrival>());
+  r.add(5, "Helicopter_departure", plain<airport5::Helicopter_departure>());
+  r.add(3, "FloatPlane_arrival", plain<airport3::FloatPlane_arrival>());
+  r.add(3, "FloatPlane_departure", plain<airport3::FloatPlane_departure>());
   return r;
 }
 
@@ -222,15 +234,14 @@ FlightPlan::Ptr RouteRegistry::create(int airport, const std::string& name, Airc
   const Entry* e = find(airport, name);
   if (!e) {
     aircraft.platform().log.write("route registry: no route \"" + name + "\" at airport " +
-                                  std::to_string(airport) + " (slot " +
-                                  std::to_string(aircraft.arrayPos) + ")");
+                                  std::to_string(airport) + " (slot " + std::to_string(aircraft.arrayPos) +
+                                  ")");
     return nullptr;
   }
   return e->factory(aircraft, args);
 }
 
-FlightPlan::Ptr createRoute(const std::string& name, Aircraft& aircraft, int airport,
-                            const RouteArgs& args) {
+FlightPlan::Ptr createRoute(const std::string& name, Aircraft& aircraft, int airport, const RouteArgs& args) {
   if (airport == 0) airport = aircraft.airportNumber();
   return RouteRegistry::instance().create(airport, name, aircraft, args);
 }

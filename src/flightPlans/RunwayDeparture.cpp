@@ -48,10 +48,6 @@ Route::Action RunwayDeparture::rotationTest() const {
   };
 }
 
-Route::Action RunwayDeparture::worldBoxTest() {
-  return when(outside(worldLeft, worldRight, worldTop, worldBottom), {recycleAircraft()});
-}
-
 void RunwayDeparture::rotationStep() {
   everyFrame({}, {rotationTest()});
 }

@@ -18,9 +18,6 @@ class RunwayDeparture : public Route {
     bool countsDepartures = false;  // the level's departureCounter after the booking
   };
 
-  // World box, borders included.
-  static constexpr double worldLeft = -300, worldRight = 1324, worldTop = -300, worldBottom = 1068;
-
   RunwayDeparture(Aircraft& aircraft, int airport, std::string name, Runway runway);
 
   const Runway& runway() const { return runway_; }
@@ -34,7 +31,6 @@ class RunwayDeparture : public Route {
   Action roll() const;
   // Every frame: lift-off when the speed strictly exceeds the rotation speed.
   Action rotationTest() const;
-  static Action worldBoxTest();
 
   // Appends the rotation test and then the world-box test.
   void rotationStep();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ChangeFixture.h"
-#include "flightPlans/HelicopterDepartureStandIn.h"
+#include "flightPlans/HelicopterDeparture.h"
 
 namespace runwaychanges_test {
 namespace {
@@ -84,16 +84,21 @@ TEST_P(HelipadChangeTest, TurnsFarOutPointsWithinTheLast100PxAndLands) {
   EXPECT_EQ(level->departures, 0);
 }
 
-TEST_P(HelipadChangeTest, StandInDepartureLoadsThenEndsTheFlight) {
+// On the pad the helicopter loads, asks to go, and once cleared lifts off, books its
+// departure and leaves the world.
+TEST_P(HelipadChangeTest, ThePadsDepartureLoadsAsksToGoAndLiftsOff) {
   const PadCase& c = GetParam();
   airborne(c.airport, c.padX + 2, c.padY - 2, 90, "Apache", 100);
   dropHelipad(c.route);
   a->moveAircraft();
   ASSERT_EQ(a->flightPlan->routeName(), "Helicopter_departure");
   const int arrivals = level->arrivals;
-  hp.advance(HelicopterDepartureStandIn::loadingMs - 100);
-  EXPECT_TRUE(a->active);
+  hp.advance(HelicopterDeparture::loadingTime - 100);
+  EXPECT_EQ(a->flightPhase, "loading");
   hp.advance(200);
+  EXPECT_EQ(a->flightPhase, "heli_request_departure");
+  a->cleared_for_takeoff();
+  for (int i = 0; i < 24 * 300 && a->active; ++i) a->moveAircraft();
   EXPECT_FALSE(a->active);
   EXPECT_EQ(level->departures, 1);
   EXPECT_EQ(level->arrivals, arrivals);

@@ -88,7 +88,7 @@ TEST_F(RunwayChangeCapture, CaptureAtAirports2To6IsOnTheCentreLine) {
       {3, "RunwayChange_03_3", 316, 379, 30, "Runway_03_arrival_3", 50},
       {3, "RunwayChange_27_3", 587, 304, 270, "Runway_27_arrival", 50},
       {3, "RunwayChange_33_3", 544, 381, 330, "Runway_33_arrival_3", 50},
-      {3, "RunwayChange_floatBase", 129, 238, 15, "", 40, "FloatPlane_red"},
+      {3, "RunwayChange_floatBase", 129, 238, 15, "FloatPlane_arrival", 40, "FloatPlane_red"},
       {4, "RunwayChange_10_4", 470, 241, 93.3, "Runway_10_arrival", 50},
       {4, "RunwayChange_06_4", 531, 523, 63.1, "Runway_06_arrival", 50},
       {5, "RunwayChange_28_5", 543, 215, 278.4, "", 0},

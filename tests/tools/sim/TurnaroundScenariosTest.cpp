@@ -72,4 +72,56 @@ TEST_P(TurnaroundScenario, LandsLoadsPushesBackHoldsLinesUpTakesOffAndLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(Airports, TurnaroundScenario, ::testing::Values(1, 2, 3, 4, 6));
 
+// The helicopter cycles at the four pads and the float-plane cycle of airport 3: the route
+// classes flown by name, each booking one arrival and one departure and leaving the world.
+struct CycleCase {
+  const char* scenario;
+  std::vector<std::string> road;  // the phases met, in order
+};
+
+class CycleScenario : public ::testing::TestWithParam<CycleCase> {};
+
+TEST_P(CycleScenario, ArrivesLoadsAsksToGoDepartsAndLeaves) {
+  const CycleCase& c = GetParam();
+  std::ifstream file(std::string(ATC_SOURCE_DIR) + "/tools/sim/scenarios/" + c.scenario + ".json");
+  ASSERT_TRUE(file) << "scenario file";
+  std::stringstream text;
+  text << file.rdbuf();
+  std::ostringstream out, err;
+  ASSERT_EQ(sim::runScenarioText(text.str(), out, err), 0) << err.str();
+
+  int arrivals = 0, departures = 0, lastFrame = -1;
+  std::vector<std::string> phases;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("# ", 0) == 0) {
+      arrivals += line.find("adjustCount arrival") != std::string::npos;
+      departures += line.find("adjustCount departure") != std::string::npos;
+      continue;
+    }
+    auto f = split(line);
+    ASSERT_GE(f.size(), 11u) << line;
+    lastFrame = std::stoi(f[0]);
+    if (phases.empty() || phases.back() != f[8]) phases.push_back(f[8]);
+  }
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_EQ(departures, 1);
+  EXPECT_EQ(phases, c.road);
+  auto scenario = text.str();
+  int frames = std::stoi(scenario.substr(scenario.find(':', scenario.find("\"frames\"")) + 1));
+  EXPECT_LT(lastFrame, frames - 1) << "recycled before the end";
+}
+
+const std::vector<std::string> heliRoad = {"inbound", "loading", "heli_request_departure", "heli_climb"};
+
+INSTANTIATE_TEST_SUITE_P(Cycles, CycleScenario,
+                         ::testing::Values(CycleCase{"helicopter_airport1", heliRoad},
+                                           CycleCase{"helicopter_airport2", heliRoad},
+                                           CycleCase{"helicopter_airport3", heliRoad},
+                                           CycleCase{"helicopter_airport5", heliRoad},
+                                           CycleCase{"floatplane_airport3",
+                                                     {"inbound", "landing_roll", "taxi_in", "loading",
+                                                      "heli_request_departure", "float_dep", "climbout"}}),
+                         [](const auto& info) { return std::string(info.param.scenario); });
+
 }  // namespace
