@@ -4,7 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 
@@ -16,6 +19,12 @@ namespace {
 
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
+// Decoded samples kept at the most; the least recently played that is not playing goes
+// first (its length stays known, and it is loaded again when it plays again).
+constexpr size_t kMaxChunkBytes = 48u << 20;
+// The mix never goes past this share of full scale: louder moments are turned down.
+constexpr double kCeiling = 0.98 * 32767;
+constexpr double kRelease = 0.05;  // share of the way back to full gain per mix buffer
 
 class MixerChannel : public SoundChannel {
  public:
@@ -36,6 +45,53 @@ struct Sample {
   Mix_Chunk* chunk = nullptr;
   double lengthMs = 0;
   bool found = false;
+  std::string path;
+  uint64_t lastUsed = 0;
+};
+
+// The limiter. Every playing channel's samples are added here (at its volume) instead of
+// into the mix, which SDL_mixer would saturate sample by sample; after all channels, the sum
+// is scaled so that it stays under the ceiling and written out. Runs on the audio thread.
+struct Limiter {
+  std::vector<int32_t> sum;
+  std::vector<size_t> position = std::vector<size_t>(kMaxChannels, 0);  // per channel, this buffer
+  std::array<std::atomic<int>, kMaxChannels> volume{};
+  double gain = 1;
+
+  static void channelEffect(int chan, void* stream, int len, void* udata) {
+    auto* self = static_cast<Limiter*>(udata);
+    if (chan < 0 || chan >= kMaxChannels) return;
+    auto* s = static_cast<int16_t*>(stream);
+    const size_t n = static_cast<size_t>(len) / 2;
+    size_t& at = self->position[static_cast<size_t>(chan)];
+    if (self->sum.size() < at + n) self->sum.resize(at + n, 0);
+    const int v = self->volume[static_cast<size_t>(chan)].load(std::memory_order_relaxed);
+    for (size_t i = 0; i < n; ++i) self->sum[at + i] += s[i] * v / MIX_MAX_VOLUME;
+    at += n;
+    std::memset(stream, 0, static_cast<size_t>(len));
+  }
+
+  static void postMix(void* udata, Uint8* stream, int len) {
+    auto* self = static_cast<Limiter*>(udata);
+    auto* s = reinterpret_cast<int16_t*>(stream);
+    const size_t n = static_cast<size_t>(len) / 2;
+    if (self->sum.size() < n) self->sum.resize(n, 0);
+    int32_t peak = 0;
+    for (size_t i = 0; i < n; ++i) {
+      self->sum[i] += s[i];  // anything mixed without the effect is limited too
+      peak = std::max(peak, std::abs(self->sum[i]));
+    }
+    const double target = peak > kCeiling ? kCeiling / peak : 1.0;
+    const double from = std::min(self->gain, target);                  // turned down at once
+    const double to = std::min(target, from + (1 - from) * kRelease);  // back up slowly
+    for (size_t i = 0; i < n; ++i) {
+      const double g = from + (to - from) * static_cast<double>(i) / static_cast<double>(n);
+      s[i] = static_cast<int16_t>(std::clamp(std::lround(self->sum[i] * g), -32767l, 32767l));
+    }
+    self->gain = to;
+    std::fill(self->sum.begin(), self->sum.end(), 0);
+    std::fill(self->position.begin(), self->position.end(), 0);
+  }
 };
 
 }  // namespace
@@ -49,6 +105,9 @@ struct MixerSound::State {
   bool ownsSubsystem = false;
   Scope scope;
   std::map<std::string, Sample> samples;
+  size_t chunkBytes = 0;
+  uint64_t uses = 0;
+  Limiter limiter;
   // Per mixer channel: the play on it, kept until the loop has seen that play finish.
   std::vector<std::shared_ptr<MixerChannel>> slots;
   std::vector<bool> reserved;
@@ -66,6 +125,10 @@ struct MixerSound::State {
     return "";
   }
   Sample& sample(const std::string& name);
+  // The sample's decoded sound, loaded again if it was dropped; null when it cannot be.
+  Mix_Chunk* chunk(Sample& s);
+  // Drops least recently played chunks, none playing and not `keep`, until within budget.
+  void trim(const Mix_Chunk* keep);
   void finished(int ch) {
     if (ch < 0 || static_cast<size_t>(ch) >= slots.size()) return;
     auto play = std::move(slots[ch]);
@@ -119,9 +182,9 @@ Sample& MixerSound::State::sample(const std::string& name) {
   std::string path = pathOf(name);
   if (!path.empty()) {
     s.found = true;
+    s.path = path;
     if (open) {
-      s.chunk = Mix_LoadWAV(path.c_str());
-      if (s.chunk) {
+      if (chunk(s)) {
         int freq = 0, channels = 0;
         Uint16 format = 0;
         Mix_QuerySpec(&freq, &format, &channels);
@@ -144,6 +207,38 @@ Sample& MixerSound::State::sample(const std::string& name) {
     }
   }
   return samples.emplace(name, s).first->second;
+}
+
+Mix_Chunk* MixerSound::State::chunk(Sample& s) {
+  s.lastUsed = ++uses;
+  if (s.chunk || !open || !s.found) return s.chunk;
+  s.chunk = Mix_LoadWAV(s.path.c_str());
+  if (!s.chunk) return nullptr;
+  chunkBytes += s.chunk->alen;
+  trim(s.chunk);
+  return s.chunk;
+}
+
+void MixerSound::State::trim(const Mix_Chunk* keep) {
+  while (chunkBytes > kMaxChunkBytes) {
+    std::vector<const Mix_Chunk*> playing;
+    for (size_t c = 0; c < slots.size(); ++c)
+      if (slots[c]) playing.push_back(Mix_GetChunk(static_cast<int>(c)));
+    Sample* oldest = nullptr;
+    for (auto& [name, s] : samples) {
+      if (!s.chunk || s.chunk == keep || std::find(playing.begin(), playing.end(), s.chunk) != playing.end())
+        continue;
+      if (!oldest || s.lastUsed < oldest->lastUsed) oldest = &s;
+    }
+    if (!oldest) return;  // everything held is playing
+    chunkBytes -= oldest->chunk->alen;
+    Mix_FreeChunk(oldest->chunk);
+    oldest->chunk = nullptr;
+  }
+}
+
+size_t MixerSound::decodedBytes() const {
+  return state_->chunkBytes;
 }
 
 MixerSound::MixerSound(Scheduler& scheduler, std::string folder, Log* log)
@@ -171,6 +266,7 @@ MixerSound::MixerSound(Scheduler& scheduler, std::string folder, Log* log)
         gActive = state_;
       }
       Mix_ChannelFinished(channelFinished);
+      Mix_SetPostMix(Limiter::postMix, &st.limiter);
     } else {
       why = Mix_GetError();
     }
@@ -186,6 +282,7 @@ MixerSound::~MixerSound() {
       if (p) p->active = false;
     Mix_HaltChannel(-1);
     Mix_ChannelFinished(nullptr);
+    Mix_SetPostMix(nullptr, nullptr);
     {
       std::lock_guard<std::mutex> lock(gCallbackMutex);
       gActive.reset();
@@ -225,10 +322,18 @@ std::shared_ptr<SoundChannel> MixerSound::play(const std::string& name, int time
     return ch;
   }
   if (times < 0) times = 1;
-  if (st.open && s.chunk) {
+  if (Mix_Chunk* chunk = st.open ? st.chunk(s) : nullptr) {
     int c = st.freeChannel();
-    if (c >= 0 && Mix_PlayChannel(c, s.chunk, times == 0 ? -1 : times - 1) == c) {
-      Mix_Volume(c, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    // The play and its limiter effect start together: no buffer is mixed without it.
+    SDL_LockAudio();
+    const bool started = c >= 0 && Mix_PlayChannel(c, chunk, times == 0 ? -1 : times - 1) == c;
+    if (started) {
+      st.limiter.volume[static_cast<size_t>(c)] =
+          static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+      Mix_RegisterEffect(c, Limiter::channelEffect, nullptr, &st.limiter);
+    }
+    SDL_UnlockAudio();
+    if (started) {
       ch->channel = c;
       st.slots[c] = ch;
       st.reserved[c] = true;

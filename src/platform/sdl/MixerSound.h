@@ -1,7 +1,8 @@
 #pragma once
 // The sound service on SDL_mixer. Sounds are <folder>/<name>.wav (or .ogg), loaded on first
-// use and kept; their lengths are measured from the loaded samples. Music and effects all
-// play on mixer channels. Completion is reported on the event loop: the mixer's
+// use and kept within a budget of decoded bytes; their lengths are measured from the loaded
+// samples. Music and effects all play on mixer channels, summed through a limiter so that
+// the mix never clips. Completion is reported on the event loop: the mixer's
 // finished-callback (on the audio thread) posts to the scheduler.
 //
 // A mixer channel is not reused until the loop has seen its last play finish, so a late
@@ -38,6 +39,7 @@ class MixerSound : public SoundService {
 
   bool audible() const;  // the device is open
   size_t playingCount() const;
+  size_t decodedBytes() const;  // decoded sound held in memory
 
   struct State;  // shared with the mixer callback and posted work
 

@@ -117,6 +117,55 @@ TEST_F(MixerSoundTest, PlaysAClipAndALoopIntoTheMix) {
   EXPECT_LT(tailPeak, 100);
 }
 
+TEST_F(MixerSoundTest, LoudSoundsTogetherNeverClipTheMix) {
+  // Four tones in phase at 90 % each would sum to 3.6 times full scale.
+  ASSERT_TRUE(sdltest::writeWav(dir.file("sounds/loud.wav"), 300, 440, 22050, 0.9));
+  int channels = 0;
+  {
+    MixerSound sound(sched, dir.file("sounds"), &log);
+    ASSERT_TRUE(sound.audible());
+    int freq = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    std::vector<std::shared_ptr<SoundChannel>> plays;
+    for (int i = 0; i < 4; ++i) plays.push_back(sound.play("loud"));
+    plays.push_back(sound.play("blip", 3));
+    pump(1500, [&] { return sound.playingCount() == 0; });
+    EXPECT_EQ(sound.playingCount(), 0u);
+  }
+  const std::vector<int16_t> mix = written();
+  int peak = 0;
+  size_t atFullScale = 0;
+  for (int16_t v : mix) {
+    peak = std::max(peak, std::abs(static_cast<int>(v)));
+    if (v >= 32767 || v <= -32767) ++atFullScale;
+  }
+  EXPECT_EQ(atFullScale, 0u);
+  EXPECT_LE(peak, 32112);
+  EXPECT_GT(peak, 25000);  // turned down to the ceiling, not to a whisper
+}
+
+TEST_F(MixerSoundTest, DecodedSoundsStayWithinTheirBudget) {
+  // Ninety sounds of four seconds, decoded to 44.1 kHz stereo: about 64 MB if all were
+  // kept; the budget drops the least recently played that are not playing.
+  for (int i = 0; i < 90; ++i)
+    ASSERT_TRUE(sdltest::writeWav(dir.file("sounds/long" + std::to_string(i) + ".wav"), 4000, 300 + i));
+  MixerSound sound(sched, dir.file("sounds"), &log);
+  ASSERT_TRUE(sound.audible());
+  size_t most = 0;
+  for (int i = 0; i < 90; ++i) {
+    sound.play("long" + std::to_string(i), 1, 0)->stop();
+    pump(10);
+    most = std::max(most, sound.decodedBytes());
+  }
+  EXPECT_LE(most, (48u << 20) + 4000u * 44100 * 4 / 1000 + 1);
+  EXPECT_GT(most, 40u << 20);
+  EXPECT_NEAR(sound.lengthMs("long0"), 4000, 1);  // a dropped sound keeps its length
+  auto again = sound.play("long0", 1, 0);         // and plays again
+  EXPECT_TRUE(again->playing());
+  again->stop();
+}
+
 TEST_F(MixerSoundTest, RepeatsCompleteAfterTheLastOne) {
   MixerSound sound(sched, dir.file("sounds"), &log);
   ASSERT_TRUE(sound.audible());

@@ -1,0 +1,54 @@
+// soak: plays the game headless with a seeded random player and checks invariants.
+// Usage and output: README.md beside this file.
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "Soak.h"
+
+int main(int argc, char** argv) {
+  soak::Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    auto number = [&](double& out) {
+      if (!value) return false;
+      char* end = nullptr;
+      out = std::strtod(value, &end);
+      ++i;
+      return end && *end == '\0';
+    };
+    double n = 0;
+    bool ok = true;
+    if (arg == "--render") {
+      o.render = true;
+    } else if (arg == "--seed") {
+      ok = number(n) && n >= 0;
+      o.seed = static_cast<uint64_t>(n);
+    } else if (arg == "--minutes") {
+      ok = number(o.minutes) && o.minutes > 0;
+    } else if (arg == "--wall-seconds") {
+      ok = number(o.wallSeconds) && o.wallSeconds >= 0;
+    } else if (arg == "--shifts-per-run") {
+      ok = number(n) && n >= 1;
+      o.shiftsPerRun = static_cast<int>(n);
+    } else if (arg == "--report-every") {
+      ok = number(o.reportEveryMinutes) && o.reportEveryMinutes >= 0;
+    } else if (arg == "--store" && value) {
+      o.storeFolder = value;
+      ++i;
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      std::cerr << "soak: bad argument " << arg << "\n"
+                << "usage: soak [--seed N] [--minutes M] [--wall-seconds S] [--render] [--store DIR]\n"
+                << "            [--shifts-per-run N] [--report-every M]\n";
+      return 2;
+    }
+  }
+  const soak::Report report = soak::run(o, std::cout);
+  soak::print(report, std::cout);
+  return report.violations.empty() ? 0 : 1;
+}
