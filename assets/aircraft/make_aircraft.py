@@ -451,16 +451,18 @@ def helicopter(d, c, military):
                  f'L{fmt(cx + 2.5)},{fmt(top + 5)} Q{fmt(cx)},{fmt(top + 4)} {fmt(cx - 2.5)},{fmt(top + 5)} Z" '
                  f'fill="{GLASS}"/>', top=True)
         hub, blades, r = top + 7, 2, 11.5
-    # The rotor: a faint disc, the blades and the hub.
+    # The rotor: a faint light disc with a rim, light blades edged in dark (they read over the
+    # grass, a dark pad and the water alike) and the hub.
     import math
     lines = "".join(
         f'<line x1="{fmt(cx - r * math.cos(a))}" y1="{fmt(hub - r * math.sin(a))}" x2="{fmt(cx + r * math.cos(a))}" '
         f'y2="{fmt(hub + r * math.sin(a))}"/>'
         for a in [math.radians(20 + 180 / blades * i) for i in range(blades)])
-    d.centre(f'<circle cx="{fmt(cx)}" cy="{fmt(hub)}" r="{fmt(r)}" fill="#1b2026" fill-opacity="0.16" stroke="#1b2026" '
-             f'stroke-opacity="0.4" stroke-width="0.5"/>'
-             f'<g stroke="#22272e" stroke-width="1.1" stroke-linecap="round">{lines}</g>'
-             f'<circle cx="{fmt(cx)}" cy="{fmt(hub)}" r="1.1" fill="#5b626b" stroke="{LINE}" stroke-width="0.4"/>',
+    d.centre(f'<circle cx="{fmt(cx)}" cy="{fmt(hub)}" r="{fmt(r)}" fill="#ffffff" fill-opacity="0.16" stroke="#ffffff" '
+             f'stroke-opacity="0.55" stroke-width="0.6"/>'
+             f'<g stroke="{LINE}" stroke-width="1.9" stroke-linecap="round" stroke-opacity="0.8">{lines}</g>'
+             f'<g stroke="#e8ecef" stroke-width="1.0" stroke-linecap="round">{lines}</g>'
+             f'<circle cx="{fmt(cx)}" cy="{fmt(hub)}" r="1.3" fill="#c9ced4" stroke="{LINE}" stroke-width="0.5"/>',
              top=True)
 
 

@@ -175,6 +175,41 @@ TEST_F(LevelFixture, TheTutorialStopsWithItsLevel) {
   EXPECT_EQ(tutorial->step, 1);
 }
 
+// The trail: each refresh moves dot1 to where the blip was drawn one refresh before and
+// shifts the older dots back; recycling the slot collapses all four onto its last blip.
+TEST_F(LevelFixture, LargeRadarTrailFollowsThreeRefreshesAndCollapsesOnRecycle) {
+  auto l = startLevel();
+  auto a = fly(*l, 2, 100, 100, 600, 0, "hold");
+  auto& tag = *l->largeRadar->blipArray[2];
+  const platform::Point origin{tag.dot1->x, tag.dot1->y};  // never flown: the scope's origin
+  std::vector<platform::Point> blips;
+  for (int refresh = 0; refresh < 3; ++refresh) {
+    a->posX = 100 + 200.0 * refresh;
+    a->posY = 100 + 100.0 * refresh;
+    hp.advance(1000);
+    blips.push_back({tag.x, tag.y});
+    EXPECT_EQ(tag.x, LargeRadar::scale(a->posX, a->posY).x) << refresh;
+    EXPECT_EQ(tag.y, LargeRadar::scale(a->posX, a->posY).y) << refresh;
+  }
+  auto at = [](const std::shared_ptr<platform::Clip>& d) { return platform::Point{d->x, d->y}; };
+  auto same = [](platform::Point p, platform::Point q) { return p.x == q.x && p.y == q.y; };
+  EXPECT_TRUE(same(at(tag.dot1), blips[1]));
+  EXPECT_TRUE(same(at(tag.dot2), blips[0]));
+  EXPECT_TRUE(same(at(tag.dot3), origin));
+  EXPECT_TRUE(same(at(tag.dot4), origin));
+  EXPECT_FALSE(same(blips[0], blips[1]));
+  EXPECT_TRUE(tag.dot1->visible);
+
+  a->recycle();
+  for (const auto& d : {tag.dot1, tag.dot2, tag.dot3, tag.dot4}) {
+    EXPECT_TRUE(same(at(d), blips[2]));
+    EXPECT_TRUE(d->visible);  // left as it was
+  }
+  hp.advance(1000);
+  EXPECT_FALSE(tag.visible);  // the slot is parked
+  EXPECT_TRUE(same(at(tag.dot4), blips[2]));
+}
+
 TEST_F(LevelFixture, LargeRadarTagsRoundToTensAndGroundTrafficHasNoBlip) {
   auto l = startLevel();
   auto a = fly(*l, 2, 500, 400, 795, 135, "inbound");
