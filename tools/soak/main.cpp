@@ -5,10 +5,12 @@
 #include <iostream>
 #include <string>
 
+#include "IdleProbe.h"
 #include "Soak.h"
 
 int main(int argc, char** argv) {
   soak::Options o;
+  double idleSeconds = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -21,7 +23,9 @@ int main(int argc, char** argv) {
     };
     double n = 0;
     bool ok = true;
-    if (arg == "--render") {
+    if (arg == "--idle") {
+      ok = number(idleSeconds) && idleSeconds > 0;
+    } else if (arg == "--render") {
       o.render = true;
     } else if (arg == "--seed") {
       ok = number(n) && n >= 0;
@@ -44,9 +48,15 @@ int main(int argc, char** argv) {
     if (!ok) {
       std::cerr << "soak: bad argument " << arg << "\n"
                 << "usage: soak [--seed N] [--minutes M] [--wall-seconds S] [--render] [--store DIR]\n"
-                << "            [--shifts-per-run N] [--report-every M]\n";
+                << "            [--shifts-per-run N] [--report-every M]\n"
+                << "       soak --idle SECONDS [--store DIR]\n";
       return 2;
     }
+  }
+  if (idleSeconds > 0) {
+    const soak::IdleReport idle = soak::probeIdle(idleSeconds, o.storeFolder);
+    soak::print(idle, std::cout);
+    return idle.ok ? 0 : 1;
   }
   const soak::Report report = soak::run(o, std::cout);
   soak::print(report, std::cout);

@@ -169,6 +169,7 @@ void SdlApp::updateOutputSize() {
 void SdlApp::drawFrame() {
   renderer_->draw(*stage_);
   SDL_RenderPresent(sdlRenderer_);
+  ++framesDrawn_;
 }
 
 bool SdlApp::renderToPng(const std::string& path) {
@@ -182,6 +183,7 @@ int SdlApp::run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoo
   if (root) stage_->addChild(root);
 
   drawFrame();
+  lastScene_ = renderer_->sceneKey(*stage_);
   if (options_.onFirstFrame) options_.onFirstFrame();
 
   FramePacer pacer(wallMs());
@@ -190,7 +192,8 @@ int SdlApp::run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoo
   bool screenSaverOff = false;
   auto done = [&] { return options_.maxFrames >= 0 && scheduler_.framesRun() >= options_.maxFrames; };
   while (!quit && !lifecycle_.exitRequested && !done()) {
-    bool dirty = false;
+    bool dirty = false;  // something may have changed on the screen
+    bool force = false;  // the window needs a new picture whatever the scene
     // Sleep until the next frame falls due, waking early for input.
     double deadline = stepWall + (scheduler_.nextFrameTime() - scheduler_.now());
     int waitMs = std::max(0, static_cast<int>(deadline - wallMs()));
@@ -202,9 +205,9 @@ int SdlApp::run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoo
       } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                e.window.event == SDL_WINDOWEVENT_RESIZED)) {
         updateOutputSize();
-        dirty = true;
+        force = true;
       } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        dirty = true;
+        force = true;
       }
       if (input_->handle(e)) dirty = true;
       got = SDL_PollEvent(&e);
@@ -232,7 +235,12 @@ int SdlApp::run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoo
       else
         SDL_StopTextInput();
     }
-    if (dirty) drawFrame();
+    // A frame that changed nothing on the screen is neither drawn nor presented.
+    if (dirty || force) {
+      const uint64_t key = renderer_->sceneKey(*stage_);
+      if (force || key != lastScene_) drawFrame();
+      lastScene_ = key;
+    }
   }
   if (root) stage_->removeChild(root.get());
   return 0;

@@ -55,6 +55,8 @@ class SdlApp {
   Renderer& renderer() { return *renderer_; }
   SDL_Window* window() const { return window_; }
   const std::string& assetFolder() const { return assetFolder_; }
+  // Frames drawn and presented so far (a frame that changes nothing is skipped).
+  int64_t framesDrawn() const { return framesDrawn_; }
 
   // Adds the root made by `makeRoot` to the stage and runs the loop; the exit code.
   int run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoot);
@@ -91,6 +93,8 @@ class SdlApp {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<InputRouter> input_;
   bool textInputOn_ = false;
+  uint64_t lastScene_ = 0;  // the scene key of the last frame drawn
+  int64_t framesDrawn_ = 0;
 };
 
 }  // namespace platform::sdl

@@ -147,6 +147,89 @@ void Renderer::draw(const DisplayObject& root) {
   evict();
 }
 
+namespace {
+
+// FNV-1a over the bytes of plain values.
+void mix(uint64_t& key, const void* data, size_t n) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < n; ++i) key = (key ^ p[i]) * 1099511628211ull;
+}
+template <class T>
+void mix(uint64_t& key, const T& value) {
+  mix(key, &value, sizeof value);
+}
+void mix(uint64_t& key, const std::string& text) {
+  mix(key, text.size());
+  mix(key, text.data(), text.size());
+}
+
+}  // namespace
+
+uint64_t Renderer::sceneKey(const DisplayObject& root) const {
+  uint64_t key = 14695981039346656037ull;
+  mix(key, clear_);
+  keyObject(root, Affine{}, 1.0, key);
+  return key;
+}
+
+// Follows drawObject: what it would draw, and where, goes into the key.
+void Renderer::keyObject(const DisplayObject& o, const Affine& parent, double parentAlpha,
+                         uint64_t& key) const {
+  if (!o.visible) return;
+  const double alpha = parentAlpha * std::clamp(o.alpha, 0.0, 1.0);
+  if (alpha <= 0) return;
+  const Affine m = parent * Affine::local(o);
+  mix(key, &o);
+  mix(key, o.kind());
+  mix(key, alpha);
+  mix(key, m);
+  switch (o.kind()) {
+    case DisplayObject::Kind::Clip: {
+      const auto& clip = static_cast<const Clip&>(o);
+      mix(key, &clip.asset());
+      mix(key, clip.currentFrame());
+      break;
+    }
+    case DisplayObject::Kind::Text: {
+      const auto& field = static_cast<const TextField&>(o);
+      mix(key, field.text);
+      mix(key, field.format.font);
+      mix(key, field.format.size);
+      mix(key, field.format.color);
+      mix(key, field.format.align);
+      mix(key, field.format.bold);
+      mix(key, field.width);
+      mix(key, field.height);
+      mix(key, field.multiline);
+      mix(key, field.wordWrap);
+      mix(key, field.background);
+      mix(key, field.backgroundColor);
+      mix(key, field.border);
+      mix(key, field.borderColor);
+      mix(key, field.input && field.focused() ? field.caret() : static_cast<size_t>(-1));
+      break;
+    }
+    case DisplayObject::Kind::Canvas:
+      mix(key, static_cast<const Canvas&>(o).version());
+      break;
+    case DisplayObject::Kind::Shape:
+      for (const auto& c : static_cast<const Shape&>(o).commands()) {
+        mix(key, c.type);
+        for (const Point& p : c.points) mix(key, p);
+        mix(key, c.radius);
+        mix(key, c.width);
+        mix(key, c.color);
+        mix(key, c.alpha);
+      }
+      break;
+    case DisplayObject::Kind::Container:
+      break;
+  }
+  mix(key, o.children().size());
+  for (const auto& child : o.children())
+    if (child) keyObject(*child, m, alpha, key);
+}
+
 void Renderer::drawObject(const DisplayObject& o, const Affine& parent, double parentAlpha) {
   if (!o.visible) return;
   double alpha = parentAlpha * std::clamp(o.alpha, 0.0, 1.0);

@@ -45,6 +45,9 @@ class Renderer {
   // Clears the target and draws `root` (usually the stage) with its own transform. The
   // caller presents.
   void draw(const DisplayObject& root);
+  // A key of everything draw() would put on the screen for `root`: two equal keys give
+  // the same picture, so a frame whose key did not change needs no drawing.
+  uint64_t sceneKey(const DisplayObject& root) const;
   // Reads the current target back and writes it as an opaque PNG; false (logged) on failure.
   bool savePng(const std::string& path);
   // draw() then savePng().
@@ -86,6 +89,7 @@ class Renderer {
   };
 
   void drawObject(const DisplayObject& o, const Affine& parent, double parentAlpha);
+  void keyObject(const DisplayObject& o, const Affine& parent, double parentAlpha, uint64_t& key) const;
   void drawClip(const Clip& clip, const Affine& m, double alpha);
   void drawText(const TextField& field, const Affine& m, double alpha);
   void drawCanvas(const Canvas& canvas, const Affine& m, double alpha);

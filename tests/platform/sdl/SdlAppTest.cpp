@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <functional>
+
+#include "SdlTestFiles.h"
 #include "platform/display/Clip.h"
+#include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "SdlTestFiles.h"
 
 using namespace platform;
 using platform::sdl::SdlApp;
@@ -97,6 +101,58 @@ TEST_F(SdlAppTest, ExitRequestAndQuitEventEndTheLoop) {
     });
     EXPECT_EQ(frames, 1);
   }
+}
+
+TEST_F(SdlAppTest, AFrameThatChangesNothingIsNeitherDrawnNorPresented) {
+  // Frame by frame: what changes (or not) on the screen, and whether that frame is drawn.
+  struct Step {
+    const char* what;
+    std::function<void(Clip&, TextField&, Shape&)> change;
+    bool drawn;
+  };
+  const std::vector<Step> steps{
+      {"nothing", [](Clip&, TextField&, Shape&) {}, false},
+      {"a field set to the text it has", [](Clip&, TextField& t, Shape&) { t.text = "12"; }, false},
+      {"a picture moved", [](Clip& c, TextField&, Shape&) { c.x += 1; }, true},
+      {"nothing again", [](Clip&, TextField&, Shape&) {}, false},
+      {"a text changed", [](Clip&, TextField& t, Shape&) { t.text = "13"; }, true},
+      {"a text's colour changed", [](Clip&, TextField& t, Shape&) { t.format.color = 0xFF0000; }, true},
+      {"a picture faded", [](Clip& c, TextField&, Shape&) { c.alpha = 0.5; }, true},
+      {"a shape drawn",
+       [](Clip&, TextField&, Shape& s) {
+         s.fillRect({0, 0, 5, 5}, 0xFFFFFF);
+       },
+       true},
+      {"a hidden picture moved", [](Clip& c, TextField&, Shape&) { c.visible = false; }, true},
+      {"... and moved while hidden", [](Clip& c, TextField&, Shape&) { c.x += 10; }, false},
+  };
+  options.maxFrames = static_cast<int>(steps.size());
+  SdlApp app(options);
+  ASSERT_TRUE(app.ok());
+  app.platform().log.setQuiet(true);
+  Scope scope;
+  std::vector<int64_t> drawnAfter;
+  size_t step = 0;
+  app.run([&](Platform& p) {
+    auto root = std::make_shared<Sprite>();
+    auto red = std::make_shared<Clip>(p.catalog, "red");
+    auto text = std::make_shared<TextField>();
+    text->text = "12";
+    auto shape = std::make_shared<Shape>();
+    root->addChild(red);
+    root->addChild(text);
+    root->addChild(shape);
+    p.scheduler.onFrame(scope, [&, red, text, shape] {
+      drawnAfter.push_back(app.framesDrawn());
+      if (step < steps.size()) steps[step++].change(*red, *text, *shape);
+    });
+    return root;
+  });
+  drawnAfter.push_back(app.framesDrawn());
+  ASSERT_EQ(drawnAfter.size(), steps.size() + 1);
+  EXPECT_EQ(drawnAfter[0], 1);  // the first picture
+  for (size_t i = 0; i < steps.size(); ++i)
+    EXPECT_EQ(drawnAfter[i + 1] - drawnAfter[i], steps[i].drawn ? 1 : 0) << steps[i].what;
 }
 
 TEST_F(SdlAppTest, WindowResizeResizesTheStage) {
