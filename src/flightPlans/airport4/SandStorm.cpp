@@ -1,0 +1,67 @@
+#include "flightPlans/airport4/SandStorm.h"
+
+#include "levels/Level.h"
+
+SandStorm::SandStorm(Level& level) : p(&level) {
+  motion_.end();
+}
+
+void SandStorm::add_sandstorm() {
+  if (running()) return;
+  platform::Platform& platform = p->platform();
+  canvas = std::make_shared<platform::Canvas>(1024, 768);
+  canvas->name = "sandstorm";
+  canvas->mouseEnabled = false;
+  canvas->mouseChildren = false;
+  p->addChild(canvas);
+  const platform::AssetInfo& art = platform.catalog.get("SpriteSheet_sand");
+  sheet = art.placeholder ? nullptr : platform.images.load(platform.catalog.imagePath(art, 0));
+  if (!sheet) platform.log.write("SandStorm: no picture for SpriteSheet_sand; the storm runs unseen");
+  motion_ = platform::Scope::childOf(p->scope());
+  platform.scheduler.onFrame(motion_, [this] { animateSand(); });
+}
+
+void SandStorm::remove_sandstorm() {
+  motion_.end();
+  if (canvas) {
+    canvas->clear();
+    canvas->removeFromParent();
+  }
+  canvas.reset();
+  sheet = nullptr;
+}
+
+void SandStorm::add_sandOverlay() {
+  if (sandstormOverlay) return;
+  sandstormOverlay = std::make_shared<platform::Clip>(p->platform().catalog, "SandstormOverlay");
+  sandstormOverlay->name = "SandstormOverlay";
+  sandstormOverlay->mouseEnabled = false;
+  sandstormOverlay->mouseChildren = false;
+  sandstormOverlay->alpha = 0;
+  const int bgIndex = p->bg ? p->getChildIndex(p->bg.get()) : -1;
+  p->addChildAt(sandstormOverlay, static_cast<size_t>(bgIndex + 1));
+}
+
+void SandStorm::remove_sandOverlay() {
+  if (sandstormOverlay) sandstormOverlay->removeFromParent();
+  sandstormOverlay.reset();
+}
+
+void SandStorm::animateSand() {
+  --sandStormPositionCounter;
+  const int at = sandStormPositionCounter;
+  if (at == popupAt) p->openPopup(popupText, "supervisor_neutral");
+  if (at == overlayAt) add_sandOverlay();
+  if (sandstormOverlay && at < overlayAt && at > -sheetWidth && sandstormOverlay->alpha < 1)
+    sandstormOverlay->alpha += fadeStep;
+  if (canvas) {
+    canvas->clear();
+    if (sheet)
+      canvas->copyPixels(*sheet, {0, 0, double(sheetWidth), double(sheetHeight)}, {double(at), 0}, false);
+  }
+  if (sandstormOverlay && at <= fadeOutFrom) sandstormOverlay->alpha -= fadeStep;
+  if (at == endAt) {
+    remove_sandstorm();
+    remove_sandOverlay();
+  }
+}

@@ -1,0 +1,47 @@
+#include "flightPlans/airport4/TestRange.h"
+
+#include "levels/Level.h"
+
+TestRange::TestRange(Level& level)
+    : p(&level), sandStorm(level), scope_(platform::Scope::childOf(level.scope())) {}
+
+void TestRange::jetFormationPass() {
+  militaryTraining = MilitaryTraining::launch(*p);
+}
+
+void TestRange::redGlow() {
+  skyGas = SkyGas::launch(*p);
+}
+
+void TestRange::lightFlash() {
+  lightFlashClip = LightFlash::launch(*p);
+}
+
+void TestRange::ufoFlight() {
+  ufo = UFO::launch(*p);
+}
+
+void TestRange::shootMissile(int silo) {
+  auto alive = scope_.token();
+  auto fired = Missile::launch(*p, silo, [this, alive](Missile& m) {
+    if (platform::tokenAlive(alive)) missileReturn(m);
+  });
+  if (fired) missile = fired;
+}
+
+void TestRange::missileReturn(Missile& reporting) {
+  // Which missile reported is known before it is taken off: only the end of the current
+  // one (the third, once the test is awry) launches the seeker.
+  const bool current = missile.get() == &reporting;
+  auto keep = reporting.shared_from_this();
+  reporting.removeFromParent();
+  if (current) missile.reset();
+  if (!awry || !current || p->isClosed()) return;
+  heatSeeker = HeatSeeker::launch(*p);
+  interval1 = p->platform().scheduler.callLater(scope_, closingMessageDelay, [this] { shot_down(); });
+}
+
+void TestRange::shot_down() {
+  interval1.cancel();
+  p->openPopup(closingMessage, "supervisor_neutral");
+}
