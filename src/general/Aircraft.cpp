@@ -131,7 +131,13 @@ void Aircraft::headingChange() {
       right = headingAssigned > heading || headingAssigned < heading - 180;
     int frame = 1;
     if (altitude > 0) {
-      heading += right ? airborneTurnRate : -airborneTurnRate;
+      // A step wider than the snap window could jump over it and swing about the
+      // assignment for ever (a very fast aircraft): a step that reaches it ends there.
+      const double toGo = Tools::FixDegrees(right ? headingAssigned - heading : heading - headingAssigned);
+      if (airborneTurnRate > 5 * ff && airborneTurnRate >= toGo)
+        heading = headingAssigned;
+      else
+        heading += right ? airborneTurnRate : -airborneTurnRate;
       frame = right ? 74 : 73;
       if (std::fabs(heading - headingAssigned) < 5) frame = 1;
     } else {

@@ -100,6 +100,34 @@ TEST_F(Motion, SnapWidthIsFiveDegrees) {
   }
 }
 
+TEST_F(Motion, ATurnStepWiderThanTheSnapWindowEndsOnTheAssignment) {
+  // At 2000 (the shuttle's departure speed) a step is 1.2 x 2000 / 140 = 17.14 degrees.
+  const double step = 1.2 * 2000 / 140;
+  const struct {
+    double heading, assigned, after;
+  } rows[] = {
+      {90, 100, 100},              // right, 10 to go: would jump to 107.1 and swing back for ever
+      {100, 90, 90},               // left
+      {90, 90 + step, 90 + step},  // exactly one step to go
+      {90, 150, 90 + step},        // further than one step: a whole step
+      {355, 8, 8},                 // right through north
+      {5, 350, 350},               // left through north
+  };
+  for (const auto& r : rows) {
+    fly(500, 400, r.heading, r.assigned, 2000, 2000, 500);
+    a->headingChange();
+    EXPECT_NEAR(a->heading, r.after, 1e-9) << r.heading << " -> " << r.assigned;
+  }
+  // Flown on, it settles on the assignment and stays there.
+  fly(500, 400, 90, 100, 2000, 2000, 500);
+  for (int i = 0; i < 20; ++i) a->headingChange();
+  EXPECT_DOUBLE_EQ(a->heading, 100);
+  // A step within the window is taken whole, as before.
+  fly(500, 400, 90, 96, 140 * 4 / 1.2, 140 * 4 / 1.2, 500);  // a 4 degree step, 6 to go
+  a->headingChange();
+  EXPECT_NEAR(a->heading, 94, 1e-9);
+}
+
 TEST_F(Motion, TurnRatesFollowSpeedAndGroundStandsStillTurnsInPlace) {
   fly(500, 400, 100, 200, 70, 70, 500);
   a->headingChange();
