@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -37,7 +38,8 @@ Canvas::Canvas(int width, int height) {
 }
 
 void Canvas::clear() {
-  std::fill(image_.pixels.begin(), image_.pixels.end(), 0u);
+  // Whole-canvas clears and copies run every frame for weather: plain memory operations.
+  if (!image_.pixels.empty()) std::memset(image_.pixels.data(), 0, image_.pixels.size() * sizeof(uint32_t));
   ++version_;
 }
 
@@ -77,7 +79,7 @@ void Canvas::copyPixels(const Image& from, Rect src, Point dest, bool blend) {
     if (blend) {
       for (int i = 0; i < w; ++i) d[i] = blendOver(s[i], d[i]);
     } else {
-      std::copy(s, s + w, d);
+      std::memcpy(d, s, static_cast<size_t>(w) * sizeof(uint32_t));
     }
   }
   ++version_;

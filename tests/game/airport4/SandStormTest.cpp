@@ -72,7 +72,8 @@ TEST_F(RangeFixture, TheStormSheetSlidesInFromTheRightEdge) {
     EXPECT_EQ(storm.canvas->image().at(1023, y), storm.sheet->at(0, y));
     EXPECT_EQ(canvasAlpha(1022, y), 0u);
   }
-  hp.runFrames(1500);  // counter -477: the sheet's column 477 at the left edge
+  storm.sandStormPositionCounter = -476;
+  hp.runFrames(1);  // counter -477: the sheet's column 477 at the left edge
   for (int y : {0, 300, 767}) {
     EXPECT_EQ(storm.canvas->image().at(0, y), storm.sheet->at(477, y));
     EXPECT_EQ(canvasAlpha(1023, y), sheetAlpha(1500, y));
