@@ -216,7 +216,12 @@ int SdlApp::run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoo
 
     int64_t framesBefore = scheduler_.framesRun();
     stepWall = wallMs();
-    scheduler_.advance(pacer.step(stepWall));
+    // Catching up runs frame by frame, so that an exit request or a run capped at a number of
+    // frames ends on the frame that asked for it.
+    double target = scheduler_.now() + pacer.step(stepWall);
+    while (scheduler_.nextFrameTime() <= target && !lifecycle_.exitRequested && !done())
+      scheduler_.runFrames(1);
+    if (!lifecycle_.exitRequested && !done()) scheduler_.advance(target - scheduler_.now());
     if (scheduler_.framesRun() != framesBefore) dirty = true;
 
     if (lifecycle_.keepAwake != screenSaverOff) {
