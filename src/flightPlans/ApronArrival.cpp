@@ -2,6 +2,7 @@
 
 #include "general/Aircraft.h"
 #include "general/Main.h"
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "platform/core/Scheduler.h"
 
@@ -92,7 +93,8 @@ Route::Action ApronArrival::turn(double standHeading) {
 }
 
 Route::Action ApronArrival::stand(std::string departure) {
-  Action next = handOver(std::move(departure), {.flightPhase = "loading", .speed = 0, .speedAssigned = 0});
+  Action next =
+      handOver(std::move(departure), {.flightPhase = Phase::loading, .speed = 0, .speedAssigned = 0});
   return [next](Route& r) {
     r.a->fuel = 100;
     next(r);
@@ -109,6 +111,6 @@ Route::Action ApronArrival::hint() {
     l->openPopup(
         "\nThe aircraft will taxi to the nearest parking gate.  It will avoid collisions by itself during "
         "taxi.",
-        "stewardess_happy");
+        Face::stewardess_happy);
   };
 }

@@ -4,6 +4,7 @@
 
 #include "flightPlans/ApronArrival.h"
 #include "general/Aircraft.h"
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "platform/core/Scheduler.h"
 #include "tools/Tools.h"
@@ -26,7 +27,7 @@ ApronDeparture::ApronDeparture(Aircraft& aircraft, int airport, std::string name
 }
 
 void ApronDeparture::requestTaxi() {
-  a->manipulateAircraft({.flightPhase = "request_taxi"});
+  a->manipulateAircraft({.flightPhase = Phase::request_taxi});
   a->fuel = 100;
   a->cashBonus = Aircraft::bonus;
   a->requestTaxi(stand_.readBack);
@@ -35,13 +36,14 @@ void ApronDeparture::requestTaxi() {
 void ApronDeparture::pushBack() {
   // The request-taxi panel is the only road here; anything else would flip the picture
   // of an aircraft that is not at its stand.
-  if (a->flightPhase != "request_taxi") {
+  if (a->flightPhase != Phase::request_taxi) {
     log("apron departure: pushback ignored in phase \"" + a->flightPhase + "\" (slot " +
         std::to_string(a->arrayPos) + ")");
     return;
   }
   double v = stand_.pushbackSpeed.value(*a);
-  a->manipulateAircraft({.flightPhase = "taxi_out", .speed = v, .speedAssigned = v, .altitudeAssigned = 500});
+  a->manipulateAircraft(
+      {.flightPhase = Phase::taxi_out, .speed = v, .speedAssigned = v, .altitudeAssigned = 500});
   flipAircraftImageAndHeading();
   a->removeLoadingAnimation();
   if (listed(stand_.freedAtPushback, a->gate)) parkWaitingAircraft(a->gate);
@@ -117,9 +119,9 @@ Route::Step& ApronDeparture::turnPoint(Waypoint wp, double heading) {
 }
 
 Route::Step& ApronDeparture::holdLine(Waypoint wp) {
-  return point(std::move(wp), {holdShortStop(), restack("top")}, instructionIs("hold_short"));
+  return point(std::move(wp), {holdShortStop(), restack(Stack::top)}, instructionIs(Instruction::hold_short));
 }
 
 Route::Step& ApronDeparture::handoverPoint(Waypoint wp, std::string runwayDeparture) {
-  return point(std::move(wp), {handOver(std::move(runwayDeparture), {.flightPhase = "past_hold_line"})});
+  return point(std::move(wp), {handOver(std::move(runwayDeparture), {.flightPhase = Phase::past_hold_line})});
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "flightPlans/Waypoint.h"
+#include "general/Vocabulary.h"
 
 class Aircraft;
 class Level;
@@ -34,7 +35,7 @@ class FlightPlan : public std::enable_shared_from_this<FlightPlan> {
   FlightPlan(const FlightPlan&) = delete;
   FlightPlan& operator=(const FlightPlan&) = delete;
 
-  static constexpr double oneEightyDivMathPi = 57.2957795785523;
+  static constexpr double oneEightyDivMathPi = Angles::oneEightyDivMathPi;
 
   Aircraft* a;  // the aircraft this plan steers
 
@@ -79,8 +80,8 @@ class FlightPlan : public std::enable_shared_from_this<FlightPlan> {
   void planeCounter() const;
   void departureCounter() const;
   bool inChallenge() const;  // the level shows a challenge strip
-  bool plowing34() const;  // runway 34 closed for snow removal (airport 6)
-  bool plowing27() const;  // runway 27 closed for snow removal (airport 6)
+  bool plowing34() const;    // runway 34 closed for snow removal (airport 6)
+  bool plowing27() const;    // runway 27 closed for snow removal (airport 6)
 
  private:
   std::vector<std::shared_ptr<platform::Timer>> timers_;

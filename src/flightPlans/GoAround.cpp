@@ -1,6 +1,7 @@
 #include "flightPlans/GoAround.h"
 
 #include "general/Aircraft.h"
+#include "general/Vocabulary.h"
 
 namespace {
 bool outsideBox(const Aircraft& a, double left, double right, double top, double bottom) {
@@ -9,14 +10,15 @@ bool outsideBox(const Aircraft& a, double left, double right, double top, double
 }  // namespace
 
 void GoAround::checkWaypoints() {
-  if (outsideBox(*a, -50, 1074, -50, 773) && a->arrivalOrDeparture != "departure" && active) {
+  if (outsideBox(*a, World::airspaceLeft, World::airspaceRight, World::airspaceTop, World::airspaceBottom) &&
+      a->arrivalOrDeparture != Movement::departure && active) {
     active = false;
     exitPenalty();
   }
-  if (outsideBox(*a, -300, 1324, -300, 1068)) a->recycle();
+  if (outsideBox(*a, World::left, World::right, World::top, World::bottom)) a->recycle();
 }
 
 void GoAround::exitPenalty() {
-  openPopup("You allowed an arrival to exit your airspace.  $2000 penalty.", "supervisor_angry");
-  adjustCount("adjustment", -2000);
+  openPopup("You allowed an arrival to exit your airspace.  $2000 penalty.", Face::supervisor_angry);
+  adjustCount(Booking::adjustment, -2000);
 }

@@ -1,6 +1,7 @@
 #include "flightPlans/HelicopterArrival.h"
 
 #include "general/Aircraft.h"
+#include "general/Vocabulary.h"
 
 HelicopterArrival::HelicopterArrival(Aircraft& aircraft, const Table& t)
     : Route(aircraft, t.airport, t.name), table_(&t) {
@@ -10,14 +11,14 @@ HelicopterArrival::HelicopterArrival(Aircraft& aircraft, const Table& t)
 
   std::vector<Action> atPad = {
       handOver("Helicopter_departure",
-               {.flightPhase = "loading",
+               {.flightPhase = Phase::loading,
                 .posX = t.touchdown.x,
                 .posY = t.touchdown.y,
                 .speed = 0,
                 .speedAssigned = 0,
                 .heading = t.heading ? std::optional<Value>(*t.heading) : std::nullopt,
                 .headingAssigned = t.headingAssigned}),
-      book("arrival")};
+      book(Booking::arrival)};
   if (t.countsLanding) atPad.push_back(planeCounter());
   point({t.pad.x, t.pad.y}, std::move(atPad));
 

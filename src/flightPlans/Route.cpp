@@ -2,6 +2,7 @@
 
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
+#include "general/Vocabulary.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Clip.h"
 
@@ -135,7 +136,7 @@ Route::Action Route::book(std::string kind) {
 }
 
 Route::Action Route::adjust(double amount) {
-  return [amount](Route& r) { r.adjustCount("adjustment", amount); };
+  return [amount](Route& r) { r.adjustCount(Booking::adjustment, amount); };
 }
 
 Route::Action Route::popup(std::string text, std::string face) {
@@ -155,7 +156,7 @@ Route::Action Route::recycleAircraft() {
 }
 
 Route::Action Route::worldBoxTest() {
-  return when(outside(worldLeft, worldRight, worldTop, worldBottom), {recycleAircraft()});
+  return when(outside(World::left, World::right, World::top, World::bottom), {recycleAircraft()});
 }
 
 Route::Action Route::removeLoadingBar() {
@@ -201,19 +202,19 @@ Route::Action Route::entry() {
 }
 
 Route::Action Route::finalApproach(std::optional<double> heading) {
-  Set s{.flightPhase = "final_approach"};
+  Set s{.flightPhase = Phase::final_approach};
   if (heading) s.headingAssigned = *heading;
   return [s](Route& r) {
     r.a->manipulateAircraft(changeOf(s, *r.a));
-    r.a->startAircraftSound("arrival");
+    r.a->startAircraftSound(Movement::arrival);
   };
 }
 
 Route::Action Route::touchdown(Value target) {
-  Set s{.flightPhase = "landing_roll", .speedAssigned = target, .altitude = 0, .altitudeAssigned = 0};
+  Set s{.flightPhase = Phase::landing_roll, .speedAssigned = target, .altitude = 0, .altitudeAssigned = 0};
   return [s](Route& r) {
     r.a->manipulateAircraft(changeOf(s, *r.a));
-    r.setAircraftIndex("bottom");
+    r.setAircraftIndex(Stack::bottom);
   };
 }
 
@@ -222,10 +223,10 @@ Route::Action Route::crossingStart(std::string crossedRunway) {
 }
 
 Route::Action Route::crossingStart(std::string crossedRunway, Set also) {
-  also.flightPhase = "taxi_in_short";
+  also.flightPhase = Phase::taxi_in_short;
   return [crossedRunway = std::move(crossedRunway), also](Route& r) {
     r.a->panelInfoParameter = crossedRunway;
-    r.a->instruction = "hold_short_of_a_runway";
+    r.a->instruction = Instruction::hold_short_of_a_runway;
     r.a->manipulateAircraft(changeOf(also, *r.a));
   };
 }

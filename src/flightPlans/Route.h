@@ -38,9 +38,6 @@ class Timer;
 
 class Route : public FlightPlan {
  public:
-  // The world around the play field, borders included.
-  static constexpr double worldLeft = -300, worldRight = 1324, worldTop = -300, worldBottom = 1068;
-
   // A number taken when the action runs: a literal, or a multiple of one of the
   // aircraft's type speeds (multiples of taxiSpeed follow double speed, literals do not).
   struct Value {

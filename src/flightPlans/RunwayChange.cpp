@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "general/Aircraft.h"
+#include "general/Vocabulary.h"
 #include "platform/core/Numbers.h"
 #include "tools/Tools.h"
 
@@ -72,14 +73,14 @@ void RunwayChange::direct() {
 void RunwayChange::arrivalSound() {
   if (arrivalSoundTriggered) return;
   arrivalSoundTriggered = true;
-  a->startAircraftSound("arrival");
+  a->startAircraftSound(Movement::arrival);
 }
 
 void RunwayChange::capture() {
   const Table& t = *table_;
   // Every member lands at altitude 0, the float base too: a float plane left a little
   // above the water would turn at the airborne rate and miss its points on the water.
-  Set s{.flightPhase = "landing_roll",
+  Set s{.flightPhase = Phase::landing_roll,
         .speedAssigned = t.speedTarget ? std::optional<Value>(*t.speedTarget) : std::nullopt,
         .heading = t.landingHeading,
         .headingAssigned = t.landingHeading,

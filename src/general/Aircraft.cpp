@@ -11,6 +11,7 @@
 #include "general/Emergency.h"
 #include "general/Main.h"
 #include "general/SetAircraftType.h"
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "panels/RunwaySelectionIndicator.h"
 #include "platform/core/Numbers.h"
@@ -22,11 +23,12 @@
 namespace {
 
 bool glidePhase(const std::string& p) {
-  return p == "inbound" || p == "final_approach" || p == "runway_change";
+  return p == Phase::inbound || p == Phase::final_approach || p == Phase::runway_change;
 }
 
 bool climbPhase(const std::string& p) {
-  return p == "go_around" || p == "hold" || p == "climbout" || p == "heli_climb" || p == "vectors";
+  return p == Phase::go_around || p == Phase::hold || p == Phase::climbout || p == Phase::heli_climb ||
+         p == Phase::vectors;
 }
 
 }  // namespace
@@ -193,11 +195,11 @@ void Aircraft::manipulateAircraft(const Change& c) {
   if (c.flightPhase) {
     flightPhase = *c.flightPhase;
     if (level && level->aPanelIsOpen == arrayPos) level->refreshPanel(*this);
-    if (flightPhase == "landing_roll") {
-      if (level) level->setAircraftIndex(*this, "bottom");
-    } else if (flightPhase == "climbout") {
-      if (level) level->setAircraftIndex(*this, "top");
-    } else if (flightPhase == "loading") {
+    if (flightPhase == Phase::landing_roll) {
+      if (level) level->setAircraftIndex(*this, Stack::bottom);
+    } else if (flightPhase == Phase::climbout) {
+      if (level) level->setAircraftIndex(*this, Stack::top);
+    } else if (flightPhase == Phase::loading) {
       showTextField(false, "", true);
     }
   }
@@ -254,9 +256,9 @@ void Aircraft::recycle() {
   showTextField(false, "", true);
   emergency.reset();
 
-  speedAdjusted = "normal";
-  instruction = "hold_short";
-  arrivalOrDeparture = "arrival";
+  speedAdjusted = SpeedStep::normal;
+  instruction = Instruction::hold_short;
+  arrivalOrDeparture = Movement::arrival;
   complaintMade = false;
   fuel = 100;
   cashBonus = bonus;
@@ -292,7 +294,7 @@ void Aircraft::setAircraftType(const std::string& key) {
 void Aircraft::startAircraftSound(const std::string& kind) {
   if (!level || !level->p || !level->p->sounds || !level->p->sounds->soundsOn) return;
   soundOn = true;
-  if (kind == "departure")
+  if (kind == Movement::departure)
     level->p->sounds->departureSound(*this);
   else
     level->p->sounds->arrivalSound(*this);
@@ -339,13 +341,13 @@ void Aircraft::possibleEmergency() {
 }
 
 void Aircraft::aircraftHasCrashed() {
-  if (level) level->openPopup("An emergency situation has ended with a crash.", "supervisor_neutral");
+  if (level) level->openPopup("An emergency situation has ended with a crash.", Face::supervisor_neutral);
   crash();
   crashed = true;
 }
 
 void Aircraft::outOfFuel() {
-  if (level) level->adjustCount("adjustment", -10000);
+  if (level) level->adjustCount(Booking::adjustment, -10000);
   showTextField(true, "LOW FUEL");
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "general/Explosion.h"
+#include "general/Vocabulary.h"
 #include "platform/Platform.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Signal.h"
@@ -26,6 +27,7 @@ class Main;
 class FlightPlan;
 class Waypoint;
 class Emergency;
+struct ControllerCharacter;
 
 class Aircraft : public platform::Sprite {
  public:
@@ -87,10 +89,10 @@ class Aircraft : public platform::Sprite {
   std::shared_ptr<Waypoint> threshold;  // glide-path reference, set by arrival routes
   std::shared_ptr<FlightPlan> flightPlan;
   std::string flightPhase;
-  std::string instruction = "hold_short";
+  std::string instruction = Instruction::hold_short;
   std::string panelInfoParameter = "RUNWAY 99";
-  std::string arrivalOrDeparture = "arrival";
-  std::string speedAdjusted = "normal";
+  std::string arrivalOrDeparture = Movement::arrival;
+  std::string speedAdjusted = SpeedStep::normal;
   int gate = 0;
   bool rotated = false;
   bool firstCall = true;
@@ -109,7 +111,7 @@ class Aircraft : public platform::Sprite {
   double speedScale = 0.007;
   double bodyOffset = -0.05;
   double shadowOffset = 0.15;
-  static constexpr double mathPiDiv180 = 0.017453292519943295;
+  static constexpr double mathPiDiv180 = Angles::mathPiDiv180;
   // Catalog names of the pictures the aircraft makes itself.
   static constexpr const char* explosionAsset = Explosion::asset;
   static constexpr int explosionEndFrame = Explosion::endFrame;  // the wreck returns to the pool here
@@ -258,6 +260,13 @@ class Aircraft : public platform::Sprite {
   Main* mainObject() const;
   void readBack(const std::string& key, const std::string& runway = "");
   void moodStep(double step);
+  // The row of the character in play (the plain rules without a level or profile).
+  const ControllerCharacter& controllerCharacter() const;
+  // Multiplies the speed and its target by f (f 1 leaves both exactly as they are).
+  void scaleSpeeds(double f) {
+    speed *= f;
+    speedAssigned *= f;
+  }
   void restack(const std::string& position);
   void tutorialOnce(bool Main::*flag, const std::string& text);
   void clearance(const std::string& name, bool takeoff);

@@ -8,18 +8,26 @@
 #include "flightPlans/Hold.h"
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
+#include "general/ControllerCharacter.h"
 #include "general/Main.h"
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "sounds/Sounds.h"
 
-
-Main* Aircraft::mainObject() const { return level ? level->p : nullptr; }
+Main* Aircraft::mainObject() const {
+  return level ? level->p : nullptr;
+}
 
 // Queues the pilot's read-back; the level's watcher (the scenario runner) is told of it.
 void Aircraft::readBack(const std::string& key, const std::string& runway) {
   if (level) level->observe("readBack", {std::to_string(arrayPos), key, runway});
   Main* m = mainObject();
   if (m && m->sounds) m->sounds->transmissionQueue(voice, callsign, key, runway);
+}
+
+const ControllerCharacter& Aircraft::controllerCharacter() const {
+  Main* m = mainObject();
+  return ControllerCharacter::of(m ? m->currentProfile : UserProfile());
 }
 
 void Aircraft::moodStep(double step) {
@@ -41,11 +49,12 @@ void Aircraft::tutorialOnce(bool Main::*flag, const std::string& text) {
 }
 
 void Aircraft::goAround() {
-  manipulateAircraft({.flightPlan = std::make_shared<GoAround>(*this), .flightPhase = "go_around",
+  manipulateAircraft({.flightPlan = std::make_shared<GoAround>(*this),
+                      .flightPhase = Phase::go_around,
                       .altitudeAssigned = 500});
-  readBack("going_around");
+  readBack(Reply::going_around);
   moodStep(-0.2);
-  restack("top");
+  restack(Stack::top);
   showTextField(true, "GO AROUND");
   tutorialOnce(&Main::tutorial_missedApproach,
                "\nYou have told the aircraft not to land, and climb straight ahead.  You can drag it to "
@@ -53,10 +62,10 @@ void Aircraft::goAround() {
 }
 
 void Aircraft::hold() {
-  restack("top");
+  restack(Stack::top);
   auto plan = std::make_shared<Hold>(*this);
-  manipulateAircraft({.flightPlan = plan, .flightPhase = "hold", .altitudeAssigned = 500});
-  readBack("hold_overhead");
+  manipulateAircraft({.flightPlan = plan, .flightPhase = Phase::hold, .altitudeAssigned = 500});
+  readBack(Reply::hold_overhead);
   moodStep(-0.2);
   showTextField(true, "HOLDING PATTERN");
   tutorialOnce(&Main::tutorial_holding,
@@ -64,55 +73,45 @@ void Aircraft::hold() {
 }
 
 void Aircraft::slower() {
-  if (speedAdjusted == "slow") return;
-  Main* m = mainObject();
-  std::string character = m ? m->currentProfile.profile() : std::string();
-  auto scale = [this](double f) {
-    speed *= f;
-    speedAssigned *= f;
-  };
-  if (speedAdjusted == "fast") {
-    if (character == "TIN PUSHER") scale(0.8);
-    scale(0.8);
-    if (character == "CAUTIOUS CATHY") scale(0.8);
-    speedAdjusted = "normal";
+  if (speedAdjusted == SpeedStep::slow) return;
+  const ControllerCharacter& character = controllerCharacter();
+  if (speedAdjusted == SpeedStep::fast) {
+    scaleSpeeds(character.fromFastFirst);
+    scaleSpeeds(0.8);
+    scaleSpeeds(character.slowerAfter);
+    speedAdjusted = SpeedStep::normal;
   } else {
-    scale(0.8);
-    if (character == "CAUTIOUS CATHY") scale(0.8);
-    speedAdjusted = "slow";
+    scaleSpeeds(0.8);
+    scaleSpeeds(character.slowerAfter);
+    speedAdjusted = SpeedStep::slow;
   }
-  readBack("slow_down");
+  readBack(Reply::slow_down);
   moodStep(-0.2);
 }
 
 void Aircraft::faster() {
-  if (speedAdjusted == "fast") return;
-  Main* m = mainObject();
-  std::string character = m ? m->currentProfile.profile() : std::string();
-  auto scale = [this](double f) {
-    speed *= f;
-    speedAssigned *= f;
-  };
-  if (speedAdjusted == "slow") {
-    if (character == "CAUTIOUS CATHY") scale(1.25);
-    scale(1.25);
-    if (character == "TIN PUSHER") scale(1.25);
-    speedAdjusted = "normal";
+  if (speedAdjusted == SpeedStep::fast) return;
+  const ControllerCharacter& character = controllerCharacter();
+  if (speedAdjusted == SpeedStep::slow) {
+    scaleSpeeds(character.fromSlowFirst);
+    scaleSpeeds(1.25);
+    scaleSpeeds(character.fasterAfter);
+    speedAdjusted = SpeedStep::normal;
   } else {
-    scale(1.25);
-    if (character == "TIN PUSHER") scale(1.25);
-    speedAdjusted = "fast";
+    scaleSpeeds(1.25);
+    scaleSpeeds(character.fasterAfter);
+    speedAdjusted = SpeedStep::fast;
   }
-  readBack("speed_up");
+  readBack(Reply::speed_up);
 }
 
 void Aircraft::expediteOffRunway() {
   if (type != "Float") {
-    Change c{.flightPhase = "expedite_off", .speedAssigned = 120};
+    Change c{.flightPhase = Phase::expedite_off, .speedAssigned = 120};
     if (speed <= 120) c.speed = 120;
     manipulateAircraft(c);
   }
-  readBack("expedite_off");
+  readBack(Reply::expedite_off);
 }
 
 void Aircraft::continueTaxiing() {
@@ -123,24 +122,32 @@ void Aircraft::continueTaxiing() {
   stopForTraffic = -1;
   givingWay = false;
   headingAssigned = headingAssignedBeforeGivingWay;
-  readBack("roger");
+  readBack(Reply::roger);
 }
 
 void Aircraft::clearance(const std::string& name, bool takeoff) {
-  if (takeoff) arrivalOrDeparture = "departure";
+  if (takeoff) arrivalOrDeparture = Movement::departure;
   manipulateAircraft({.speed = taxiSpeed, .speedAssigned = taxiSpeed, .altitudeAssigned = 400});
   instruction = name;
   readBack(name);
   if (takeoff) {
     showTextField(false);
-    restack("top");
+    restack(Stack::top);
   }
 }
 
-void Aircraft::hold_short() { clearance("hold_short", false); }
-void Aircraft::line_up() { clearance("line_up", false); }
-void Aircraft::cleared_for_takeoff() { clearance("cleared_for_takeoff", true); }
-void Aircraft::cleared_immediate_takeoff() { clearance("cleared_immediate_takeoff", true); }
+void Aircraft::hold_short() {
+  clearance(Instruction::hold_short, false);
+}
+void Aircraft::line_up() {
+  clearance(Instruction::line_up, false);
+}
+void Aircraft::cleared_for_takeoff() {
+  clearance(Instruction::cleared_for_takeoff, true);
+}
+void Aircraft::cleared_immediate_takeoff() {
+  clearance(Instruction::cleared_immediate_takeoff, true);
+}
 
 void Aircraft::abort_takeoff() {
   // The arrival route of the runway the take-off was rolling on.
@@ -161,12 +168,14 @@ void Aircraft::abort_takeoff() {
   for (const auto& row : table) {
     if (row.airport != airport || panelInfoParameter != row.runway) continue;
     if (auto plan = createRoute(row.route, *this, airport))
-      manipulateAircraft({.flightPlan = plan, .flightPhase = "landing_roll", .speedAssigned = taxiSpeed,
+      manipulateAircraft({.flightPlan = plan,
+                          .flightPhase = Phase::landing_roll,
+                          .speedAssigned = taxiSpeed,
                           .altitudeAssigned = 0});
     break;
   }
-  instruction = "hold_short";
-  readBack("abort_takeoff");
+  instruction = Instruction::hold_short;
+  readBack(Reply::abort_takeoff);
   moodStep(-0.2);
 }
 
@@ -178,36 +187,35 @@ std::string Aircraft::crossedRunway() const {
 }
 
 void Aircraft::hold_short_of_a_runway() {
-  instruction = "hold_short_of_a_runway";
-  manipulateAircraft({.flightPhase = "taxi_in_short"});
-  readBack("hold_short", crossedRunway());
+  instruction = Instruction::hold_short_of_a_runway;
+  manipulateAircraft({.flightPhase = Phase::taxi_in_short});
+  readBack(Reply::hold_short, crossedRunway());
 }
 
 void Aircraft::cross_a_runway() {
-  instruction = "cross_a_runway";
+  instruction = Instruction::cross_a_runway;
   if (speed < 40) manipulateAircraft({.speed = taxiSpeed, .speedAssigned = taxiSpeed});
-  readBack("cross", crossedRunway());
+  readBack(Reply::cross, crossedRunway());
 }
 
 void Aircraft::pushBack() {
   if (auto plan = flightPlan) plan->pushBack();
   if (airportNumber() == 5) {
-    readBack("roger");
+    readBack(Reply::roger);
     showTextField(false, "", true);
     tutorialOnce(&Main::tutorial_taxiOut,
                  "\nThe aircraft will taxi to the nearest departure runway.  It will avoid collisions by "
                  "itself during taxi.");
   } else {
-    readBack("on_the_pushback");
+    readBack(Reply::on_the_pushback);
   }
 }
 
 void Aircraft::requestTaxi(const std::string& runway) {
-  arrivalOrDeparture = "departure";
+  arrivalOrDeparture = Movement::departure;
   if (runway.empty())
-    readBack("ready_for_departure");
+    readBack(Reply::ready_for_departure);
   else
-    readBack("request_taxi", runway);
-  speedAdjusted = "normal";
+    readBack(Reply::request_taxi, runway);
+  speedAdjusted = SpeedStep::normal;
 }
-

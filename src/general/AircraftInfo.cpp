@@ -1,6 +1,7 @@
 #include "general/AircraftInfo.h"
 
 #include "general/Aircraft.h"
+#include "general/Vocabulary.h"
 #include "platform/core/Numbers.h"
 
 AircraftInfo::AircraftInfo(platform::Platform& platform) {
@@ -25,13 +26,16 @@ AircraftInfo::AircraftInfo(platform::Platform& platform) {
   addChild(fuelRemaining);
 }
 
-int AircraftInfo::fuelFrame(double fuel) { return static_cast<int>(platform::roundHalfUp(fuel / 10)) + 2; }
+int AircraftInfo::fuelFrame(double fuel) {
+  return static_cast<int>(platform::roundHalfUp(fuel / 10)) + 2;
+}
 
 void AircraftInfo::loadFreshInfo(const Aircraft& a) {
   callsign->text = "Callsign: " + a.callsign;
   type->text = "Type: " + a.type;
-  static const char* departing[] = {"request_taxi", "taxi_out", "past_hold_line", "takeoff_roll",
-                                    "climbout", "heli_climb", "heli_request_departure"};
+  static const char* departing[] = {Phase::request_taxi,          Phase::taxi_out, Phase::past_hold_line,
+                                    Phase::takeoff_roll,          Phase::climbout, Phase::heli_climb,
+                                    Phase::heli_request_departure};
   bool dest = false;
   for (const char* ph : departing)
     if (a.flightPhase == ph) dest = true;

@@ -9,6 +9,7 @@
 #include "flightPlans/Vectors.h"
 #include "general/Aircraft.h"
 #include "general/Main.h"
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "panels/RunwaySelectionIndicator.h"
 #include "panels/VectorNeedle.h"
@@ -21,11 +22,16 @@ enum class Takers { Every, NotHelicopter, NotHelicopterOrFloat, HelicopterOnly, 
 
 bool takes(Takers t, const std::string& type) {
   switch (t) {
-    case Takers::Every: return true;
-    case Takers::NotHelicopter: return type != "Apache";
-    case Takers::NotHelicopterOrFloat: return type != "Apache" && type != "Float";
-    case Takers::HelicopterOnly: return type == "Apache";
-    case Takers::FloatOnly: return type == "Float";
+    case Takers::Every:
+      return true;
+    case Takers::NotHelicopter:
+      return type != "Apache";
+    case Takers::NotHelicopterOrFloat:
+      return type != "Apache" && type != "Float";
+    case Takers::HelicopterOnly:
+      return type == "Apache";
+    case Takers::FloatOnly:
+      return type == "Float";
   }
   return false;
 }
@@ -47,32 +53,36 @@ constexpr Takers kHeli = Takers::HelicopterOnly;
 
 // Walked in this order; the first entry that holds the pointer wins.
 const Drop kDrops[] = {
-    {1, &L::selectRunway27R, kNoHeli, nullptr, "RunwayChange_27R", "RUNWAY 27R", "will_land", "27R"},
-    {1, &L::selectRunway27L, kNoHeli, nullptr, "RunwayChange_27L", "RUNWAY 27L", "will_land", "27L"},
-    {1, &L::selectRunway18, kNoHeli, nullptr, "RunwayChange_18", "RUNWAY 18", "will_land", "18"},
+    {1, &L::selectRunway27R, kNoHeli, nullptr, "RunwayChange_27R", "RUNWAY 27R", Reply::will_land, "27R"},
+    {1, &L::selectRunway27L, kNoHeli, nullptr, "RunwayChange_27L", "RUNWAY 27L", Reply::will_land, "27L"},
+    {1, &L::selectRunway18, kNoHeli, nullptr, "RunwayChange_18", "RUNWAY 18", Reply::will_land, "18"},
     {1, &L::selectRunway05, kNoHeli, &L::specialActivity1enabled, "RunwayChange_05", "RUNWAY 05",
-     "will_land", "05"},
-    {1, &L::selectHelipad, kHeli, nullptr, "RunwayChange_helipad", "HELIPAD", "thank_you", ""},
-    {2, &L::selectRunway09, kNoHeli, nullptr, "RunwayChange_09", "RUNWAY 09", "will_land", "09"},
-    {2, &L::selectRunway33, kNoHeli, nullptr, "RunwayChange_33", "RUNWAY 33", "will_land", "33"},
-    {2, &L::selectRunway03, kNoHeli, nullptr, "RunwayChange_03", "RUNWAY 03", "will_land", "03"},
-    {2, &L::selectHelipad, kHeli, nullptr, "RunwayChange_helipad_2", "HELIPAD", "thank_you", ""},
+     Reply::will_land, "05"},
+    {1, &L::selectHelipad, kHeli, nullptr, "RunwayChange_helipad", "HELIPAD", Reply::thank_you, ""},
+    {2, &L::selectRunway09, kNoHeli, nullptr, "RunwayChange_09", "RUNWAY 09", Reply::will_land, "09"},
+    {2, &L::selectRunway33, kNoHeli, nullptr, "RunwayChange_33", "RUNWAY 33", Reply::will_land, "33"},
+    {2, &L::selectRunway03, kNoHeli, nullptr, "RunwayChange_03", "RUNWAY 03", Reply::will_land, "03"},
+    {2, &L::selectHelipad, kHeli, nullptr, "RunwayChange_helipad_2", "HELIPAD", Reply::thank_you, ""},
     {3, &L::selectRunway27_3, Takers::NotHelicopterOrFloat, nullptr, "RunwayChange_27_3", "RUNWAY 27",
-     "will_land", "27"},
+     Reply::will_land, "27"},
     {3, &L::selectRunway33_3, Takers::NotHelicopterOrFloat, nullptr, "RunwayChange_33_3", "RUNWAY 33",
-     "will_land", "33"},
+     Reply::will_land, "33"},
     {3, &L::selectRunway03_3, Takers::NotHelicopterOrFloat, nullptr, "RunwayChange_03_3", "RUNWAY 03",
-     "will_land", "03"},
-    {3, &L::selectHelipad, kHeli, nullptr, "RunwayChange_helipad_3", "HELIPAD", "thank_you", ""},
+     Reply::will_land, "03"},
+    {3, &L::selectHelipad, kHeli, nullptr, "RunwayChange_helipad_3", "HELIPAD", Reply::thank_you, ""},
     {3, &L::selectFloatBase_3, Takers::FloatOnly, nullptr, "RunwayChange_floatBase", "FLOAT BASE",
-     "thank_you", ""},
-    {4, &L::selectRunway06_4, Takers::Every, nullptr, "RunwayChange_06_4", "RUNWAY 06", "will_land", "06"},
-    {4, &L::selectRunway10_4, Takers::Every, nullptr, "RunwayChange_10_4", "RUNWAY 10", "will_land", "10"},
-    {5, &L::selectRunway28_5, kNoHeli, nullptr, "RunwayChange_28_5", "278", "roger", ""},
-    {5, &L::selectRunway29_5, kNoHeli, nullptr, "RunwayChange_29_5", "293", "roger", ""},
-    {5, &L::selectHelipad, kHeli, nullptr, "RunwayChange_helipad_5", "HELIPAD", "thank_you", ""},
-    {6, &L::selectRunway34_6, Takers::Every, nullptr, "RunwayChange_34_6", "RUNWAY 34", "will_land", "34"},
-    {6, &L::selectRunway27_6, Takers::Every, nullptr, "RunwayChange_27_6", "RUNWAY 27", "will_land", "27"},
+     Reply::thank_you, ""},
+    {4, &L::selectRunway06_4, Takers::Every, nullptr, "RunwayChange_06_4", "RUNWAY 06", Reply::will_land,
+     "06"},
+    {4, &L::selectRunway10_4, Takers::Every, nullptr, "RunwayChange_10_4", "RUNWAY 10", Reply::will_land,
+     "10"},
+    {5, &L::selectRunway28_5, kNoHeli, nullptr, "RunwayChange_28_5", "278", Reply::roger, ""},
+    {5, &L::selectRunway29_5, kNoHeli, nullptr, "RunwayChange_29_5", "293", Reply::roger, ""},
+    {5, &L::selectHelipad, kHeli, nullptr, "RunwayChange_helipad_5", "HELIPAD", Reply::thank_you, ""},
+    {6, &L::selectRunway34_6, Takers::Every, nullptr, "RunwayChange_34_6", "RUNWAY 34", Reply::will_land,
+     "34"},
+    {6, &L::selectRunway27_6, Takers::Every, nullptr, "RunwayChange_27_6", "RUNWAY 27", Reply::will_land,
+     "27"},
 };
 
 struct Highlight {
@@ -114,7 +124,7 @@ bool Aircraft::insideStrictly(const platform::Rect& r, platform::Point p) {
 
 std::string Aircraft::turnReadBack(double H, double A) {
   bool right = H <= 180 ? (A > H && A <= H + 180) : (A > H || A < H - 180);
-  return right ? "right_turn" : "left_turn";
+  return right ? Reply::right_turn : Reply::left_turn;
 }
 
 // ---------------------------------------------------------------- opening the panel
@@ -190,7 +200,7 @@ bool Aircraft::chooseRunwayChange(const platform::Rect& rect, const std::string&
   if (altitude <= 50 || !insideStrictly(rect, pointer)) return false;
   auto plan = createRoute(routeName, *this);
   if (!plan) return false;  // logged by the registry
-  manipulateAircraft({.flightPlan = plan, .flightPhase = "runway_change"});
+  manipulateAircraft({.flightPlan = plan, .flightPhase = Phase::runway_change});
   return true;
 }
 
@@ -220,7 +230,7 @@ void Aircraft::vector_mouseUp(platform::Point pointer) {
   if (altitude > 0) {
     const double assigned = Tools::directPoint(*this, pointer.x, pointer.y);
     manipulateAircraft({.flightPlan = std::make_shared<Vectors>(*this),
-                        .flightPhase = "vectors",
+                        .flightPhase = Phase::vectors,
                         .headingAssigned = assigned,
                         .altitudeAssigned = 400});
     showTextField(true, "HOLD HEADING");

@@ -1,6 +1,7 @@
 #include "general/ChooseProfile.h"
 
 #include "general/Main.h"
+#include "general/Vocabulary.h"
 
 ChooseProfile::ChooseProfile(Main& main) : MenuScreen(&main, "CHOOSE A PROFILE") {}
 
@@ -21,10 +22,14 @@ void ChooseProfile::build() {
   nameInput->enter.connect(scope(), [this] { acceptName(nameInput->text); });
   addChild(nameInput);
 
-  addButton("ok", "OK", 500, 152, [this] { acceptName(nameInput->text); }, 120);
-  addButton("guest", "PLAY AS GUEST", 60, 220, [this] { chooseGuest(); }, 300);
-  addButton("clear", "CLEAR ALL PROFILES", 664, 690, [this] { clearProfiles(); }, 300);
-  addButton("back", "BACK", 60, 690, [this] { back(); }, 160);
+  addButton(
+      "ok", "OK", 500, 152, [this] { acceptName(nameInput->text); }, 120);
+  addButton(
+      "guest", "PLAY AS GUEST", 60, 220, [this] { chooseGuest(); }, 300);
+  addButton(
+      "clear", "CLEAR ALL PROFILES", 664, 690, [this] { clearProfiles(); }, 300);
+  addButton(
+      "back", "BACK", 60, 690, [this] { back(); }, 160);
 
   rows_ = std::make_shared<platform::Sprite>();
   addChild(rows_);
@@ -44,8 +49,8 @@ void ChooseProfile::buildRows() {
     style.height = 40;
     style.textSize = 18;
     style.fill = 0x24476B;
-    auto row = std::make_shared<TextButton>(main()->platform().catalog,
-                                            p.Name() + "   -   " + p.LastPlayed(), style);
+    auto row = std::make_shared<TextButton>(main()->platform().catalog, p.Name() + "   -   " + p.LastPlayed(),
+                                            style);
     row->name = "row" + std::to_string(i);
     row->x = 60;
     row->y = y;
@@ -63,7 +68,7 @@ void ChooseProfile::addNewProfile(const std::string& name, const std::string& ne
   m.currentProfile = p;
   if (!m.profileArray) m.profileArray = platform::List::make();
   m.profileArray->items.push_back(p.record());
-  if (auto data = m.storeData()) data->set("savedProfileArray", m.profileArray);
+  if (auto data = m.storeData()) data->set(StoreKey::savedProfileArray, m.profileArray);
   if (m.sharedObject) m.sharedObject->flush();
   m.nextEvent(this, nextKey);
 }
@@ -73,7 +78,9 @@ void ChooseProfile::acceptName(const std::string& name) {
   addNewProfile(name, "showProfile");
 }
 
-void ChooseProfile::chooseGuest() { addNewProfile("Guest", "chooseLevel"); }
+void ChooseProfile::chooseGuest() {
+  addNewProfile("Guest", "chooseLevel");
+}
 
 void ChooseProfile::chooseRow(const std::string& lastPlayed) {
   Main& m = *main();
@@ -96,9 +103,11 @@ void ChooseProfile::clearProfiles() {
   m.profileArray = platform::List::make();
   if (m.sharedObject) {
     m.sharedObject->clear();
-    if (auto data = m.storeData()) data->set("savedProfileArray", m.profileArray);
+    if (auto data = m.storeData()) data->set(StoreKey::savedProfileArray, m.profileArray);
   }
   buildRows();
 }
 
-void ChooseProfile::back() { main()->loadIntro(this); }
+void ChooseProfile::back() {
+  main()->loadIntro(this);
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "general/Aircraft.h"
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 
 ControlInterface::ControlInterface(Level& l) : level(&l) {
@@ -103,7 +104,7 @@ void ControlInterface::MOUSE_UP_handler(const platform::PointerEvent& event) {
     plane->headingAssigned = plane->vectorNeedle->rotation;
     plane->altitudeAssigned = 400;
     plane->hideNeedle();
-    plane->flightPhase = "vectors";
+    plane->flightPhase = Phase::vectors;
     plane->showTextField(true, "MAINTAINING DIRECTION");
   }
   if (plane && needleShowing) plane->vector_mouseUp(pt);

@@ -1,17 +1,18 @@
 #include "general/Emergency.h"
 
 #include "general/Aircraft.h"
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "tools/Tools.h"
 
 const Emergency::Kind& Emergency::kindOf(int draw) {
   static const Kind table[kinds] = {
-      {"\nWe've had an engine failure!  We need to land.", "pilot", true},
-      {"\nHydraulic failure! Losing control!  Get us on the ground!", "pilot", true},
-      {"Birdstrike!  \nFind us a runway, quick!", "pilot", true},
-      {"\nFire on board!  \nGet us down!", "pilot", true},
-      {"\nEngine fire!  \nWhere is the closest runway?", "pilot", true},
-      {"We have a sick passenger on board, and must land immediately!", "stewardess_angry", false},
+      {"\nWe've had an engine failure!  We need to land.", Face::pilot, true},
+      {"\nHydraulic failure! Losing control!  Get us on the ground!", Face::pilot, true},
+      {"Birdstrike!  \nFind us a runway, quick!", Face::pilot, true},
+      {"\nFire on board!  \nGet us down!", Face::pilot, true},
+      {"\nEngine fire!  \nWhere is the closest runway?", Face::pilot, true},
+      {"We have a sick passenger on board, and must land immediately!", Face::stewardess_angry, false},
   };
   if (draw < 1) draw = 1;
   if (draw > kinds) draw = kinds;
@@ -44,10 +45,10 @@ void Emergency::timerComplete() {
     if (aircraft->altitude > 0) {
       aircraft->altitudeAssigned = 0;
       aircraft->flightPhase = "aboutToCrash";  // directly: an open panel stays as it is
-      level->openPopup("\nMAYDAY!\nGOING DOWN!!", "pilot");
+      level->openPopup("\nMAYDAY!\nGOING DOWN!!", Face::pilot);
     }
   } else {
-    level->openPopup("\nWE NEED TO LAND.  NOW.", "pilot");
+    level->openPopup("\nWE NEED TO LAND.  NOW.", Face::pilot);
   }
   timer = nullptr;
 }

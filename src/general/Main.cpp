@@ -7,15 +7,16 @@
 #include <map>
 #include <optional>
 
+#include "general/Aircraft.h"
+#include "general/Challenges.h"
 #include "general/ChooseLevel.h"
 #include "general/ChooseProfile.h"
-#include "general/Challenges.h"
+#include "general/InfoBar.h"
 #include "general/Intro.h"
 #include "general/NotificationWindow.h"
 #include "general/ShowProfile.h"
 #include "general/TrophyCase.h"
-#include "general/InfoBar.h"
-#include "general/Aircraft.h"
+#include "general/Vocabulary.h"
 #include "levels/Challenge1.h"
 #include "levels/Challenge11.h"
 #include "levels/Challenge12.h"
@@ -62,9 +63,13 @@ std::optional<double> parseFeedNumber(const std::string& text) {
 
 }  // namespace
 
-Main::Main(platform::Platform& platform) : platform_(&platform) { name = "main"; }
+Main::Main(platform::Platform& platform) : platform_(&platform) {
+  name = "main";
+}
 
-Main::~Main() { scope_.end(); }
+Main::~Main() {
+  scope_.end();
+}
 
 void Main::onStageChanged(platform::Stage* stage) {
   if (stage && !initDone_) init();
@@ -87,15 +92,15 @@ void Main::init() {
   sharedObject->flush(kStoreMinimumBytes);
 
   auto data = sharedObject->data();
-  if (!data->has("initialized")) {  // first run: the marker is missing
-    data->set("initialized", true);
-    data->set("receivedMessageNumber", 0);
+  if (!data->has(StoreKey::initialized)) {  // first run: the marker is missing
+    data->set(StoreKey::initialized, true);
+    data->set(StoreKey::receivedMessageNumber, 0);
     sharedObject->flush();
   }
 
   loadIntro(nullptr);
 
-  auto saved = data->get("savedProfileArray");
+  auto saved = data->get(StoreKey::savedProfileArray);
   if (saved.isList()) {
     profileArray = saved.asList();
   } else if (!saved.isNull()) {
@@ -151,29 +156,77 @@ platform::DisplayObject::Ptr Main::createScreen(const std::string& key) {
     t["chooseLevel"] = [](Main& m) { return std::make_shared<ChooseLevel>(m); };
     t["challenges"] = [](Main&) { return std::make_shared<Challenges>(); };
     // Airports: the key names the airport, which nextEvent records in Main.level.
-    t["level1"] = [](Main& m) { m.level = 1; return std::make_shared<Level1>(m); };
-    t["level2"] = [](Main& m) { m.level = 2; return std::make_shared<Level2>(m); };
-    t["level3"] = [](Main& m) { m.level = 3; return std::make_shared<Level3>(m); };
-    t["level4"] = [](Main& m) { m.level = 4; return std::make_shared<Level4>(m); };
-    t["level5"] = [](Main& m) { m.level = 5; return std::make_shared<Level5>(m); };
-    t["level6"] = [](Main& m) { m.level = 6; return std::make_shared<Level6>(m); };
+    t["level1"] = [](Main& m) {
+      m.level = 1;
+      return std::make_shared<Level1>(m);
+    };
+    t["level2"] = [](Main& m) {
+      m.level = 2;
+      return std::make_shared<Level2>(m);
+    };
+    t["level3"] = [](Main& m) {
+      m.level = 3;
+      return std::make_shared<Level3>(m);
+    };
+    t["level4"] = [](Main& m) {
+      m.level = 4;
+      return std::make_shared<Level4>(m);
+    };
+    t["level5"] = [](Main& m) {
+      m.level = 5;
+      return std::make_shared<Level5>(m);
+    };
+    t["level6"] = [](Main& m) {
+      m.level = 6;
+      return std::make_shared<Level6>(m);
+    };
     // Challenges 1 to 9 are played on airport 3, 11 and 12 on airport 1.
-    t["challenge1"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge1>(m); };
-    t["challenge2"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge2>(m); };
-    t["challenge3"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge3>(m); };
-    t["challenge4"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge4>(m); };
-    t["challenge5"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge5>(m); };
-    t["challenge6"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge6>(m); };
-    t["challenge7"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge7>(m); };
-    t["challenge8"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge8>(m); };
-    t["challenge9"] = [](Main& m) { m.level = 3; return std::make_shared<Challenge9>(m); };
+    t["challenge1"] = [](Main& m) {
+      m.level = 3;
+      return std::make_shared<Challenge1>(m);
+    };
+    t["challenge2"] = [](Main& m) {
+      m.level = 3;
+      return std::make_shared<Challenge2>(m);
+    };
+    t["challenge3"] = [](Main& m) {
+      m.level = 3;
+      return std::make_shared<Challenge3>(m);
+    };
+    t["challenge4"] = [](Main& m) {
+      m.level = 3;
+      return std::make_shared<Challenge4>(m);
+    };
+    t["challenge5"] = [](Main& m) {
+      m.level = 3;
+      return std::make_shared<Challenge5>(m);
+    };
+    t["challenge6"] = [](Main& m) {
+      m.level = 3;
+      return std::make_shared<Challenge6>(m);
+    };
+    t["challenge7"] = [](Main& m) {
+      m.level = 3;
+      return std::make_shared<Challenge7>(m);
+    };
+    t["challenge8"] = [](Main& m) {
+      m.level = 3;
+      return std::make_shared<Challenge8>(m);
+    };
+    t["challenge9"] = [](Main& m) {
+      m.level = 3;
+      return std::make_shared<Challenge9>(m);
+    };
     t["challenge11"] = [](Main& m) {
       m.level = 1;
       auto c = std::make_shared<Challenge11>(m);
       c->ffwd = 2;  // double speed, in place before the level builds its pool
       return c;
     };
-    t["challenge12"] = [](Main& m) { m.level = 1; return std::make_shared<Challenge12>(m); };
+    t["challenge12"] = [](Main& m) {
+      m.level = 1;
+      return std::make_shared<Challenge12>(m);
+    };
     return t;
   }();
   auto it = table.find(key);
@@ -206,7 +259,9 @@ std::string Main::siteBase() {
   return base;
 }
 
-std::string Main::instructionsUrl() { return siteBase() + "/qvr/instructions.html"; }
+std::string Main::instructionsUrl() {
+  return siteBase() + "/qvr/instructions.html";
+}
 
 bool Main::openLink(const std::string& url) {
   if (!platform::LinkOpener::isWebLink(url)) {
@@ -218,17 +273,15 @@ bool Main::openLink(const std::string& url) {
 
 void Main::checkForNotification() {
   auto& p = platform();
-  const std::string url =
-      siteBase() + "/notification.xml?nocache=" + platform::formatNumber(p.random.next());
-  p.http.get(scope_, url,
-             [this](const platform::HttpResponse& r) { onNotificationXMLLoadComplete(r); });
+  const std::string url = siteBase() + "/notification.xml?nocache=" + platform::formatNumber(p.random.next());
+  p.http.get(scope_, url, [this](const platform::HttpResponse& r) { onNotificationXMLLoadComplete(r); });
 }
 
 void Main::onNotificationXMLLoadComplete(const platform::HttpResponse& response) {
   auto& log = platform().log;
   if (!response.ok) {
-    log.write("Main: feed request failed (status " + std::to_string(response.status) + ": " +
-              response.error + ")");
+    log.write("Main: feed request failed (status " + std::to_string(response.status) + ": " + response.error +
+              ")");
     return;
   }
   platform::XmlDocument doc;
@@ -246,12 +299,12 @@ void Main::onNotificationXMLLoadComplete(const platform::HttpResponse& response)
   if (!data) return;
   const std::string numberText = entry.attribute("messageNumber");
   const std::optional<double> number = parseFeedNumber(numberText);
-  const platform::Value stored = data->get("receivedMessageNumber");
+  const platform::Value stored = data->get(StoreKey::receivedMessageNumber);
   if (!number)
     log.write("Main: feed message number '" + numberText.substr(0, 40) +
               "' is not a whole number within the 32-bit range; ignored");
   if (number && stored.isNumber() && stored.asNumber() < *number) {
-    data->set("receivedMessageNumber", *number);
+    data->set(StoreKey::receivedMessageNumber, *number);
     notificationWindow =
         std::make_shared<NotificationWindow>(*this, entry.attribute("message"), entry.attribute("url"));
     notificationWindow->x = 512;

@@ -1,14 +1,17 @@
 #include "general/ShowProfile.h"
 
+#include "general/ControllerCharacter.h"
 #include "general/Main.h"
 #include "sounds/Sounds.h"
 
 ShowProfile::ShowProfile(Main& main) : MenuScreen(&main, "CONTROLLER PROFILE") {}
 
 const std::vector<std::string>& ShowProfile::characters() {
-  static const std::vector<std::string> names = {
-      "BOSS'S FAVORITE", "NATURAL RINGER",  "COCKY NEW HIRE",   "HIGH STRUNG LIFER",
-      "CAUTIOUS CATHY",  "ROOKIE SAVANT",   "SEASONED VETERAN", "TIN PUSHER"};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> v;
+    for (const ControllerCharacter& c : ControllerCharacter::all()) v.push_back(c.name);
+    return v;
+  }();
   return names;
 }
 
@@ -24,8 +27,9 @@ void ShowProfile::build() {
   const auto& names = characters();
   for (size_t i = 0; i < names.size(); ++i) {
     std::string c = names[i];
-    auto b = addButton("tile" + std::to_string(i + 1), c, 60 + (i % 4) * 230.0,
-                       300 + (i / 4) * 60.0, [this, c] { chooseCharacter(c); }, 220);
+    auto b = addButton(
+        "tile" + std::to_string(i + 1), c, 60 + (i % 4) * 230.0, 300 + (i / 4) * 60.0,
+        [this, c] { chooseCharacter(c); }, 220);
     b->label->format.size = 15;
   }
   addLink("chooseLevel", "PLAY", 60, 500);
@@ -41,8 +45,8 @@ void ShowProfile::refresh() {
     summary->text = "No profile chosen";
     return;
   }
-  summary->text = "Name: " + p.Name() + "\nRank: " + p.Rank() + "\nLast played: " +
-                  p.LastPlayed() + "\nCharacter: " + p.profile();
+  summary->text = "Name: " + p.Name() + "\nRank: " + p.Rank() + "\nLast played: " + p.LastPlayed() +
+                  "\nCharacter: " + p.profile();
 }
 
 void ShowProfile::chooseCharacter(const std::string& character) {

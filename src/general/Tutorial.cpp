@@ -1,5 +1,6 @@
 #include "general/Tutorial.h"
 
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 
 namespace {
@@ -10,23 +11,23 @@ struct Hint {
 };
 
 const Hint airport1[Tutorial::stepCount] = {
-    {"\nWelcome to your first shift!  Click on an aircraft to control it.", "supervisor_happy"},
-    {"\nAirplanes will land themselves.  Your job is to avoid collisions.", "supervisor_happy"},
+    {"\nWelcome to your first shift!  Click on an aircraft to control it.", Face::supervisor_happy},
+    {"\nAirplanes will land themselves.  Your job is to avoid collisions.", Face::supervisor_happy},
     {"If necessary, click and drag an aircraft to cancel it's landing and fly a new direction.",
-     "supervisor_happy"},
-    {"You can also drag an aircraft to a different landing runway if necessary.", "supervisor_happy"},
+     Face::supervisor_happy},
+    {"You can also drag an aircraft to a different landing runway if necessary.", Face::supervisor_happy},
     {nullptr, nullptr},
     {nullptr, nullptr},
     {nullptr, nullptr},
 };
 const Hint airport5[Tutorial::stepCount] = {
-    {"There are two separate aircraft carriers that planes land and depart from.", "pilot"},
-    {"\nEach carrier has a separate landing and departure area.", "pilot"},
-    {"Arrivals use arrestor cables to decelerate, which require some time to reset.", "pilot"},
-    {"Don't let subsequent arrivals touch down unless you see green lights at the threshold.", "pilot"},
-    {"About 15 seconds is required for the arrestor cables to reset themselves.", "pilot"},
-    {"\nDepart planes as soon as they appear on the elevator.", "pilot"},
-    {"Speed control and holding may occasionally be necessary to sequence arrivals.", "stewardess_pilot"},
+    {"There are two separate aircraft carriers that planes land and depart from.", Face::pilot},
+    {"\nEach carrier has a separate landing and departure area.", Face::pilot},
+    {"Arrivals use arrestor cables to decelerate, which require some time to reset.", Face::pilot},
+    {"Don't let subsequent arrivals touch down unless you see green lights at the threshold.", Face::pilot},
+    {"About 15 seconds is required for the arrestor cables to reset themselves.", Face::pilot},
+    {"\nDepart planes as soon as they appear on the elevator.", Face::pilot},
+    {"Speed control and holding may occasionally be necessary to sequence arrivals.", Face::stewardess_pilot},
 };
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
+#include "general/ControllerCharacter.h"
 #include "general/Main.h"
 #include "general/Tutorial.h"
+#include "general/Vocabulary.h"
 #include "tools/Tools.h"
 #include "tools/UserProfile.h"
 
@@ -104,7 +106,7 @@ void AirportShift::establishInitialActivity() {
     if (!plan) continue;
     a->active = true;
     a->visible = true;
-    a->manipulateAircraft(plan, "request_taxi", d.x, d.y, 0, 0, d.heading, d.heading, 0, 0);
+    a->manipulateAircraft(plan, Phase::request_taxi, d.x, d.y, 0, 0, d.heading, d.heading, 0, 0);
     randomlyChooseAircraftType(*a, d.gate == 8 ? "30" : "29");
     // They stand visible on the decks from the first frame (the draw hid the picture).
     if (a->body) a->body->visible = true;
@@ -137,7 +139,7 @@ void AirportShift::showAndSaveAchievements() {
   UserProfile& current = m.currentProfile;
   auto data = m.storeData();
   if (!current || !data) return;
-  auto list = data->get("savedProfileArray").asList();
+  auto list = data->get(StoreKey::savedProfileArray).asList();
   if (!list) return;
 
   // The challenges show airport 3's texts; airport 1 and airport 4 word theirs apart.
@@ -163,7 +165,7 @@ void AirportShift::showAndSaveAchievements() {
     UserProfile stored = UserProfile::of(record);
     for (const auto& [mark, text] : {std::pair<int, const char*>{100, hundred}, {250, twoFifty}}) {
       if (moved != mark) continue;
-      openPopup(text, "supervisor_happy");
+      openPopup(text, Face::supervisor_happy);
       if (stored.number(UserProfile::kMaxPlanesMoved, n) < mark) {
         stored.setNumber(UserProfile::kMaxPlanesMoved, n, mark);
         current.setNumber(UserProfile::kMaxPlanesMoved, n, mark);
@@ -204,11 +206,13 @@ void AirportShift::createSpecialActivity2() {
   spawnFrom(airports::airport(airportNumber_).special2);
 }
 
+const ControllerCharacter& AirportShift::character() const {
+  return ControllerCharacter::of(main().currentProfile);
+}
+
 int AirportShift::crashLimit() const {
-  const Main& m = main();
-  if (m.levelStyle == 3) return 1;
-  if (m.currentProfile && m.currentProfile.profile() == "NATURAL RINGER") return 4;
-  return 3;
+  if (main().levelStyle == PlayStyle::suddenDeath) return 1;
+  return character().crashLimit;
 }
 
 void AirportShift::oneSecondEvent() {
@@ -218,26 +222,27 @@ void AirportShift::oneSecondEvent() {
 }
 
 void AirportShift::crashLadder() {
-  bool ringer = main().currentProfile && main().currentProfile.profile() == "NATURAL RINGER";
-  bool suddenDeath = main().levelStyle == 3;
+  // A character with an extra crash is told how many are left.
+  bool ringer = character().crashLimit == 4;
+  bool suddenDeath = main().levelStyle == PlayStyle::suddenDeath;
   if (crashes >= 1 && !crash_1_message_shown) {
     crash_1_message_shown = true;
     if (suddenDeath)
       startGameOverPause();
     else
-      openPopup("\nOUCH!  Please be careful!", "supervisor_angry");
+      openPopup("\nOUCH!  Please be careful!", Face::supervisor_angry);
   }
   if (crashes >= 2 && !crash_2_message_shown) {
     crash_2_message_shown = true;
     openPopup(ringer ? "\nI'm glad I wasn't onboard either of those flights!"
                      : "\nTwo crashes.  One more, and your shift is OVER!",
-              "supervisor_angry");
+              Face::supervisor_angry);
   }
   if (crashes >= 3 && !crash_3_message_shown) {
     crash_3_message_shown = true;
     if (ringer)
       openPopup("You have had three crashes.  You have one extra 'crash' left, then game over.",
-                "supervisor_angry");
+                Face::supervisor_angry);
     else
       startGameOverPause();
   }
@@ -255,9 +260,9 @@ void AirportShift::startGameOverPause() {
 void AirportShift::gameOverPauseTimerComplete() {
   gameOverPauseTimer = nullptr;
   std::string text;
-  if (main().levelStyle == 3)
+  if (main().levelStyle == PlayStyle::suddenDeath)
     text = "\nYou've had a single crash, which ends this round.  Try again?";
-  else if (main().currentProfile && main().currentProfile.profile() == "NATURAL RINGER")
+  else if (character().crashLimit == 4)
     text = "\nYou've had four crashes, game over.  Try again?";
   else
     text = "\nYou've had three crashes, game over.  Try again?";

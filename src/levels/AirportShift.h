@@ -12,6 +12,8 @@
 #include "levels/Airports.h"
 #include "levels/Level.h"
 
+struct ControllerCharacter;
+
 class AirportShift : public Level {
  public:
   AirportShift(Main& main, int airportNumber, int challenge = 0);
@@ -28,6 +30,8 @@ class AirportShift : public Level {
 
   // The number of crashes that ends the shift.
   int crashLimit() const;
+  // The row of the character in play.
+  const ControllerCharacter& character() const;
 
   void oneSecondEvent() override;
   void close(const std::string& key) override;

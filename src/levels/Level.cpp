@@ -11,6 +11,7 @@
 #include "general/InfoBar.h"
 #include "general/Main.h"
 #include "general/Tutorial.h"
+#include "general/Vocabulary.h"
 #include "panels/PanelSuper.h"
 #include "platform/core/Numbers.h"
 #include "platform/tween/Tween.h"
@@ -42,7 +43,9 @@ Level::Level(Main& main) : main_(&main), platform_(&main.platform()) {
   added.connect(scope_, [this] { onAdded(); });
 }
 
-Level::~Level() { scope_.end(); }
+Level::~Level() {
+  scope_.end();
+}
 
 std::shared_ptr<platform::Timer> Level::startTimer(double ms, int repeat, std::function<void()> fn) {
   auto t = platform().scheduler.createTimer(scope_, ms, repeat);
@@ -51,7 +54,9 @@ std::shared_ptr<platform::Timer> Level::startTimer(double ms, int repeat, std::f
   return t;
 }
 
-int Level::airport() const { return p ? p->level : main_->level; }
+int Level::airport() const {
+  return p ? p->level : main_->level;
+}
 
 void Level::onAdded() {
   if (initDone_ || closed_) return;
@@ -108,7 +113,8 @@ void Level::createAllObjects() {
   smallRadar->x = 874;
   smallRadar->y = 618;
   addChild(smallRadar);
-  smallRadarClick_ = smallRadar->click.connect(scope_, [this](platform::PointerEvent&) { toggleLargeRadar(); });
+  smallRadarClick_ =
+      smallRadar->click.connect(scope_, [this](platform::PointerEvent&) { toggleLargeRadar(); });
 
   aircraftInfo = std::make_shared<AircraftInfo>(platform());
   aircraftInfo->x = 888;
@@ -161,18 +167,30 @@ std::shared_ptr<Aircraft> Level::firstFreeAircraft() const {
 
 bool* Level::gateTaken(int gate) {
   switch (gate) {
-    case 0: return &gate0taken;
-    case 1: return &gate1taken;
-    case 2: return &gate2taken;
-    case 3: return &gate3taken;
-    case 4: return &gate4taken;
-    case 5: return &gate5taken;
-    case 6: return &gate6taken;
-    case 7: return &gate7taken;
-    case 8: return &gate8taken;
-    case 9: return &gate9taken;
-    case 10: return &gate10taken;
-    default: return nullptr;
+    case 0:
+      return &gate0taken;
+    case 1:
+      return &gate1taken;
+    case 2:
+      return &gate2taken;
+    case 3:
+      return &gate3taken;
+    case 4:
+      return &gate4taken;
+    case 5:
+      return &gate5taken;
+    case 6:
+      return &gate6taken;
+    case 7:
+      return &gate7taken;
+    case 8:
+      return &gate8taken;
+    case 9:
+      return &gate9taken;
+    case 10:
+      return &gate10taken;
+    default:
+      return nullptr;
   }
 }
 
@@ -222,25 +240,25 @@ Level::PanelChoice Level::panelFor(const std::string& phase, const std::string& 
     const char* fixedTitle;  // nullptr: the aircraft's panelInfoParameter
   };
   static const Row rows[] = {
-      {"inbound", "Panel_inbound", nullptr},
-      {"final_approach", "Panel_final_approach", nullptr},
-      {"vectors", "Panel_vectors", nullptr},
-      {"hold", "Panel_hold", nullptr},
-      {"go_around", "Panel_go_around", nullptr},
-      {"runway_change", "Panel_runwayChange", nullptr},
-      {"landing_roll", "Panel_landing_roll", nullptr},
-      {"expedite_off", "Panel_expedite_off", "EXPEDITING OFF"},
-      {"taxi_in", "Panel_taxi_in", "TAXIING TO PARKING"},
-      {"taxi_in_short", "Panel_taxi_short", nullptr},
-      {"loading", "Panel_taxi_in", "LOADING AIRCRAFT"},
-      {"request_taxi", "Panel_request_taxi", nullptr},
-      {"taxi_out", "Panel_taxi_out", nullptr},
-      {"past_hold_line", "Panel_past_hold_line", nullptr},
-      {"takeoff_roll", "Panel_takeoff", nullptr},
-      {"heli_request_departure", "Panel_heli_dep", "DEPARTING"},
-      {"heli_climb", "Panel_heli_climb", "DEPARTING"},
-      {"float_dep", "Panel_heli_climb", "DEPARTING"},
-      {"climbout", "Panel_climbout", "DEPARTING"},
+      {Phase::inbound, "Panel_inbound", nullptr},
+      {Phase::final_approach, "Panel_final_approach", nullptr},
+      {Phase::vectors, "Panel_vectors", nullptr},
+      {Phase::hold, "Panel_hold", nullptr},
+      {Phase::go_around, "Panel_go_around", nullptr},
+      {Phase::runway_change, "Panel_runwayChange", nullptr},
+      {Phase::landing_roll, "Panel_landing_roll", nullptr},
+      {Phase::expedite_off, "Panel_expedite_off", "EXPEDITING OFF"},
+      {Phase::taxi_in, "Panel_taxi_in", "TAXIING TO PARKING"},
+      {Phase::taxi_in_short, "Panel_taxi_short", nullptr},
+      {Phase::loading, "Panel_taxi_in", "LOADING AIRCRAFT"},
+      {Phase::request_taxi, "Panel_request_taxi", nullptr},
+      {Phase::taxi_out, "Panel_taxi_out", nullptr},
+      {Phase::past_hold_line, "Panel_past_hold_line", nullptr},
+      {Phase::takeoff_roll, "Panel_takeoff", nullptr},
+      {Phase::heli_request_departure, "Panel_heli_dep", "DEPARTING"},
+      {Phase::heli_climb, "Panel_heli_climb", "DEPARTING"},
+      {Phase::float_dep, "Panel_heli_climb", "DEPARTING"},
+      {Phase::climbout, "Panel_climbout", "DEPARTING"},
   };
   for (const Row& r : rows)
     if (phase == r.phase) return PanelChoice{r.panelClass, r.fixedTitle ? r.fixedTitle : info};
@@ -327,9 +345,9 @@ void Level::closePanel() {
 
 void Level::setAircraftIndex(Aircraft& ac, const std::string& position) {
   if (getChildIndex(&ac) < 0) return;
-  if (position == "bottom") {
+  if (position == Stack::bottom) {
     setChildIndex(&ac, airport() == 5 ? 13 : 2);
-  } else if (position == "top") {
+  } else if (position == Stack::top) {
     int index = static_cast<int>(numChildren()) - 7;
     setChildIndex(&ac, static_cast<size_t>(std::max(index, 0)));
   }
@@ -362,7 +380,7 @@ void Level::closePopup() {
   popup = nullptr;
   if (!popupQueue.empty()) {
     std::string text = popupQueue.front();
-    std::string face = popupTextQueue.empty() ? "supervisor_neutral" : popupTextQueue.front();
+    std::string face = popupTextQueue.empty() ? Face::supervisor_neutral : popupTextQueue.front();
     openPopup(text, face);
     popupQueue.pop_front();
     if (!popupTextQueue.empty()) popupTextQueue.pop_front();
@@ -412,7 +430,8 @@ void Level::updateInfoBar() {
   if (infoBar->arrivalsText) infoBar->arrivalsText->text = platform::formatNumber(arrivals);
   if (infoBar->crashesText) infoBar->crashesText->text = platform::formatNumber(crashes);
   if (infoBar->salaryText) infoBar->salaryText->text = platform::formatNumber(salary);
-  if (salary > savedSalary && savedSalary != 0 && infoBar->newHighScore) infoBar->newHighScore->gotoAndStop(2);
+  if (salary > savedSalary && savedSalary != 0 && infoBar->newHighScore)
+    infoBar->newHighScore->gotoAndStop(2);
 }
 
 void Level::restackOverlays() {
@@ -495,7 +514,8 @@ void Level::close(const std::string& key) {
 
 void Level::leaveLevel(const std::string& key) {
   auto keep = self<Level>();
-  for (auto* t : {&primaryAircraft_timer, &specialActivity1_timer, &specialActivity2_timer, &gameOverPauseTimer}) {
+  for (auto* t :
+       {&primaryAircraft_timer, &specialActivity1_timer, &specialActivity2_timer, &gameOverPauseTimer}) {
     if (*t) (*t)->stop();
     *t = nullptr;
   }
@@ -517,7 +537,8 @@ void Level::makeBackground(const std::string& clipName) {
 
 std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x, double y, double heading,
                                               double speed, double altitude, const std::string& livery) {
-  return spawnArrival(route, x, y, heading, speed, altitude, [&livery](Aircraft& a) { a.setAircraftType(livery); });
+  return spawnArrival(route, x, y, heading, speed, altitude,
+                      [&livery](Aircraft& a) { a.setAircraftType(livery); });
 }
 
 std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x, double y, double heading,
@@ -528,15 +549,16 @@ std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x
   auto plan = createRoute(route, *a, airport());
   if (!plan) return nullptr;  // logged by the registry
   a->active = true;
-  a->manipulateAircraft(plan, "inbound", x, y, speed, speed, heading, heading, altitude, 0);
+  a->manipulateAircraft(plan, Phase::inbound, x, y, speed, speed, heading, heading, altitude, 0);
   giveType(*a);
-  setAircraftIndex(*a, "top");
+  setAircraftIndex(*a, Stack::top);
   return a;
 }
 
 std::shared_ptr<Aircraft> Level::placeArrival(int slot, const std::string& route, double x, double y,
                                               double heading, double altitude, const std::string& livery) {
-  return placeArrival(slot, route, x, y, heading, altitude, [&livery](Aircraft& a) { a.setAircraftType(livery); });
+  return placeArrival(slot, route, x, y, heading, altitude,
+                      [&livery](Aircraft& a) { a.setAircraftType(livery); });
 }
 
 std::shared_ptr<Aircraft> Level::placeArrival(int slot, const std::string& route, double x, double y,
@@ -548,7 +570,7 @@ std::shared_ptr<Aircraft> Level::placeArrival(int slot, const std::string& route
   if (!plan) return nullptr;
   a->active = true;
   a->visible = true;
-  a->manipulateAircraft(plan, "inbound", x, y, 140, 140, heading, heading, altitude, 0);
+  a->manipulateAircraft(plan, Phase::inbound, x, y, 140, 140, heading, heading, altitude, 0);
   giveType(*a);
   return a;
 }

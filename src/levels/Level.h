@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "general/Vocabulary.h"
 #include "platform/Platform.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Clip.h"
@@ -126,23 +127,22 @@ class Level : public platform::Sprite {
   bool specialActivity1enabled = false;
   bool specialActivity2enabled = false;
   // The one-shot scripted-event flags of the airports.
-  bool event1done = false, event2done = false, event3done = false, event4done = false,
-       event5done = false, event6done = false, event7done = false, event8done = false,
-       event9done = false, event10done = false, event11done = false, event12done = false,
-       event13done = false, event14done = false, event15done = false, event16done = false,
-       event17done = false, event18done = false, event19done = false, event20done = false,
-       event21done = false, event22done = false, event23done = false, event24done = false,
-       event25done = false, event26done = false, event27done = false, event28done = false,
-       event29done = false, event30done = false, event31done = false, event32done = false,
-       event33done = false, event34done = false, event35done = false, event36done = false,
-       event37done = false, event38done = false, event39done = false, event40done = false,
-       event41done = false;
+  bool event1done = false, event2done = false, event3done = false, event4done = false, event5done = false,
+       event6done = false, event7done = false, event8done = false, event9done = false, event10done = false,
+       event11done = false, event12done = false, event13done = false, event14done = false,
+       event15done = false, event16done = false, event17done = false, event18done = false,
+       event19done = false, event20done = false, event21done = false, event22done = false,
+       event23done = false, event24done = false, event25done = false, event26done = false,
+       event27done = false, event28done = false, event29done = false, event30done = false,
+       event31done = false, event32done = false, event33done = false, event34done = false,
+       event35done = false, event36done = false, event37done = false, event38done = false,
+       event39done = false, event40done = false, event41done = false;
   std::shared_ptr<platform::Timer> oneSecondTimer;
 
   // ---- gate registry
-  bool gate0taken = false, gate1taken = false, gate2taken = false, gate3taken = false,
-       gate4taken = false, gate5taken = false, gate6taken = false, gate7taken = false,
-       gate8taken = false, gate9taken = false, gate10taken = false;
+  bool gate0taken = false, gate1taken = false, gate2taken = false, gate3taken = false, gate4taken = false,
+       gate5taken = false, gate6taken = false, gate7taken = false, gate8taken = false, gate9taken = false,
+       gate10taken = false;
   // The flag of gate n (0 to 10); nullptr outside.
   bool* gateTaken(int gate);
   std::shared_ptr<Aircraft> apron1holdingAircraft;
@@ -178,7 +178,7 @@ class Level : public platform::Sprite {
   static constexpr double noConflictDistanceVertical = 50;
   static constexpr double giveWayResumeDistance = 29;
   double bumpSpeed = 70;
-  static constexpr double oneEightyDivMathPi = 57.2957795785523;
+  static constexpr double oneEightyDivMathPi = Angles::oneEightyDivMathPi;
 
   // ---- start
   void init();
@@ -214,7 +214,7 @@ class Level : public platform::Sprite {
   void closePanel();
 
   // ---- popups, alerts, quit dialog
-  void openPopup(const std::string& popupText, const std::string& character = "supervisor_neutral");
+  void openPopup(const std::string& popupText, const std::string& character = Face::supervisor_neutral);
   void closePopup();
   void openAlert(bool tutorial, const std::string& alertText, double x = 512, double y = 284);
   void closeAlert();
@@ -270,19 +270,16 @@ class Level : public platform::Sprite {
   // A spawn: the first free slot becomes active and flies the named route in phase
   // "inbound" from (x, y); nullptr when the pool is full, the route is unknown or the
   // level is paused.
-  std::shared_ptr<Aircraft> spawnArrival(const std::string& route, double x, double y,
-                                         double heading, double speed, double altitude,
-                                         const std::string& livery);
+  std::shared_ptr<Aircraft> spawnArrival(const std::string& route, double x, double y, double heading,
+                                         double speed, double altitude, const std::string& livery);
   // The same with a type chosen once the slot is in play (a drawn type draws nothing
   // when no aircraft is made).
   using GiveType = std::function<void(Aircraft&)>;
-  std::shared_ptr<Aircraft> spawnArrival(const std::string& route, double x, double y,
-                                         double heading, double speed, double altitude,
-                                         const GiveType& giveType);
+  std::shared_ptr<Aircraft> spawnArrival(const std::string& route, double x, double y, double heading,
+                                         double speed, double altitude, const GiveType& giveType);
   // The first aircraft of a shift: slot `slot` on the named route.
   std::shared_ptr<Aircraft> placeArrival(int slot, const std::string& route, double x, double y,
-                                         double heading, double altitude,
-                                         const std::string& livery);
+                                         double heading, double altitude, const std::string& livery);
   std::shared_ptr<Aircraft> placeArrival(int slot, const std::string& route, double x, double y,
                                          double heading, double altitude, const GiveType& giveType);
   // The shared end of every airport's and challenge's close: stops the spawn timers,

@@ -1,9 +1,11 @@
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "general/Aircraft.h"
+#include "general/ControllerCharacter.h"
 #include "general/InfoBar.h"
 #include "general/Main.h"
 #include "platform/core/Numbers.h"
@@ -32,7 +34,7 @@ void Level::passengerMoodMeterUpdate(double step) {
   if (infoBar && infoBar->needle) infoBar->needle->gotoAndStop(std::max(r, 1));
   if (r == 17 && !passengerMood100) {
     passengerMood100 = true;
-    openPopup("\n100% Passenger Mood Rating!", "stewardess_happy");
+    openPopup("\n100% Passenger Mood Rating!", Face::stewardess_happy);
     if (adjustSavedData) adjustSavedData->unlock(airport(), 4);
     updateInfoBar();
   }
@@ -41,12 +43,11 @@ void Level::passengerMoodMeterUpdate(double step) {
 void Level::adjustCount(const std::string& property, double salaryAdj) {
   observe("adjustCount", {property, platform::formatNumber(salaryAdj)});
   if (closed_) return;
-  std::string character = p && p->currentProfile ? p->currentProfile.profile() : "";
+  const ControllerCharacter& character = ControllerCharacter::of(p ? p->currentProfile : UserProfile());
   double a = salaryAdj;
-  if (character == "BOSS'S FAVORITE" && passengerMood >= 13) a = a * 1.5;
-  if (character == "HIGH STRUNG LIFER" && passengerMood >= 9) a = a * 1.25;
-  if (property == "departure" || property == "arrival") {
-    (property == "departure" ? departures : arrivals) += 1;
+  if (passengerMood >= character.salaryMood) a = a * character.salaryFactor;
+  if (property == Booking::departure || property == Booking::arrival) {
+    (property == Booking::departure ? departures : arrivals) += 1;
     salary += a;
     if (adjustSavedData) {
       adjustSavedData->movements(airport());
@@ -54,12 +55,12 @@ void Level::adjustCount(const std::string& property, double salaryAdj) {
     }
     noAccidentCounter += 1;
     showAndSaveAchievements();
-  } else if (property == "crash") {
+  } else if (property == Booking::crash) {
     crashes += 1;
     if (adjustSavedData) adjustSavedData->mishaps(airport());
     noAccidentCounter = 0;
     passengerMoodMeterUpdate(-2);
-  } else if (property == "adjustment") {
+  } else if (property == Booking::adjustment) {
     salary += a;
     if (adjustSavedData) adjustSavedData->earnings(a);
   }
@@ -97,7 +98,7 @@ void Level::showAndSaveAchievements() {
   for (const Step& s : ladder) {
     if (rank == s.rank && total > s.limit) {
       if (adjustSavedData) adjustSavedData->Rank(s.next);
-      openPopup("Congratulations!  You've just achieved a higher rank.", "supervisor_happy");
+      openPopup("Congratulations!  You've just achieved a higher rank.", Face::supervisor_happy);
       updateInfoBar();
       break;
     }
@@ -105,16 +106,17 @@ void Level::showAndSaveAchievements() {
 
   double best = profile.number(UserProfile::kNoMishapCount, airport());
   static const int marks[] = {100, 250, 300, 400, 500};
-  if (noAccidentCounter > best && std::find(std::begin(marks), std::end(marks), noAccidentCounter) != std::end(marks)) {
+  if (noAccidentCounter > best &&
+      std::find(std::begin(marks), std::end(marks), noAccidentCounter) != std::end(marks)) {
     if (adjustSavedData) adjustSavedData->no_accidents(noAccidentCounter);
     openPopup("Achievement Award:\n" + platform::formatNumber(noAccidentCounter) +
                   " consecutive planes without an accident.",
-              "supervisor_happy");
+              Face::supervisor_happy);
   }
 }
 
 void Level::safeAirportPopup() {
-  openPopup("You have earned the Safe Airport Award for this level.", "supervisor_happy");
+  openPopup("You have earned the Safe Airport Award for this level.", Face::supervisor_happy);
 }
 
 void Level::oneSecondEvent() {
@@ -122,9 +124,11 @@ void Level::oneSecondEvent() {
   for (auto& a : aircraftArray) {
     if (!a) continue;
     auto sBlip = smallRadar && a->arrayPos < static_cast<int>(smallRadar->blipArray.size())
-                     ? smallRadar->blipArray[a->arrayPos] : nullptr;
+                     ? smallRadar->blipArray[a->arrayPos]
+                     : nullptr;
     auto lBlip = largeRadar && a->arrayPos < static_cast<int>(largeRadar->blipArray.size())
-                     ? largeRadar->blipArray[a->arrayPos] : nullptr;
+                     ? largeRadar->blipArray[a->arrayPos]
+                     : nullptr;
     if (a->active) {
       if (sBlip) sBlip->visible = true;
       if (lBlip) lBlip->visible = true;
@@ -142,11 +146,11 @@ void Level::oneSecondEvent() {
     const char* text;
     const char* face;
   } complaints[] = {
-      {"\nOur passengers are tired of waiting!", "stewardess_angry"},
-      {"\nThe airlines are complaining about delays.", "supervisor_neutral"},
-      {"\n\nHey, why the delay?", "pilot"},
-      {"\nKeep us moving!  Time is money!", "pilot"},
-      {"\nKeep those planes moving!", "supervisor_angry"},
+      {"\nOur passengers are tired of waiting!", Face::stewardess_angry},
+      {"\nThe airlines are complaining about delays.", Face::supervisor_neutral},
+      {"\n\nHey, why the delay?", Face::pilot},
+      {"\nKeep us moving!  Time is money!", Face::pilot},
+      {"\nKeep those planes moving!", Face::supervisor_angry},
   };
   for (int i = 0; i < static_cast<int>(aircraftArray.size()); ++i) {
     auto a = aircraftArray[i];
@@ -158,12 +162,10 @@ void Level::oneSecondEvent() {
       int n = airport() == 5 ? 2 + Tools::draw(platform().random, 3) : Tools::draw(platform().random, 5);
       openPopup(complaints[n - 1].text, complaints[n - 1].face);
     }
-    if (a->speed == 0 && a->flightPhase != "loading") {
+    if (a->speed == 0 && a->flightPhase != Phase::loading) {
       a->cashBonus -= 17;
       passengerMoodMeterUpdate(-0.005);
     }
   }
-
-  std::string character = p && p->currentProfile ? p->currentProfile.profile() : "";
-  passengerMoodMeterUpdate(character == "ROOKIE SAVANT" ? 0.015 : 0.012);
+  passengerMoodMeterUpdate(ControllerCharacter::of(p ? p->currentProfile : UserProfile()).moodDrift);
 }

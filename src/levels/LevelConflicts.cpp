@@ -7,6 +7,7 @@
 
 #include "general/Aircraft.h"
 #include "general/Main.h"
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "sounds/Sounds.h"
 
@@ -124,7 +125,7 @@ void Level::collide(Aircraft& A, Aircraft& B) {
     B.crash();
     if (A.threeWayElibible) threeWay();
   }
-  adjustCount("crash");
+  adjustCount(Booking::crash);
   Main* m = p ? p : main_;
   if (m && m->sounds) m->sounds->crashSound();
   crashCounter();

@@ -1,6 +1,7 @@
 #include "panels/PanelTables.h"
 
 #include "general/Aircraft.h"
+#include "general/Vocabulary.h"
 
 namespace {
 
@@ -18,11 +19,21 @@ Caption prefixed(std::string s) {
 Command call(void (Aircraft::*m)()) {
   return [m](Aircraft& a) { (a.*m)(); };
 }
-bool always(const Aircraft&) { return true; }
-bool notSlow(const Aircraft& a) { return a.speedAdjusted != "slow"; }
-bool notFast(const Aircraft& a) { return a.speedAdjusted != "fast"; }
-bool givingWay(const Aircraft& a) { return a.stopForTraffic != -1; }
-bool is(const Aircraft& a, const char* instruction) { return a.instruction == instruction; }
+bool always(const Aircraft&) {
+  return true;
+}
+bool notSlow(const Aircraft& a) {
+  return a.speedAdjusted != SpeedStep::slow;
+}
+bool notFast(const Aircraft& a) {
+  return a.speedAdjusted != SpeedStep::fast;
+}
+bool givingWay(const Aircraft& a) {
+  return a.stopForTraffic != -1;
+}
+bool is(const Aircraft& a, const char* instruction) {
+  return a.instruction == instruction;
+}
 
 // The speed row: "4 - SLOW" on the left, "5 - FAST" on the right.
 void speedRow(std::vector<PanelButtonRow>& rows, int row) {
@@ -47,7 +58,9 @@ PanelTable airborne(const std::string& panelClass, const std::string& title) {
 
 PanelTable oneButton(const std::string& panelClass, double titleY, Caption title, int slot,
                      const std::string& caption, Test shown, Command command) {
-  return PanelTable{panelClass, titleY, std::move(title),
+  return PanelTable{panelClass,
+                    titleY,
+                    std::move(title),
                     {{slot, 1, Kind::Big, text(caption), std::move(shown), std::move(command)}}};
 }
 
@@ -61,17 +74,19 @@ Caption byInstruction(std::vector<std::pair<std::string, std::string>> prefixes,
 
 // Taxiing out: hold short, line up, cleared, immediate; the current clearance is not offered.
 PanelTable taxiOut() {
-  PanelTable t{"Panel_taxi_out", -65,
-               byInstruction({{"line_up", "WILL LINE UP "},
-                              {"cleared_for_takeoff", "CLEARED TAKEOFF "},
-                              {"cleared_immediate_takeoff", "IMMEDIATE TAKEOFF "}},
+  PanelTable t{"Panel_taxi_out",
+               -65,
+               byInstruction({{Instruction::line_up, "WILL LINE UP "},
+                              {Instruction::cleared_for_takeoff, "CLEARED TAKEOFF "},
+                              {Instruction::cleared_immediate_takeoff, "IMMEDIATE TAKEOFF "}},
                              "WILL HOLD SHORT "),
                {}};
   auto holdingShort = [](const Aircraft& a) {
-    return !is(a, "line_up") && !is(a, "cleared_for_takeoff") && !is(a, "cleared_immediate_takeoff");
+    return !is(a, Instruction::line_up) && !is(a, Instruction::cleared_for_takeoff) &&
+           !is(a, Instruction::cleared_immediate_takeoff);
   };
   auto notCleared = [](const Aircraft& a) {
-    return !is(a, "cleared_for_takeoff") && !is(a, "cleared_immediate_takeoff");
+    return !is(a, Instruction::cleared_for_takeoff) && !is(a, Instruction::cleared_immediate_takeoff);
   };
   const Command first = [holdingShort](Aircraft& a) { holdingShort(a) ? a.line_up() : a.hold_short(); };
   const Command second = [notCleared](Aircraft& a) { notCleared(a) ? a.cleared_for_takeoff() : a.line_up(); };
@@ -80,34 +95,36 @@ PanelTable taxiOut() {
   t.buttons.push_back({2, 2, Kind::Big, text("2 - CLEARED FOR TAKEOFF"), notCleared, second});
   t.buttons.push_back({2, 2, Kind::Big, text("2 - LINE UP ONLY"), always, second});
   t.buttons.push_back({3, 3, Kind::Big, text("3 - IMMEDIATE TAKEOFF"),
-                       [](const Aircraft& a) { return !is(a, "cleared_immediate_takeoff"); },
+                       [](const Aircraft& a) { return !is(a, Instruction::cleared_immediate_takeoff); },
                        call(&Aircraft::cleared_immediate_takeoff)});
   return t;
 }
 
 // Past the hold line: cleared or immediate; the current clearance is not offered.
 PanelTable pastHoldLine() {
-  PanelTable t{"Panel_past_hold_line", -65,
-               byInstruction({{"cleared_for_takeoff", "CLEARED TAKEOFF "},
-                              {"cleared_immediate_takeoff", "IMMEDIATE TAKEOFF "}},
+  PanelTable t{"Panel_past_hold_line",
+               -65,
+               byInstruction({{Instruction::cleared_for_takeoff, "CLEARED TAKEOFF "},
+                              {Instruction::cleared_immediate_takeoff, "IMMEDIATE TAKEOFF "}},
                              "WILL LINE UP "),
                {}};
   auto notCleared = [](const Aircraft& a) {
-    return !is(a, "cleared_for_takeoff") && !is(a, "cleared_immediate_takeoff");
+    return !is(a, Instruction::cleared_for_takeoff) && !is(a, Instruction::cleared_immediate_takeoff);
   };
   const Command first = [notCleared](Aircraft& a) { notCleared(a) ? a.cleared_for_takeoff() : a.line_up(); };
   t.buttons.push_back({2, 1, Kind::Big, text("1 - CLEARED FOR TAKEOFF"), notCleared, first});
   t.buttons.push_back({2, 1, Kind::Big, text("1 - LINE UP ONLY"), always, first});
   t.buttons.push_back({3, 2, Kind::Big, text("2 - IMMEDIATE TAKEOFF"),
-                       [](const Aircraft& a) { return !is(a, "cleared_immediate_takeoff"); },
+                       [](const Aircraft& a) { return !is(a, Instruction::cleared_immediate_takeoff); },
                        call(&Aircraft::cleared_immediate_takeoff)});
   return t;
 }
 
 // Holding short of or crossing a runway on the way in.
 PanelTable taxiShort() {
-  auto waiting = [](const Aircraft& a) { return is(a, "hold_short_of_a_runway"); };
-  PanelTable t{"Panel_taxi_short", -65,
+  auto waiting = [](const Aircraft& a) { return is(a, Instruction::hold_short_of_a_runway); };
+  PanelTable t{"Panel_taxi_short",
+               -65,
                [waiting](const Aircraft& a, const std::string&) {
                  return (waiting(a) ? "HOLDING SHORT " : "CROSSING ") + a.panelInfoParameter;
                },
@@ -115,14 +132,14 @@ PanelTable taxiShort() {
   const Command crossing = [waiting](Aircraft& a) {
     waiting(a) ? a.cross_a_runway() : a.hold_short_of_a_runway();
   };
-  t.buttons.push_back({3, 1, Kind::Big,
-                       [](const Aircraft& a, const std::string&) { return "1 - CROSS " + a.panelInfoParameter; },
-                       waiting, crossing});
-  t.buttons.push_back({3, 1, Kind::Big,
-                       [](const Aircraft& a, const std::string&) {
-                         return "1 - HOLD SHORT " + a.panelInfoParameter;
-                       },
-                       always, crossing});
+  t.buttons.push_back(
+      {3, 1, Kind::Big,
+       [](const Aircraft& a, const std::string&) { return "1 - CROSS " + a.panelInfoParameter; }, waiting,
+       crossing});
+  t.buttons.push_back(
+      {3, 1, Kind::Big,
+       [](const Aircraft& a, const std::string&) { return "1 - HOLD SHORT " + a.panelInfoParameter; }, always,
+       crossing});
   return t;
 }
 
@@ -146,8 +163,8 @@ std::vector<PanelTable> build() {
   t.push_back(oneButton("Panel_taxi_in", 0, info, 2, "1 - CONTINUE TAXIING", givingWay,
                         call(&Aircraft::continueTaxiing)));
   t.push_back(taxiShort());
-  t.push_back(oneButton("Panel_request_taxi", -65, text("REQUESTING TAXI"), 2, "1 - TAXI FOR DEPARTURE", always,
-                        call(&Aircraft::pushBack)));
+  t.push_back(oneButton("Panel_request_taxi", -65, text("REQUESTING TAXI"), 2, "1 - TAXI FOR DEPARTURE",
+                        always, call(&Aircraft::pushBack)));
   t.push_back(taxiOut());
   t.push_back(pastHoldLine());
   t.push_back(oneButton("Panel_takeoff", -65, text("ON TAKEOFF ROLL"), 1, "1 - ABORT TAKEOFF", always,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "platform/core/Numbers.h"
 
@@ -29,7 +30,9 @@ const MapPlace& mapOf(int airport) {
 }
 
 // The nearest multiple of 10, halves up.
-std::string tens(double v) { return platform::formatNumber(platform::roundHalfUp(v / 10) * 10); }
+std::string tens(double v) {
+  return platform::formatNumber(platform::roundHalfUp(v / 10) * 10);
+}
 
 }  // namespace
 
@@ -61,8 +64,8 @@ void SmallRadar::init() {
 }
 
 platform::Point SmallRadar::scale(double posX, double posY) {
-  return platform::Point{platform::roundHalfUp((posX + 300) * 0.0607 + 28),
-                         platform::roundHalfUp((posY + 300) * 0.0607 + 37)};
+  return platform::Point{platform::roundHalfUp((posX - World::left) * 0.0607 + 28),
+                         platform::roundHalfUp((posY - World::top) * 0.0607 + 37)};
 }
 
 void SmallRadar::updateBlip(double posX, double posY, double altitude, double speed, int arrayPos) {
@@ -137,8 +140,8 @@ void LargeRadar::init() {
 }
 
 platform::Point LargeRadar::scale(double posX, double posY) {
-  return platform::Point{platform::roundHalfUp((posX + 300) * 0.16575 + 73),
-                         platform::roundHalfUp((posY + 300) * 0.16575 + 96)};
+  return platform::Point{platform::roundHalfUp((posX - World::left) * 0.16575 + 73),
+                         platform::roundHalfUp((posY - World::top) * 0.16575 + 96)};
 }
 
 void LargeRadar::updateDots(int arrayPos) {

@@ -6,6 +6,7 @@
 
 #include "general/Aircraft.h"
 #include "general/Main.h"
+#include "general/Vocabulary.h"
 
 namespace {
 
@@ -31,40 +32,41 @@ std::string Sounds::airlineWord(const std::string& code) {
 }
 
 std::string Sounds::replyWord(const std::string& key) {
-  static const std::vector<std::string> keys = {"request_taxi",
-                                                "ready_for_departure",
-                                                "on_the_pushback",
-                                                "hold_short",
-                                                "line_up",
-                                                "cleared_for_takeoff",
-                                                "cleared_immediate_takeoff",
-                                                "abort_takeoff",
-                                                "cross",
-                                                "going_around",
-                                                "slow_down",
-                                                "speed_up",
-                                                "expedite_off",
-                                                "hold_overhead",
-                                                "roger",
-                                                "will_land",
-                                                "thank_you",
-                                                "right_turn",
-                                                "left_turn",
-                                                "taxiing_to",
-                                                "will",
-                                                "is",
-                                                "cleared_to_land",
-                                                "engine_failure",
-                                                "hydraulic_failure",
-                                                "losing_control",
-                                                "birdstrike",
-                                                "medical_emergency",
-                                                "engine_fire",
-                                                "fire_on_board",
-                                                "returning_to_land",
-                                                "terrorist_hijack"};
+  using namespace Reply;
+  static const std::vector<std::string> keys = {request_taxi,
+                                                ready_for_departure,
+                                                on_the_pushback,
+                                                hold_short,
+                                                line_up,
+                                                cleared_for_takeoff,
+                                                cleared_immediate_takeoff,
+                                                abort_takeoff,
+                                                cross,
+                                                going_around,
+                                                slow_down,
+                                                speed_up,
+                                                expedite_off,
+                                                hold_overhead,
+                                                roger,
+                                                will_land,
+                                                thank_you,
+                                                right_turn,
+                                                left_turn,
+                                                taxiing_to,
+                                                will,
+                                                is,
+                                                cleared_to_land,
+                                                engine_failure,
+                                                hydraulic_failure,
+                                                losing_control,
+                                                birdstrike,
+                                                medical_emergency,
+                                                engine_fire,
+                                                fire_on_board,
+                                                returning_to_land,
+                                                terrorist_hijack};
   if (std::find(keys.begin(), keys.end(), key) == keys.end()) return "";
-  return key == "losing_control" ? "emergency" : key;
+  return key == losing_control ? "emergency" : key;
 }
 
 std::string Sounds::landingClip(const std::string& type) {

@@ -1,6 +1,7 @@
 #include "tools/AdjustSavedData.h"
 
 #include "general/Main.h"
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "tools/UserProfile.h"
 
@@ -14,12 +15,11 @@ void copyTable(const UserProfile& from, UserProfile& to, const char* table) {
 
 }  // namespace
 
-bool AdjustSavedData::forMatches(bool firstOnly,
-                                 const std::function<void(UserProfile& stored)>& change) {
+bool AdjustSavedData::forMatches(bool firstOnly, const std::function<void(UserProfile& stored)>& change) {
   UserProfile current = main.currentProfile;
   auto data = main.storeData();
   if (!current || !data) return false;
-  auto list = data->get("savedProfileArray").asList();
+  auto list = data->get(StoreKey::savedProfileArray).asList();
   if (!list) return false;
   const std::string id = current.LastPlayed();
   bool matched = false;
@@ -43,8 +43,8 @@ void AdjustSavedData::LastPlayed() {
   // A stamp no stored record carries, so that this profile never shares it with another.
   // forMatches compares with the old stamp, taken before the walk changes it.
   auto data = main.storeData();
-  const std::string stamp =
-      UserProfile::freshStamp(main.platform().date, data ? data->get("savedProfileArray").asList() : nullptr);
+  const std::string stamp = UserProfile::freshStamp(
+      main.platform().date, data ? data->get(StoreKey::savedProfileArray).asList() : nullptr);
   if (forMatches(false, [&](UserProfile& stored) {
         main.currentProfile.setLastPlayed(stamp);
         stored.setLastPlayed(stamp);
@@ -61,9 +61,13 @@ void AdjustSavedData::addToTable(const char* table, int level, double amount) {
     flush();
 }
 
-void AdjustSavedData::movements(int level) { addToTable(UserProfile::kMovements, level, 1); }
+void AdjustSavedData::movements(int level) {
+  addToTable(UserProfile::kMovements, level, 1);
+}
 
-void AdjustSavedData::mishaps(int level) { addToTable(UserProfile::kMishaps, level, 1); }
+void AdjustSavedData::mishaps(int level) {
+  addToTable(UserProfile::kMishaps, level, 1);
+}
 
 void AdjustSavedData::earnings(double value) {
   addToTable(UserProfile::kEarnings, main.level, value);

@@ -1,6 +1,8 @@
 #pragma once
 // Stateless geometry helpers on which the aircraft and every route rely, and the flight
 // information drawn for a type.
+#include "general/Vocabulary.h"
+
 namespace platform {
 class Random;
 }
@@ -9,7 +11,7 @@ class Waypoint;
 
 class Tools {
  public:
-  static constexpr double oneEightyDivMathPi = 57.2957795785523;
+  static constexpr double oneEightyDivMathPi = Angles::oneEightyDivMathPi;
 
   // One wrap step: h - 360 above 360, h + 360 below 1, else h (0.5 becomes 360.5).
   static double FixDegrees(double h);

@@ -9,7 +9,7 @@ using namespace command_test;
 
 namespace {
 
-struct SpeedStep {
+struct SpeedChange {
   char command;  // 'S' slower, 'F' faster
   double speed;
   const char* state;
@@ -20,10 +20,9 @@ struct SpeedStep {
 TEST_F(CommandFixture, SpeedStepsFollowTheControllersCharacter) {
   struct Case {
     const char* character;
-    std::vector<SpeedStep> steps;
+    std::vector<SpeedChange> steps;
   } cases[] = {
-      {"TIN PUSHER",
-       {{'F', 218.75, "fast"}, {'S', 140, "normal"}, {'S', 112, "slow"}, {'F', 175, "normal"}}},
+      {"TIN PUSHER", {{'F', 218.75, "fast"}, {'S', 140, "normal"}, {'S', 112, "slow"}, {'F', 175, "normal"}}},
       {"CAUTIOUS CATHY",
        {{'S', 89.6, "slow"}, {'F', 140, "normal"}, {'F', 175, "fast"}, {'S', 112, "normal"}}},
       {"", {{'S', 112, "slow"}, {'F', 140, "normal"}, {'F', 175, "fast"}, {'S', 140, "normal"}}},
@@ -34,7 +33,7 @@ TEST_F(CommandFixture, SpeedStepsFollowTheControllersCharacter) {
     main->currentProfile.setProfile(c.character);
     auto a = fly(*l, 5, 300, 300, 300, 140, "vectors");
     a->speedAdjusted = "normal";
-    for (const SpeedStep& s : c.steps) {
+    for (const SpeedChange& s : c.steps) {
       s.command == 'S' ? a->slower() : a->faster();
       EXPECT_DOUBLE_EQ(a->speed, s.speed) << c.character << " " << s.command;
       EXPECT_DOUBLE_EQ(a->speedAssigned, s.speed) << c.character << " " << s.command;
@@ -191,14 +190,22 @@ TEST_F(CommandFixture, AbortTakeoffTakesTheArrivalRouteOfItsRunway) {
     const char* runway;
     const char* route;  // nullptr: no row, the plan stays
   } cases[] = {
-      {1, "RUNWAY 18", "Runway_18_arrival"},     {1, "RUNWAY 05", "Runway_05_arrival"},
-      {1, "RUNWAY 27L", "Runway_27L_arrival"},   {2, "RUNWAY 03", "Runway_03_arrival"},
-      {2, "RUNWAY 33", "Runway_33_arrival"},     {2, "RUNWAY 09", "Runway_09_arrival"},
-      {3, "RUNWAY 03", "Runway_03_arrival_3"},   {3, "RUNWAY 33", "Runway_33_arrival_3"},
-      {3, "RUNWAY 27", "Runway_27_arrival"},     {4, "RUNWAY 06", "Runway_06_arrival"},
-      {4, "RUNWAY 10", "Runway_10_arrival"},     {6, "RUNWAY 34", "Runway_34_arrival"},
-      {6, "RUNWAY 27", "Runway_27_arrival_6"},   {1, "RUNWAY 27R", nullptr},
-      {5, "286", nullptr},                       {2, "RUNWAY 27L", nullptr},
+      {1, "RUNWAY 18", "Runway_18_arrival"},
+      {1, "RUNWAY 05", "Runway_05_arrival"},
+      {1, "RUNWAY 27L", "Runway_27L_arrival"},
+      {2, "RUNWAY 03", "Runway_03_arrival"},
+      {2, "RUNWAY 33", "Runway_33_arrival"},
+      {2, "RUNWAY 09", "Runway_09_arrival"},
+      {3, "RUNWAY 03", "Runway_03_arrival_3"},
+      {3, "RUNWAY 33", "Runway_33_arrival_3"},
+      {3, "RUNWAY 27", "Runway_27_arrival"},
+      {4, "RUNWAY 06", "Runway_06_arrival"},
+      {4, "RUNWAY 10", "Runway_10_arrival"},
+      {6, "RUNWAY 34", "Runway_34_arrival"},
+      {6, "RUNWAY 27", "Runway_27_arrival_6"},
+      {1, "RUNWAY 27R", nullptr},
+      {5, "286", nullptr},
+      {2, "RUNWAY 27L", nullptr},
   };
   for (const Case& c : cases) {
     main->level = c.airport;
@@ -320,7 +327,8 @@ TEST_F(CommandFixture, TutorialAlertsOpenOnceForANewHire) {
   auto a = fly(*l, 5, 300, 300, 300, 140, "vectors");
   a->hold();
   ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0], "\nYou have assigned a holding pattern.  You can drag it to a landing runway if you wish.");
+  EXPECT_EQ(alerts[0],
+            "\nYou have assigned a holding pattern.  You can drag it to a landing runway if you wish.");
   EXPECT_TRUE(main->tutorial_holding);
   EXPECT_TRUE(l->paused);
   l->closeAlert();
@@ -328,9 +336,10 @@ TEST_F(CommandFixture, TutorialAlertsOpenOnceForANewHire) {
   EXPECT_EQ(alerts.size(), 1u);
   a->goAround();
   ASSERT_EQ(alerts.size(), 2u);
-  EXPECT_EQ(alerts[1],
-            "\nYou have told the aircraft not to land, and climb straight ahead.  You can drag it to a landing "
-            "runway any time.");
+  EXPECT_EQ(
+      alerts[1],
+      "\nYou have told the aircraft not to land, and climb straight ahead.  You can drag it to a landing "
+      "runway any time.");
 }
 
 TEST_F(CommandFixture, NoTutorialForOtherRanksOrWhenSkipped) {

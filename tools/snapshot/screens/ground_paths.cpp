@@ -17,6 +17,7 @@
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
 #include "general/Main.h"
+#include "general/Vocabulary.h"
 #include "levels/Airports.h"
 #include "levels/Level.h"
 #include "platform/display/Shape.h"
@@ -78,7 +79,7 @@ SNAPSHOT_SCREEN(ground_paths,
     for (int i = 0; i < limit && !done(); ++i) {
       ctx.host.runFrames(1);
       for (auto& other : level->aircraftArray)
-        if (other->active && other->instruction == "hold_short_of_a_runway" && other->speed == 0)
+        if (other->active && other->instruction == Instruction::hold_short_of_a_runway && other->speed == 0)
           other->cross_a_runway();
       if (a.active && a.altitude <= 0 && a.posX > -20 && a.posX < 1044 && a.posY > -20 && a.posY < 788)
         track.points.push_back({a.posX, a.posY});
@@ -98,7 +99,7 @@ SNAPSHOT_SCREEN(ground_paths,
         }
       if (!a) break;
       a->active = true;
-      a->manipulateAircraft(createRoute(rw.route, *a), "inbound", rw.x, rw.y, 140, 140, rw.heading,
+      a->manipulateAircraft(createRoute(rw.route, *a), Phase::inbound, rw.x, rw.y, 140, 140, rw.heading,
                             rw.heading, 800, 0);
       a->setAircraftType("B737_red");
       Track in;
@@ -107,11 +108,11 @@ SNAPSHOT_SCREEN(ground_paths,
           *a, in,
           [&] {
             if (auto* ar = dynamic_cast<ApronArrival*>(a->flightPlan.get())) gates = ar->apron().gates;
-            return a->flightPhase == "loading" || !a->active;
+            return a->flightPhase == Phase::loading || !a->active;
           },
           4000);
       tracks.push_back(in);
-      if (a->flightPhase != "loading") {
+      if (a->flightPhase != Phase::loading) {
         a->recycle();
         break;
       }
@@ -132,19 +133,19 @@ SNAPSHOT_SCREEN(ground_paths,
       Track out;
       out.out = true;
       run(
-          *a, out, [&] { return a->flightPhase == "request_taxi"; }, 800);
+          *a, out, [&] { return a->flightPhase == Phase::request_taxi; }, 800);
       a->pushBack();
       bool rolling = false;  // on the lane after the turn off the stand
       run(
           *a, out,
           [&] {
             if (a->body && a->body->scaleX > 0 && a->speed > 0) rolling = true;
-            return (rolling && a->speed == 0 && !a->givingWay) || a->flightPhase == "past_hold_line" ||
+            return (rolling && a->speed == 0 && !a->givingWay) || a->flightPhase == Phase::past_hold_line ||
                    !a->active;
           },
           3000);
       // Instruction "hold_short": the hold line stops it.
-      if (a->flightPhase == "taxi_out") holds.push_back({a->posX, a->posY});
+      if (a->flightPhase == Phase::taxi_out) holds.push_back({a->posX, a->posY});
       a->cleared_for_takeoff();
       run(
           *a, out, [&] { return !a->active || a->altitude > 0; }, 3000);

@@ -12,6 +12,7 @@
 #include "Screens.h"
 #include "general/InfoBar.h"
 #include "general/Main.h"
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "sounds/Sounds.h"
 #include "tools/UserProfile.h"
@@ -64,7 +65,8 @@ SNAPSHOT_SCREEN(hud_bar, "the in-game bar in play (--paused 1, --sound 0)") {
 SNAPSHOT_SCREEN(hud_popup, "a character popup (--face KEY, --text TEXT)") {
   Level* level = startShift(ctx, 3);
   if (!level) return;
-  level->openPopup(ctx.option("text", "\nKeep those planes moving!"), ctx.option("face", "supervisor_neutral"));
+  level->openPopup(ctx.option("text", "\nKeep those planes moving!"),
+                   ctx.option("face", Face::supervisor_neutral));
   ctx.host.advance(1200);
 }
 
@@ -72,7 +74,8 @@ SNAPSHOT_SCREEN(hud_alert, "a modal alert (--tutorial 1 for the tutorial look)")
   Level* level = startShift(ctx, 3);
   if (!level) return;
   bool tutorial = ctx.intOption("tutorial", 0) != 0;
-  level->openAlert(tutorial, tutorial ? "Click and drag an aircraft to give it a new heading.  Release it over a runway to land there instead."
+  level->openAlert(tutorial, tutorial ? "Click and drag an aircraft to give it a new heading.  Release it "
+                                        "over a runway to land there instead."
                                       : "\nYou've had three crashes, game over.  Try again?");
   ctx.host.advance(1000);
 }

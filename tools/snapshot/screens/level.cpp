@@ -8,6 +8,7 @@
 #include "Screens.h"
 #include "general/Aircraft.h"
 #include "general/Main.h"
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "tools/UserProfile.h"
 
@@ -24,7 +25,7 @@ SNAPSHOT_SCREEN(level, "an airport shift (--airport 1..6, --seconds S, --panel 1
   ctx.host.advance(1000.0 * ctx.intOption("seconds", 3));
   std::string popup = ctx.option("popup");
   if (!popup.empty()) {
-    level->openPopup(popup, "supervisor_happy");
+    level->openPopup(popup, Face::supervisor_happy);
     ctx.host.advance(1000);
   }
   if (ctx.intOption("panel", 0)) {

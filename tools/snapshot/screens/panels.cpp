@@ -8,6 +8,7 @@
 #include "Screens.h"
 #include "general/Aircraft.h"
 #include "general/Main.h"
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "tools/UserProfile.h"
 
@@ -24,26 +25,39 @@ struct PanelShot {
 };
 
 const PanelShot kShots[] = {
-    {"panel_inbound", "inbound", "normal", "hold_short", false, "RUNWAY 27L", 600},
-    {"panel_inbound_slow", "inbound", "slow", "hold_short", false, "RUNWAY 27L", 600},
-    {"panel_final_approach", "final_approach", "fast", "hold_short", false, "RUNWAY 18", 300},
-    {"panel_runway_change", "runway_change", "normal", "hold_short", false, "RUNWAY 27R", 400},
-    {"panel_vectors", "vectors", "normal", "hold_short", false, "RUNWAY 27L", 400},
-    {"panel_go_around", "go_around", "normal", "hold_short", false, "RUNWAY 27L", 400},
-    {"panel_hold", "hold", "normal", "hold_short", false, "RUNWAY 27L", 500},
-    {"panel_climbout", "climbout", "normal", "cleared_for_takeoff", false, "RUNWAY 27L", 300},
-    {"panel_landing_roll", "landing_roll", "normal", "hold_short", false, "RUNWAY 27L", 0},
-    {"panel_expedite_off", "expedite_off", "normal", "hold_short", false, "RUNWAY 27L", 0},
-    {"panel_taxi_in", "taxi_in", "normal", "hold_short", true, "RUNWAY 27L", 0},
-    {"panel_loading", "loading", "normal", "hold_short", false, "RUNWAY 27L", 0},
-    {"panel_taxi_short", "taxi_in_short", "normal", "hold_short_of_a_runway", false, "RUNWAY 27R", 0},
-    {"panel_request_taxi", "request_taxi", "normal", "hold_short", false, "RUNWAY 27L", 0},
-    {"panel_taxi_out", "taxi_out", "normal", "hold_short", false, "RUNWAY 27L", 0},
-    {"panel_taxi_out_immediate", "taxi_out", "normal", "cleared_immediate_takeoff", false, "RUNWAY 27L", 0},
-    {"panel_past_hold_line", "past_hold_line", "normal", "line_up", false, "RUNWAY 27L", 0},
-    {"panel_takeoff", "takeoff_roll", "normal", "cleared_for_takeoff", false, "RUNWAY 27L", 0},
-    {"panel_heli_dep", "heli_request_departure", "normal", "hold_short", false, "HELIPAD", 0},
-    {"panel_heli_climb", "heli_climb", "normal", "hold_short", true, "HELIPAD", 20},
+    {"panel_inbound", Phase::inbound, SpeedStep::normal, Instruction::hold_short, false, "RUNWAY 27L", 600},
+    {"panel_inbound_slow", Phase::inbound, SpeedStep::slow, Instruction::hold_short, false, "RUNWAY 27L",
+     600},
+    {"panel_final_approach", Phase::final_approach, SpeedStep::fast, Instruction::hold_short, false,
+     "RUNWAY 18", 300},
+    {"panel_runway_change", Phase::runway_change, SpeedStep::normal, Instruction::hold_short, false,
+     "RUNWAY 27R", 400},
+    {"panel_vectors", Phase::vectors, SpeedStep::normal, Instruction::hold_short, false, "RUNWAY 27L", 400},
+    {"panel_go_around", Phase::go_around, SpeedStep::normal, Instruction::hold_short, false, "RUNWAY 27L",
+     400},
+    {"panel_hold", Phase::hold, SpeedStep::normal, Instruction::hold_short, false, "RUNWAY 27L", 500},
+    {"panel_climbout", Phase::climbout, SpeedStep::normal, Instruction::cleared_for_takeoff, false,
+     "RUNWAY 27L", 300},
+    {"panel_landing_roll", Phase::landing_roll, SpeedStep::normal, Instruction::hold_short, false,
+     "RUNWAY 27L", 0},
+    {"panel_expedite_off", Phase::expedite_off, SpeedStep::normal, Instruction::hold_short, false,
+     "RUNWAY 27L", 0},
+    {"panel_taxi_in", Phase::taxi_in, SpeedStep::normal, Instruction::hold_short, true, "RUNWAY 27L", 0},
+    {"panel_loading", Phase::loading, SpeedStep::normal, Instruction::hold_short, false, "RUNWAY 27L", 0},
+    {"panel_taxi_short", Phase::taxi_in_short, SpeedStep::normal, Instruction::hold_short_of_a_runway, false,
+     "RUNWAY 27R", 0},
+    {"panel_request_taxi", Phase::request_taxi, SpeedStep::normal, Instruction::hold_short, false,
+     "RUNWAY 27L", 0},
+    {"panel_taxi_out", Phase::taxi_out, SpeedStep::normal, Instruction::hold_short, false, "RUNWAY 27L", 0},
+    {"panel_taxi_out_immediate", Phase::taxi_out, SpeedStep::normal, Instruction::cleared_immediate_takeoff,
+     false, "RUNWAY 27L", 0},
+    {"panel_past_hold_line", Phase::past_hold_line, SpeedStep::normal, Instruction::line_up, false,
+     "RUNWAY 27L", 0},
+    {"panel_takeoff", Phase::takeoff_roll, SpeedStep::normal, Instruction::cleared_for_takeoff, false,
+     "RUNWAY 27L", 0},
+    {"panel_heli_dep", Phase::heli_request_departure, SpeedStep::normal, Instruction::hold_short, false,
+     "HELIPAD", 0},
+    {"panel_heli_climb", Phase::heli_climb, SpeedStep::normal, Instruction::hold_short, true, "HELIPAD", 20},
 };
 
 // A shift of airport 1 a few seconds in, with its first aircraft at (x, y) on the screen.
@@ -63,8 +77,13 @@ Level* startShift(snapshot::ScreenContext& ctx, std::shared_ptr<Aircraft>& plane
   plane->active = true;
   plane->visible = true;
   plane->setAircraftType("B737_red");
-  plane->manipulateAircraft({.posX = x, .posY = y + 0.05 * altitude, .speed = 0, .speedAssigned = 0,
-                             .heading = 250, .headingAssigned = 250, .altitude = altitude,
+  plane->manipulateAircraft({.posX = x,
+                             .posY = y + 0.05 * altitude,
+                             .speed = 0,
+                             .speedAssigned = 0,
+                             .heading = 250,
+                             .headingAssigned = 250,
+                             .altitude = altitude,
                              .altitudeAssigned = altitude});
   plane->setPicturePos(x, y);
   if (plane->body) plane->body->visible = true;  // a route shows the picture; none runs here

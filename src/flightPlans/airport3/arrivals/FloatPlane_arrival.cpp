@@ -1,6 +1,7 @@
 #include "flightPlans/airport3/arrivals/FloatPlane_arrival.h"
 
 #include "general/Aircraft.h"
+#include "general/Vocabulary.h"
 
 namespace airport3 {
 
@@ -24,18 +25,19 @@ FloatPlane_arrival::FloatPlane_arrival(Aircraft& aircraft)
     : Route(aircraft, airportNumber, "FloatPlane_arrival") {
   const Table& t = table;
   point({t.entry.x, t.entry.y}, {show(), set({.speed = arrival(), .speedAssigned = arrival()})});
-  point({t.threshold.x, t.threshold.y}, {set({.flightPhase = "landing_roll",
+  point({t.threshold.x, t.threshold.y}, {set({.flightPhase = Phase::landing_roll,
                                               .speedAssigned = t.rollSpeed,
                                               .heading = t.landingHeading,
                                               .headingAssigned = t.landingHeading}),
                                          spray("on"), planeCounter()});
-  point({t.taxi.x, t.taxi.y}, {set({.flightPhase = "taxi_in", .headingAssigned = t.taxiHeading})});
+  point({t.taxi.x, t.taxi.y}, {set({.flightPhase = Phase::taxi_in, .headingAssigned = t.taxiHeading})});
   point({t.turn.x, t.turn.y}, {set({.headingAssigned = t.dockApproachHeading}), spray("off")});
   point(
       {t.dock.x, t.dock.y},
-      {handOver("FloatPlane_departure",
-                {.flightPhase = "loading", .speed = 0, .speedAssigned = 0, .headingAssigned = t.dockHeading}),
-       book("arrival")});
+      {handOver(
+           "FloatPlane_departure",
+           {.flightPhase = Phase::loading, .speed = 0, .speedAssigned = 0, .headingAssigned = t.dockHeading}),
+       book(Booking::arrival)});
   a->panelInfoParameter = panelText;
   a->threshold = waypoint(2);
   a->gate = gateNumber;

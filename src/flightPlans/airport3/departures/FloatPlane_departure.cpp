@@ -2,6 +2,7 @@
 
 #include "flightPlans/HelicopterDeparture.h"
 #include "general/Aircraft.h"
+#include "general/Vocabulary.h"
 
 namespace airport3 {
 
@@ -21,7 +22,7 @@ FloatPlane_departure::FloatPlane_departure(Aircraft& aircraft)
     : Route(aircraft, airportNumber, "FloatPlane_departure") {
   const Table& t = table;
   point({t.runStart.x, t.runStart.y}, {spray("on"),
-                                       set({.flightPhase = "float_dep",
+                                       set({.flightPhase = Phase::float_dep,
                                             .speedAssigned = t.runSpeed,
                                             .headingAssigned = t.runHeading,
                                             .altitudeAssigned = t.altitudeAssigned}),
@@ -47,8 +48,8 @@ void FloatPlane_departure::requestTaxi() {
 void FloatPlane_departure::rotationTest() {
   if (a->speed <= a->rotationSpeed || a->rotated) return;
   a->rotated = true;
-  a->manipulateAircraft({.flightPhase = "climbout", .altitudeAssigned = table.climbAltitude});
-  run({book("departure"), spray("off"), restack("top")});
+  a->manipulateAircraft({.flightPhase = Phase::climbout, .altitudeAssigned = table.climbAltitude});
+  run({book(Booking::departure), spray("off"), restack(Stack::top)});
 }
 
 }  // namespace airport3
