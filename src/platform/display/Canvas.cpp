@@ -16,6 +16,7 @@ uint32_t blendOver(uint32_t src, uint32_t dst) {
   if (sa == 255) return src;
   if (sa == 0) return dst;
   const uint32_t da = dst >> 24;
+  if (da == 0) return src;  // what the formula gives, without its divisions
   // Everything in units of 255 * 255 to keep integer precision.
   const uint32_t outA = sa * 255 + da * (255 - sa);  // alpha x 255
   if (outA == 0) return 0;
