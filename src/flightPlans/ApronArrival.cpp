@@ -29,7 +29,8 @@ void ApronArrival::wake(Level& level, int slot) {
   // Only the live flight that waits there: not a wreck, nor a slot flying another flight.
   if (!waiter->active || waiter->crashed || waiter->exploding) return;
   auto* route = dynamic_cast<ApronArrival*>(waiter->flightPlan.get());
-  if (!route || !route->waiting_) return;
+  // A slot that flies a later flight may wait at another apron by now.
+  if (!route || !route->waiting_ || route->apron_.slot != slot) return;
   auto keep = waiter->flightPlan;
   route->checkAvailableGates();
 }

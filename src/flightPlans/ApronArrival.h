@@ -33,7 +33,7 @@ class ApronArrival : public Route {
   // Starts a one-shot turn pause (divided by ffwd at airport 1); its end sets the roll-on
   // speed.
   void pauseForTurn(double delay = 1560);
-  void resumeMotionAfterTurn();
+  virtual void resumeMotionAfterTurn();
 
   const Apron& apron() const { return apron_; }
   // True once this route has put its aircraft in the waiting slot.
@@ -42,7 +42,7 @@ class ApronArrival : public Route {
   // The level's waiting slot 1 to 3 (null for any other number).
   static std::shared_ptr<Aircraft>* holdingSlot(Level& level, int slot);
   // Wakes the aircraft in the slot, if it is still the live aircraft that this family put
-  // there: its route runs the gate check again.
+  // there, waiting for this slot's apron: its route runs the gate check again.
   static void wake(Level& level, int slot);
 
  protected:

@@ -70,6 +70,7 @@
 #include "flightPlans/airport4/departures/Runway_10_departure.h"
 #include "flightPlans/airport4/runway_changes/RunwayChange_06_4.h"
 #include "flightPlans/airport4/runway_changes/RunwayChange_10_4.h"
+#include "flightPlans/airport5/Routes.h"
 #include "flightPlans/airport5/arrivals/Helicopter_arrival.h"
 #include "flightPlans/airport5/departures/Helicopter_departure.h"
 #include "flightPlans/airport5/runway_changes/RunwayChange_28_5.h"
@@ -200,6 +201,9 @@ RouteRegistry build() {
   r.add(5, "Helicopter_departure", plain<airport5::Helicopter_departure>());
   r.add(3, "FloatPlane_arrival", plain<airport3::FloatPlane_arrival>());
   r.add(3, "FloatPlane_departure", plain<airport3::FloatPlane_departure>());
+
+  // Airport 5's carrier routes.
+  airport5::registerRoutes(r);
   return r;
 }
 

@@ -36,10 +36,10 @@ class Background : public platform::Sprite {
 }  // namespace
 
 Level::Level(Main& main) : main_(&main), platform_(&main.platform()) {
-  array_aircraftCarrier1_arrivalElevator = std::make_shared<std::vector<std::shared_ptr<Aircraft>>>();
-  array_aircraftCarrier1_departureElevator = std::make_shared<std::vector<std::shared_ptr<Aircraft>>>();
-  array_aircraftCarrier2_arrivalElevator = std::make_shared<std::vector<std::shared_ptr<Aircraft>>>();
-  array_aircraftCarrier2_departureElevator = std::make_shared<std::vector<std::shared_ptr<Aircraft>>>();
+  array_aircraftCarrier1_arrivalElevator = std::make_shared<std::vector<LiftEntry>>();
+  array_aircraftCarrier1_departureElevator = std::make_shared<std::vector<LiftEntry>>();
+  array_aircraftCarrier2_arrivalElevator = std::make_shared<std::vector<LiftEntry>>();
+  array_aircraftCarrier2_departureElevator = std::make_shared<std::vector<LiftEntry>>();
   added.connect(scope_, [this] { onAdded(); });
 }
 

@@ -9,6 +9,7 @@
 // dialogs, the flights of its aircraft) belongs to scope(). close() ends that scope, so
 // nothing of a closed level runs again; a level is closed once.
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -41,7 +42,13 @@ class FlightPlan;
 class Level : public platform::Sprite {
  public:
   using Ptr = std::shared_ptr<Level>;
-  using AircraftList = std::shared_ptr<std::vector<std::shared_ptr<Aircraft>>>;
+  // An aircraft listed on a carrier lift, with the flight it was listed for: a lift acts
+  // on an entry only while its slot still flies that flight.
+  struct LiftEntry {
+    std::shared_ptr<Aircraft> aircraft;
+    uint64_t flight = 0;
+  };
+  using LiftList = std::shared_ptr<std::vector<LiftEntry>>;
 
   // Subscribes init (and then the subclass's start) to the level being added.
   explicit Level(Main& main);
@@ -161,10 +168,10 @@ class Level : public platform::Sprite {
   // ---- airport 5 carriers
   bool largeShipLightsGreen = true;
   bool smallShipLightsGreen = true;
-  AircraftList array_aircraftCarrier1_arrivalElevator;
-  AircraftList array_aircraftCarrier1_departureElevator;
-  AircraftList array_aircraftCarrier2_arrivalElevator;
-  AircraftList array_aircraftCarrier2_departureElevator;
+  LiftList array_aircraftCarrier1_arrivalElevator;
+  LiftList array_aircraftCarrier1_departureElevator;
+  LiftList array_aircraftCarrier2_arrivalElevator;
+  LiftList array_aircraftCarrier2_departureElevator;
 
   // ---- airport 6 snow clearing
   bool plowing34 = false;

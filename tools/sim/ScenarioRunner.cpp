@@ -166,6 +166,7 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
       auto& a = level->aircraftArray[slot];
       std::string planName = ac.value("plan", std::string("Vectors"));
       a->active = true;
+      if (auto gate = number(ac, "gate")) a->gate = static_cast<int>(*gate);
       auto plan = createRoute(planName, *a);
       if (!plan) {
         err << "sim: no plan \"" << planName << "\" at " << screen << "\n";

@@ -79,9 +79,12 @@ void playTraffic(GameHarness& h, Level& level, double ms) {
     if (level.paused) continue;
     for (const auto& a : level.aircraftArray) {
       if (!a->active || a->exploding) continue;
-      if (a->flightPhase == "request_taxi")
+      if (a->flightPhase == "request_taxi") {
         a->pushBack();
-      else if ((a->flightPhase == "taxi_out" || a->flightPhase == "heli_request_departure") &&
+        // A new hire's first taxi clearance at airport 5 opens its hint, which pauses the
+        // shift: answer it at once, as the player would.
+        if (level.alert) level.closeAlert();
+      } else if ((a->flightPhase == "taxi_out" || a->flightPhase == "heli_request_departure") &&
                a->instruction != "cleared_for_takeoff")
         a->cleared_for_takeoff();
     }

@@ -91,8 +91,8 @@ TEST_F(RunwayChangeCapture, CaptureAtAirports2To6IsOnTheCentreLine) {
       {3, "RunwayChange_floatBase", 129, 238, 15, "FloatPlane_arrival", 40, "FloatPlane_red"},
       {4, "RunwayChange_10_4", 470, 241, 93.3, "Runway_10_arrival", 50},
       {4, "RunwayChange_06_4", 531, 523, 63.1, "Runway_06_arrival", 50},
-      {5, "RunwayChange_28_5", 543, 215, 278.4, "", 0},
-      {5, "RunwayChange_29_5", 276, 598, 67.4, "", 0},
+      {5, "RunwayChange_28_5", 543, 215, 278.4, "Runway_28_arrival", 0},
+      {5, "RunwayChange_29_5", 276, 598, 67.4, "Runway_29_arrival", 0},
       {6, "RunwayChange_34_6", 277, 377, 340.4, "Runway_34_arrival", 50},
       {6, "RunwayChange_27_6", 426, 161, 270, "Runway_27_arrival_6", 50},
   };

@@ -9,16 +9,11 @@
 #include <vector>
 
 #include "ScenarioRunner.h"
+#include "SimOutput.h"
 
 namespace {
 
-std::vector<std::string> split(const std::string& line) {
-  std::vector<std::string> out;
-  std::stringstream in(line);
-  std::string field;
-  while (std::getline(in, field, ',')) out.push_back(field);
-  return out;
-}
+using sim_test::split;
 
 class TurnaroundScenario : public ::testing::TestWithParam<int> {};
 

@@ -1,0 +1,22 @@
+#include "flightPlans/airport5/DeckTable.h"
+
+#include "general/Aircraft.h"
+#include "levels/Level.h"
+
+namespace airport5 {
+
+void addDeckPoints(Route& route, const std::vector<DeckPoint>& points) {
+  for (const DeckPoint& p : points) route.point(p.point, p.actions, p.when);
+}
+
+Route::Action freeShip1DepartureSpot() {
+  return [](Route& r) {
+    Level* l = r.a->level;
+    if (!l) return;
+    if (r.a->gate == 6) l->gate6taken = false;
+    if (r.a->gate == 7) l->gate7taken = false;
+    if (!l->gate6taken && !l->gate7taken) l->animation_departureElevator(1);
+  };
+}
+
+}  // namespace airport5

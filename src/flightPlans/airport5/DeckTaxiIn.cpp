@@ -1,0 +1,38 @@
+#include "flightPlans/airport5/DeckTaxiIn.h"
+
+#include "general/Aircraft.h"
+#include "general/Vocabulary.h"
+#include "levels/Level.h"
+
+namespace airport5 {
+
+DeckTaxiIn::DeckTaxiIn(Aircraft& aircraft, const Table& t)
+    : ApronArrival(aircraft, t.airport, t.name, t.spots) {
+  addDeckPoints(*this, t.points);
+}
+
+void DeckTaxiIn::resumeMotionAfterTurn() {
+  a->manipulateAircraft({.speed = taxiSpeed, .speedAssigned = taxiSpeed});
+}
+
+Route::Action DeckTaxiIn::turnPause() {
+  return [](Route& r) { static_cast<DeckTaxiIn&>(r).pauseForTurn(); };
+}
+
+Route::Action DeckTaxiIn::park(int ship, double spotHeading, bool startsLift) {
+  return [ship, spotHeading, startsLift](Route& r) {
+    static_cast<DeckTaxiIn&>(r).taxiSpeed = 0;
+    Aircraft& ac = *r.a;
+    if (Level* l = ac.level) {
+      const Level::LiftList& list =
+          ship == 1 ? l->array_aircraftCarrier1_arrivalElevator : l->array_aircraftCarrier2_arrivalElevator;
+      if (list) list->push_back({ac.self<Aircraft>(), ac.flightNumber()});
+      if (startsLift) l->animation_arrivalElevator(ship);
+    }
+    ac.fuel = 100;
+    ac.manipulateAircraft(
+        {.flightPhase = Phase::loading, .speed = 0, .speedAssigned = 0, .headingAssigned = spotHeading});
+  };
+}
+
+}  // namespace airport5

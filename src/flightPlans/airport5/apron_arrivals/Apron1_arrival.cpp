@@ -1,0 +1,17 @@
+#include "flightPlans/airport5/apron_arrivals/Apron1_arrival.h"
+
+namespace airport5 {
+
+// The gate-2 spot is the gate-1 aircraft's turn: it rolls on to its own spot.
+const DeckTaxiIn::Table Apron1_arrival::table = {
+    .airport = airportNumber,
+    .name = "Apron1_arrival",
+    .spots = {.gates = {1, 2}, .slot = 1, .rollOn = 40},
+    .points = {
+        {{438, 150, 0, 0, "gateCheck"}, {gateCheck()}},
+        {{479, 130, 0, 0, "gate2spot"},
+         {turnPause(), when(gateIs(2), {park(1, 196, true)}, {when(gateIs(1), {refuel(), heading(108.3)})})}},
+        {{506, 146, 0, 0, "gate1spot"}, {turnPause(), park(1, 196, false)}},
+    }};
+
+}  // namespace airport5
