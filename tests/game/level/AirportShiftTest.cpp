@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "general/Aircraft.h"
 #include "game/level/LevelFixture.h"
+#include "general/Aircraft.h"
+#include "levels/AirportShift.h"
 #include "levels/Level1.h"
+#include "levels/Level2.h"
 #include "levels/Level3.h"
 #include "levels/Level5.h"
 #include "popups/Alert.h"
@@ -53,6 +55,58 @@ TEST_F(LevelFixture, AFullPoolCreatesNoAircraft) {
   }
 }
 
+// The helicopter streams of airports 1, 2, 3 and 5 and airport 3's float-plane stream put
+// their aircraft in play, hidden and inbound on the route of their kind.
+TEST_F(LevelFixture, TheHelicopterAndFloatPlaneStreamsSendTheirAircraft) {
+  struct Case {
+    int airport;
+    bool floatPlane;
+    const char* route;
+    const char* type;
+  } cases[] = {{1, false, "Helicopter_arrival", "Apache"},
+               {2, false, "Helicopter_arrival", "Apache"},
+               {3, false, "Helicopter_arrival", "Apache"},
+               {5, false, "Helicopter_arrival", "Apache"},
+               {3, true, "FloatPlane_arrival", "Float"}};
+  for (const Case& c : cases) {
+    main->level = c.airport;
+    std::shared_ptr<AirportShift> l;
+    switch (c.airport) {
+      case 1:
+        l = startLevel<Level1>();
+        break;
+      case 2:
+        l = startLevel<Level2>();
+        break;
+      case 3:
+        l = startLevel<Level3>();
+        break;
+      default:
+        l = startLevel<Level5>();
+        break;
+    }
+    std::vector<bool> before;
+    for (auto& a : l->aircraftArray) before.push_back(a->active);
+    l->specialActivity1enabled = l->specialActivity2enabled = true;
+    if (c.floatPlane)
+      l->createSpecialActivity1();
+    else
+      l->createSpecialActivity2();
+    int spawned = 0;
+    for (size_t i = 0; i < l->aircraftArray.size(); ++i) {
+      auto& a = l->aircraftArray[i];
+      if (before[i] || !a->active) continue;
+      ++spawned;
+      ASSERT_TRUE(a->flightPlan) << c.airport;
+      EXPECT_EQ(a->flightPlan->routeName(), c.route) << c.airport;
+      EXPECT_EQ(a->type, c.type) << c.airport;
+      EXPECT_EQ(a->flightPhase, "inbound") << c.airport;
+    }
+    EXPECT_EQ(spawned, 1) << c.airport << (c.floatPlane ? " float plane" : " helicopter");
+    l->close("showProfile");
+  }
+}
+
 TEST_F(LevelFixture, ASpawnWhilePausedIsLostAndNotMadeUpLater) {
   auto l = startLevel<Level1>();
   std::vector<bool> before;
@@ -70,7 +124,7 @@ TEST_F(LevelFixture, FacilitiesOpenByTheStoredProgressState) {
     double state;
     bool s1, s2;
   } cases[] = {
-      {1, 0, false, false}, {1, 1, true, false}, {1, 2, true, true}, {1, 4, true, true},
+      {1, 0, false, false}, {1, 1, true, false}, {1, 2, true, true},   {1, 4, true, true},
       {3, 1, true, false},  {3, 2, true, true},  {3, 3, false, false}, {5, 0, false, true},
   };
   for (const Case& c : cases) {
