@@ -19,9 +19,6 @@ namespace {
 
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
-// Decoded samples kept at the most; the least recently played that is not playing goes
-// first (its length stays known, and it is loaded again when it plays again).
-constexpr size_t kMaxChunkBytes = 48u << 20;
 // The mix never goes past this share of full scale: louder moments are turned down.
 constexpr double kCeiling = 0.98 * 32767;
 constexpr double kRelease = 0.05;  // share of the way back to full gain per mix buffer
@@ -220,7 +217,7 @@ Mix_Chunk* MixerSound::State::chunk(Sample& s) {
 }
 
 void MixerSound::State::trim(const Mix_Chunk* keep) {
-  while (chunkBytes > kMaxChunkBytes) {
+  while (chunkBytes > kMaxDecodedBytes) {
     std::vector<const Mix_Chunk*> playing;
     for (size_t c = 0; c < slots.size(); ++c)
       if (slots[c]) playing.push_back(Mix_GetChunk(static_cast<int>(c)));

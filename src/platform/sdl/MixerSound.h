@@ -40,6 +40,9 @@ class MixerSound : public SoundService {
   bool audible() const;  // the device is open
   size_t playingCount() const;
   size_t decodedBytes() const;  // decoded sound held in memory
+  // Decoded sound kept at the most; the least recently played that is not playing goes
+  // first (its length stays known, and it is loaded again when it plays again).
+  static constexpr size_t kMaxDecodedBytes = 24u << 20;
 
   struct State;  // shared with the mixer callback and posted work
 

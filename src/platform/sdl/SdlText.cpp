@@ -77,7 +77,7 @@ TextRenderer::TextRenderer(std::string fontFolder, Log* log) : folder_(std::move
 
 TextRenderer::~TextRenderer() {
   for (auto& [key, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+    if (f.font) TTF_CloseFont(f.font);
 }
 
 void TextRenderer::logOnce(const std::string& key, const std::string& line) {
@@ -99,10 +99,20 @@ TTF_Font* TextRenderer::font(const std::string& family, bool bold, int pixelSize
   std::string path = fontPath(family, bold);
   std::string key = path + "@" + std::to_string(pixelSize);
   auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
+  if (it != fonts_.end()) {
+    it->second.lastUsed = ++uses_;
+    return it->second.font;
+  }
+  if (fonts_.size() >= kMaxFonts) {
+    auto oldest = fonts_.begin();
+    for (auto i = fonts_.begin(); i != fonts_.end(); ++i)
+      if (i->second.lastUsed < oldest->second.lastUsed) oldest = i;
+    if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+    fonts_.erase(oldest);
+  }
   TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
   if (!f) logOnce("open:" + path, "text: cannot open font " + path + ": " + TTF_GetError());
-  fonts_[key] = f;
+  fonts_[key] = {f, ++uses_};
   return f;
 }
 

@@ -49,8 +49,12 @@ class TextRenderer {
 
   // The font file serving a family (path inside the font folder).
   std::string fontPath(const std::string& family, bool bold);
-  // The font at a pixel size; nullptr (logged once) when the file cannot be opened.
+  // The font at a pixel size; nullptr (logged once) when the file cannot be opened. At most
+  // kMaxFonts stay open (a growing popup asks for a new size every frame): opening one more
+  // closes the least recently asked for, so a font is valid until kMaxFonts others are asked for.
   TTF_Font* font(const std::string& family, bool bold, int pixelSize);
+  static constexpr size_t kMaxFonts = 24;
+  size_t openFontCount() const { return fonts_.size(); }
 
   // Lays the field out at `k` pixels per design pixel (font size round(size * k)).
   bool layout(const TextField& field, double k, TextLayout& out);
@@ -65,7 +69,12 @@ class TextRenderer {
   void logOnce(const std::string& key, const std::string& line);
   std::string folder_;
   Log* log_;
-  std::map<std::string, TTF_Font*> fonts_;  // by path and size
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    uint64_t lastUsed = 0;
+  };
+  std::map<std::string, OpenFont> fonts_;  // by path and size
+  uint64_t uses_ = 0;
   std::set<std::string> logged_;
 };
 

@@ -158,8 +158,9 @@ TEST_F(MixerSoundTest, DecodedSoundsStayWithinTheirBudget) {
     pump(10);
     most = std::max(most, sound.decodedBytes());
   }
-  EXPECT_LE(most, (48u << 20) + 4000u * 44100 * 4 / 1000 + 1);
-  EXPECT_GT(most, 40u << 20);
+  const size_t oneSound = 4000u * 44100 * 4 / 1000;
+  EXPECT_LE(most, MixerSound::kMaxDecodedBytes + oneSound);
+  EXPECT_GT(most, MixerSound::kMaxDecodedBytes - oneSound);
   EXPECT_NEAR(sound.lengthMs("long0"), 4000, 1);  // a dropped sound keeps its length
   auto again = sound.play("long0", 1, 0);         // and plays again
   EXPECT_TRUE(again->playing());

@@ -101,6 +101,31 @@ TEST_F(TextTest, StretchedTextIsRasterisedAtItsFinalSize) {
   EXPECT_NEAR(double(l3.lineSkip) / l1.lineSkip, 3.0, 0.2);
 }
 
+TEST_F(TextTest, AGrowingTextKeepsAFewFontsOpen) {
+  // A popup grows over its tween: a new pixel size nearly every frame.
+  TextRenderer text(fonts, &log);
+  auto f = std::make_shared<TextField>();
+  f->text = "GOOD JOB";
+  f->width = 150;
+  f->height = 30;
+  f->format.size = 20;
+  for (int step = 1; step <= 120; ++step) {
+    SDL_Surface* s = text.render(*f, step / 30.0);
+    ASSERT_NE(s, nullptr) << step;
+    SDL_FreeSurface(s);
+    EXPECT_LE(text.openFontCount(), TextRenderer::kMaxFonts);
+  }
+  // A size dropped long ago opens again and draws the same.
+  TextLayout small, again;
+  ASSERT_TRUE(text.layout(*f, 1, small));
+  for (int step = 200; step < 240; ++step) text.font("Verdana", false, step);
+  ASSERT_TRUE(text.layout(*f, 1, again));
+  ASSERT_EQ(small.lines.size(), 1u);
+  ASSERT_EQ(again.lines.size(), 1u);
+  EXPECT_GT(again.lines[0].width, 0);
+  EXPECT_EQ(small.lines[0].width, again.lines[0].width);
+}
+
 TEST_F(TextTest, WordWrapAndLineBreaks) {
   TextRenderer text(fonts, &log);
   TextField f;
