@@ -2,8 +2,10 @@
 // The application object: owns the sound service, the local store and the profile list,
 // keeps the settings of the next shift, shows the title with the notification feed, and
 // switches screens by key. There is one Main per run; it is the root's only child.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/core/Scope.h"
@@ -48,6 +50,9 @@ class Main : public platform::Sprite {
   bool tutorial_holding = false;
   bool tutorial_missedApproach = false;
   bool tutorial_skip = false;
+  // A watcher for tools (the scenario runner), unset in play: every level built takes it
+  // as its observer, so that the level's start is watched too.
+  std::function<void(const std::string& call, const std::vector<std::string>& args)> levelObserver;
 
   static constexpr const char* kStoreName = "SavedData31";
   static constexpr int kStoreMinimumBytes = 4000;

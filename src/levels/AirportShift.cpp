@@ -92,8 +92,10 @@ void AirportShift::establishInitialActivity() {
   const airports::Airport& data = airports::airport(airportNumber_);
   for (const airports::Opening& o : data.opening) {
     if (airportNumber_ == 5)
-      placeArrival(o.slot, o.route, o.x, o.y, o.heading, o.altitude,
-                   [this, &o](Aircraft& a) { randomlyChooseAircraftType(a, runwayKey(o.route)); });
+      placeArrival(o.slot, o.route, o.x, o.y, o.heading, o.altitude, [this, &o](Aircraft& a) {
+        randomlyChooseAircraftType(a, runwayKey(o.route));
+        return a.type;
+      });
     else
       placeArrival(o.slot, o.route, o.x, o.y, o.heading, o.altitude, airports::primaryLivery);
   }
@@ -120,8 +122,10 @@ void AirportShift::createPrimaryAircraft() {
   int n = Tools::draw(platform().random, static_cast<int>(data.primary.size()));
   const airports::Arrival& e = data.primary[n - 1];
   if (airportNumber_ == 5)
-    spawnArrival(e.route, e.x, e.y, e.heading, e.speed, 800,
-                 [this, &e](Aircraft& a) { randomlyChooseAircraftType(a, runwayKey(e.route)); });
+    spawnArrival(e.route, e.x, e.y, e.heading, e.speed, 800, [this, &e](Aircraft& a) {
+      randomlyChooseAircraftType(a, runwayKey(e.route));
+      return a.type;
+    });
   else
     spawnArrival(e.route, e.x, e.y, e.heading, e.speed, 800, airports::primaryLivery);
 }

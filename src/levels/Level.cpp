@@ -36,6 +36,7 @@ class Background : public platform::Sprite {
 }  // namespace
 
 Level::Level(Main& main) : main_(&main), platform_(&main.platform()) {
+  observer = main.levelObserver;
   array_aircraftCarrier1_arrivalElevator = std::make_shared<std::vector<LiftEntry>>();
   array_aircraftCarrier1_departureElevator = std::make_shared<std::vector<LiftEntry>>();
   array_aircraftCarrier2_arrivalElevator = std::make_shared<std::vector<LiftEntry>>();
@@ -75,6 +76,9 @@ void Level::init() {
     p = main_;
   }
   adjustSavedData = std::make_shared<AdjustSavedData>(*p);
+  adjustSavedData->observer = [this](const std::string& call, const std::vector<std::string>& args) {
+    observe(call, args);
+  };
   createAllObjects();
   frameConnection_ = platform().scheduler.onFrame(scope_, [this] { activity(); });
   keyConnection_ = platform().stage.keyDownEvent.connect(scope_, [this](int code) { keyDownHandler(code); });
@@ -473,6 +477,7 @@ void Level::close(const std::string& key) {
   if (closed_) return;
   closed_ = true;
   auto keep = self<Level>();  // the caller may be a handler of one of our own dialogs
+  observe("close", {key});
 
   // A panel is bound to its aircraft: it goes before the pool does.
   closePanel();
@@ -537,8 +542,10 @@ void Level::makeBackground(const std::string& clipName) {
 
 std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x, double y, double heading,
                                               double speed, double altitude, const std::string& livery) {
-  return spawnArrival(route, x, y, heading, speed, altitude,
-                      [&livery](Aircraft& a) { a.setAircraftType(livery); });
+  return spawnArrival(route, x, y, heading, speed, altitude, [&livery](Aircraft& a) {
+    a.setAircraftType(livery);
+    return livery;
+  });
 }
 
 std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x, double y, double heading,
@@ -550,15 +557,17 @@ std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x
   if (!plan) return nullptr;  // logged by the registry
   a->active = true;
   a->manipulateAircraft(plan, Phase::inbound, x, y, speed, speed, heading, heading, altitude, 0);
-  giveType(*a);
+  observeSpawn(*a, giveType(*a));
   setAircraftIndex(*a, Stack::top);
   return a;
 }
 
 std::shared_ptr<Aircraft> Level::placeArrival(int slot, const std::string& route, double x, double y,
                                               double heading, double altitude, const std::string& livery) {
-  return placeArrival(slot, route, x, y, heading, altitude,
-                      [&livery](Aircraft& a) { a.setAircraftType(livery); });
+  return placeArrival(slot, route, x, y, heading, altitude, [&livery](Aircraft& a) {
+    a.setAircraftType(livery);
+    return livery;
+  });
 }
 
 std::shared_ptr<Aircraft> Level::placeArrival(int slot, const std::string& route, double x, double y,
@@ -571,11 +580,18 @@ std::shared_ptr<Aircraft> Level::placeArrival(int slot, const std::string& route
   a->active = true;
   a->visible = true;
   a->manipulateAircraft(plan, Phase::inbound, x, y, 140, 140, heading, heading, altitude, 0);
-  giveType(*a);
+  observeSpawn(*a, giveType(*a));
   return a;
 }
 
 void Level::loadSavedSalary() {
   Main* m = p ? p : main_;
   savedSalary = m->currentProfile ? m->currentProfile.highScore(airport(), m->levelStyle) : 0;
+}
+
+void Level::observeSpawn(const Aircraft& aircraft, const std::string& typeKey) const {
+  if (!observer) return;
+  observe("spawn", {"slot", std::to_string(aircraft.arrayPos),
+                    aircraft.flightPlan ? aircraft.flightPlan->routeName() : std::string(),
+                    typeKey.empty() ? "-" : typeKey});
 }

@@ -280,8 +280,8 @@ class Level : public platform::Sprite {
   std::shared_ptr<Aircraft> spawnArrival(const std::string& route, double x, double y, double heading,
                                          double speed, double altitude, const std::string& livery);
   // The same with a type chosen once the slot is in play (a drawn type draws nothing
-  // when no aircraft is made).
-  using GiveType = std::function<void(Aircraft&)>;
+  // when no aircraft is made); it returns the type key it gave ("" for none).
+  using GiveType = std::function<std::string(Aircraft&)>;
   std::shared_ptr<Aircraft> spawnArrival(const std::string& route, double x, double y, double heading,
                                          double speed, double altitude, const GiveType& giveType);
   // The first aircraft of a shift: slot `slot` on the named route.
@@ -294,6 +294,8 @@ class Level : public platform::Sprite {
   void leaveLevel(const std::string& key);
   // Reads the stored best salary of this airport for Main.levelStyle into savedSalary.
   void loadSavedSalary();
+  // Tells the observer that a slot was put in play with that plan and type key.
+  void observeSpawn(const Aircraft& aircraft, const std::string& typeKey) const;
 
  private:
   void onAdded();

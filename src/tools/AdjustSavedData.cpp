@@ -3,6 +3,7 @@
 #include "general/Main.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
+#include "platform/core/Numbers.h"
 #include "tools/UserProfile.h"
 
 namespace {
@@ -115,6 +116,7 @@ void AdjustSavedData::no_accidents(double value) {
 }
 
 void AdjustSavedData::unlock(int level, double value) {
+  observe("unlock", {std::to_string(level), platform::formatNumber(value)});
   if (forMatches(true, [&](UserProfile& stored) {
         stored.setNumber(UserProfile::kUnlocks, level, value);
         main.currentProfile.setNumber(UserProfile::kUnlocks, level, value);
@@ -123,6 +125,7 @@ void AdjustSavedData::unlock(int level, double value) {
 }
 
 void AdjustSavedData::achievements(const std::string& unlockedAircraft) {
+  observe("achievements", {unlockedAircraft});
   if (forMatches(false, [&](UserProfile& stored) {
         if (unlockedAircraft != "shuttle" && unlockedAircraft != "concorde") return;
         stored.setAchievement(unlockedAircraft, true);
@@ -132,6 +135,7 @@ void AdjustSavedData::achievements(const std::string& unlockedAircraft) {
 }
 
 void AdjustSavedData::challenges(int challenge) {
+  observe("challenges", {std::to_string(challenge)});
   std::string key;
   if (challenge == 1)
     key = "challenge1a";
@@ -146,6 +150,8 @@ void AdjustSavedData::challenges(int challenge) {
 }
 
 void AdjustSavedData::highScore(int level, int version, double currentScore) {
+  observe("highScore",
+          {std::to_string(level), std::to_string(version), platform::formatNumber(currentScore)});
   const int index = level + (version - 1) * 6;
   if (index < 1 || index > 18 || level < 1 || level > 6) return;
   const int type = (index - 1) / 6 + 1;

@@ -5,6 +5,7 @@
 // When no record matches nothing changes and nothing is flushed.
 #include <functional>
 #include <string>
+#include <vector>
 
 class Main;
 class Level;
@@ -14,6 +15,9 @@ class AdjustSavedData {
  public:
   explicit AdjustSavedData(Main& main) : main(main) {}
   Main& main;
+  // A watcher for tools, unset in play: told of every call of unlock, achievements,
+  // challenges and highScore, with its arguments as text.
+  std::function<void(const std::string& call, const std::vector<std::string>& args)> observer;
 
   void LastPlayed();
   void movements(int level);
@@ -28,6 +32,9 @@ class AdjustSavedData {
   void highScore(int level, int version, double currentScore);
 
  private:
+  void observe(const std::string& call, const std::vector<std::string>& args) const {
+    if (observer) observer(call, args);
+  }
   // Runs `change` on each stored record matching the current profile (only the first
   // when `firstOnly`); true when at least one matched.
   bool forMatches(bool firstOnly, const std::function<void(UserProfile& stored)>& change);

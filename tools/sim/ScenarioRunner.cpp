@@ -16,6 +16,7 @@
 #include "general/Main.h"
 #include "levels/Level.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "popups/Alert.h"
 #include "tools/UserProfile.h"
 
 namespace sim {
@@ -96,12 +97,83 @@ std::optional<std::string> text(const json& j, const char* key) {
   return it->get<std::string>();
 }
 
+using LevelCommand = std::function<void(Level&, const json&)>;
+
+// The level calls a scenario may make, by name; they take no slot.
+const std::map<std::string, LevelCommand>& levelCommands() {
+  static const std::map<std::string, LevelCommand> table = [] {
+    std::map<std::string, LevelCommand> t;
+    // The shift's counters as given, without booking (no salary, profile or awards).
+    t["setCounters"] = [](Level& l, const json& c) {
+      if (auto a = c.find("arrivals"); a != c.end()) l.arrivals = a->get<int>();
+      if (auto d = c.find("departures"); d != c.end()) l.departures = d->get<int>();
+      l.updateInfoBar();
+    };
+    t["pause"] = [](Level& l, const json&) { l.pause(); };
+    t["unPause"] = [](Level& l, const json&) { l.unPause(); };
+    // The OK of the alert on show, as the player presses it.
+    t["alertOkay"] = [](Level& l, const json&) {
+      if (l.alert) l.alert->okay();
+    };
+    return t;
+  }();
+  return table;
+}
+
 struct PendingCommand {
   int frame;
-  int slot;
+  int slot;  // -1: a level command
   std::string call;
   json args;
 };
+
+// The shift's settings, as the level chooser and the profile give them, before the level
+// is built. A profile is made only when the scenario names one of its fields.
+bool applySettings(const json& sc, Main& main, platform::Platform& platform, std::ostream& err) {
+  const double intensity = sc.value("trafficIntensity", 5.0);
+  if (!(intensity >= 0 && intensity <= 10) || intensity != std::floor(intensity)) {
+    err << "sim: trafficIntensity must be a whole number 0 to 10\n";
+    return false;
+  }
+  main.trafficIntensity = intensity;
+  main.weather = sc.value("weather", false);
+  main.emergencies = sc.value("emergencies", false);
+  if (sc.contains("levelStyle")) {
+    const int style = sc.at("levelStyle").get<int>();
+    if (style != 0 && style != 1 && style != 3) {
+      err << "sim: levelStyle must be 0, 1 (endurance) or 3 (sudden death)\n";
+      return false;
+    }
+    main.levelStyle = style;
+  }
+  const bool ownKeys = sc.contains("character") || sc.contains("rank") || sc.contains("unlocks");
+  if (!sc.contains("profile") && !ownKeys) return true;
+
+  // The profile in play, also the one stored profile (the awards are written to it).
+  UserProfile profile(platform.date, main.profileArray);
+  main.profileArray->items.push_back(profile.record());
+  main.storeData()->set("savedProfileArray", main.profileArray);
+  main.currentProfile = profile;
+  auto apply = [&](const json& fields) {
+    if (auto c = text(fields, "character")) profile.setProfile(*c);
+    if (auto r = text(fields, "rank")) profile.setRank(*r);
+    for (const auto& [key, value] : fields.value("unlocks", json::object()).items()) {
+      int n = 0;
+      if (key.size() == 1 && key[0] >= '1' && key[0] <= '6') n = key[0] - '0';
+      if (n == 0 || !value.is_number()) {
+        err << "sim: unlocks takes airport numbers \"1\" to \"6\" with a number each\n";
+        return false;
+      }
+      profile.setNumber(UserProfile::kUnlocks, n, value.get<double>());
+    }
+    return true;
+  };
+  // "profile": a new profile's values, then its fields.
+  if (sc.contains("profile")) return apply(sc.at("profile")) && (!ownKeys || apply(sc));
+  // The top-level keys: the level chooser has opened every airport in state 0.
+  for (int n = 1; n <= 6; ++n) profile.setNumber(UserProfile::kUnlocks, n, 0);
+  return apply(sc);
+}
 
 }  // namespace
 
@@ -117,35 +189,33 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
 
     auto main = std::make_shared<Main>(hp.platform());
     hp.stage().addChild(main);
-    if (sc.contains("levelStyle")) main->levelStyle = sc.at("levelStyle").get<int>();
-    if (sc.contains("trafficIntensity")) main->trafficIntensity = sc.at("trafficIntensity").get<double>();
-    if (sc.contains("profile")) {
-      // The profile in play, also the one stored profile (the awards are written to it).
-      const json& pr = sc.at("profile");
-      UserProfile profile(hp.platform().date);
-      if (auto character = text(pr, "character")) profile.setProfile(*character);
-      if (auto rank = text(pr, "rank")) profile.setRank(*rank);
-      const json unlocks = pr.value("unlocks", json::object());
-      for (auto it = unlocks.begin(); it != unlocks.end(); ++it)
-        profile.setNumber(UserProfile::kUnlocks, std::stoi(it.key()), it.value().get<double>());
-      main->currentProfile = profile;
-      main->profileArray->items.push_back(profile.record());
-      main->storeData()->set("savedProfileArray", main->profileArray);
-    }
+    if (!applySettings(sc, *main, hp.platform(), err)) return 2;
+
+    int frame = 0;
+    auto line = [&frame](const std::string& call, const std::vector<std::string>& args) {
+      std::string l = "# frame " + std::to_string(frame) + ": " + call;
+      for (const auto& a : args) l += ' ' + quoteArg(a);
+      return l + '\n';
+    };
+    // Events of the level's own start count to frame 0; with spawnTimers false the shift's
+    // first aircraft leave play at once, and their spawn lines are left out.
+    std::vector<std::pair<std::string, std::string>> startEvents;
+    main->levelObserver = [&](const std::string& call, const std::vector<std::string>& args) {
+      startEvents.emplace_back(call, line(call, args));
+    };
     main->nextEvent(main->intro.get(), screen);
+    main->levelObserver = nullptr;
     auto level = std::dynamic_pointer_cast<Level>(main->gameState);
     if (!level) {
       err << "sim: no level screen \"" << screen << "\"\n";
       return 2;
     }
-    if (sc.contains("ffwd")) level->ffwd = sc.at("ffwd").get<double>();
-
-    int frame = 0;
+    for (const auto& [call, text] : startEvents)
+      if (spawnTimers || call != "spawn") out << text;
     level->observer = [&](const std::string& call, const std::vector<std::string>& args) {
-      out << "# frame " << frame << ": " << call;
-      for (const auto& a : args) out << ' ' << quoteArg(a);
-      out << '\n';
+      out << line(call, args);
     };
+    if (sc.contains("ffwd")) level->ffwd = sc.at("ffwd").get<double>();
 
     if (!spawnTimers) {
       for (auto* t :
@@ -187,11 +257,16 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
 
     std::vector<PendingCommand> pending;
     for (const auto& c : sc.value("commands", json::array())) {
-      PendingCommand p{c.at("frame").get<int>(), c.at("slot").get<int>(), c.at("call").get<std::string>(), c};
+      PendingCommand p{c.at("frame").get<int>(), -1, c.at("call").get<std::string>(), c};
+      if (levelCommands().count(p.call)) {
+        pending.push_back(std::move(p));
+        continue;
+      }
       if (!commands().count(p.call)) {
         err << "sim: no command \"" << p.call << "\"\n";
         return 2;
       }
+      p.slot = c.at("slot").get<int>();
       if (p.slot < 0 || p.slot >= static_cast<int>(level->aircraftArray.size())) {
         err << "sim: no slot " << p.slot << "\n";
         return 2;
@@ -208,8 +283,14 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
             << fixed4(a->altitude) << ',' << a->flightPhase << ',' << a->instruction << ','
             << (a->flightPlan ? a->flightPlan->routeName() : std::string()) << '\n';
       }
-      for (const auto& p : pending)
-        if (p.frame == frame) commands().at(p.call)(*level->aircraftArray[p.slot], p.args);
+      for (const auto& p : pending) {
+        if (p.frame != frame) continue;
+        if (p.slot < 0) {
+          levelCommands().at(p.call)(*level, p.args);
+        } else if (p.slot < static_cast<int>(level->aircraftArray.size()) && level->aircraftArray[p.slot]) {
+          commands().at(p.call)(*level->aircraftArray[p.slot], p.args);  // none once the level closed
+        }
+      }
     }
     level->observer = nullptr;
     return 0;
