@@ -157,7 +157,8 @@ bool applySettings(const json& sc, Main& main, platform::Platform& platform, std
   auto apply = [&](const json& fields) {
     if (auto c = text(fields, "character")) profile.setProfile(*c);
     if (auto r = text(fields, "rank")) profile.setRank(*r);
-    for (const auto& [key, value] : fields.value("unlocks", json::object()).items()) {
+    const json unlocks = fields.value("unlocks", json::object());
+    for (const auto& [key, value] : unlocks.items()) {
       int n = 0;
       if (key.size() == 1 && key[0] >= '1' && key[0] <= '6') n = key[0] - '0';
       if (n == 0 || !value.is_number()) {

@@ -63,8 +63,22 @@ TEST(ShiftSettings, TheFirstPrimaryArrivalComesAfterTheScaledBaseSpacing) {
   }
 }
 
+TEST(ShiftSettings, TheTopLevelProfileKeysFindEveryAirportOpenedByTheLevelChooser) {
+  // Airport 1's tutorial runs while airport 2 is still locked: a new profile's state, not
+  // the level chooser's.
+  auto hints = [](const std::string& keys) {
+    return matching(events(R"({"screen": "level1", "frames": 200, "spawnTimers": false, )" + keys + "}"),
+                    "openPopup")
+        .size();
+  };
+  EXPECT_GT(hints(R"("profile": {"rank": "Trainee"})"), 0u);
+  EXPECT_EQ(hints(R"("rank": "Trainee")"), 0u);
+  EXPECT_GT(hints(R"("rank": "Trainee", "unlocks": {"2": -1})"), 0u);
+}
+
 TEST(ShiftSettings, BadSettingsAreRefusedWithAReason) {
   EXPECT_NE(refused(R"({"frames": 1, "trafficIntensity": 11})").find("trafficIntensity"), std::string::npos);
+  EXPECT_NE(refused(R"({"frames": 1, "trafficIntensity": 2.5})").find("trafficIntensity"), std::string::npos);
   EXPECT_NE(refused(R"({"frames": 1, "levelStyle": 2})").find("levelStyle"), std::string::npos);
   EXPECT_NE(refused(R"({"frames": 1, "unlocks": {"7": 0}})").find("unlocks"), std::string::npos);
   EXPECT_NE(refused(R"({"frames": 1, "unlocks": {"1": "open"}})").find("unlocks"), std::string::npos);
