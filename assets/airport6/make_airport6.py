@@ -68,35 +68,36 @@ def runway_band(name):
 
 # ---------------------------------------------------------------- snow on the ground
 
-def snow_ground():
-    """Snow over the whole field. The background's runways, taxiways, aprons and roads cut
+def snow_ground(field=None, tag="s6"):
+    """Snow over the whole field (airport 6's unless another airport's picture is given; `tag`
+    keeps its SVG ids apart). The background's runways, taxiways, aprons and roads cut
     it down to a thin dusting, taken from the background's own drawing so that the two
     always agree."""
-    field = airports.level6()
+    field = field or airports.level6()
     paved = []
     for layer in ("apron", "taxi", "runway"):
         paved.extend(field.layers[layer])
     roads = [s for s in field.layers["scenery"] if "stroke-linecap" in s or "polyline" in s]
     defs = list(field.defs)
-    defs.append('<filter id="s6black" x="0" y="0" width="1" height="1">'
+    defs.append(f'<filter id="{tag}black" x="0" y="0" width="1" height="1">'
                 '<feColorMatrix type="matrix" values="0 0 0 0 0.28  0 0 0 0 0.28  0 0 0 0 0.28  0 0 0 1 0"/></filter>')
-    defs.append('<filter id="s6grey" x="0" y="0" width="1" height="1">'
+    defs.append(f'<filter id="{tag}grey" x="0" y="0" width="1" height="1">'
                 '<feColorMatrix type="matrix" values="0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 1 0"/></filter>')
     # Trees and roofs hold some snow; the paved surfaces only a dusting.
-    defs.append(f'<mask id="s6paved" maskUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{H}">'
+    defs.append(f'<mask id="{tag}paved" maskUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{H}">'
                 f'<rect width="{W}" height="{H}" fill="#ffffff"/>'
-                f'<g filter="url(#s6grey)">' + "".join(field.layers["buildings"]) + '</g>'
-                f'<g filter="url(#s6black)">' + "".join(roads + paved) + '</g></mask>')
-    defs.append(f'<filter id="s6drift" x="0" y="0" width="{W}" height="{H}" filterUnits="userSpaceOnUse">'
+                f'<g filter="url(#{tag}grey)">' + "".join(field.layers["buildings"]) + '</g>'
+                f'<g filter="url(#{tag}black)">' + "".join(roads + paved) + '</g></mask>')
+    defs.append(f'<filter id="{tag}drift" x="0" y="0" width="{W}" height="{H}" filterUnits="userSpaceOnUse">'
                 f'<feTurbulence type="fractalNoise" baseFrequency="0.006 0.018" numOctaves="4" seed="66"/>'
                 f'<feColorMatrix type="matrix" values="0 0 0 0 0.62  0 0 0 0 0.70  0 0 0 0 0.80  2.4 0 0 0 -1.0"/></filter>')
-    defs.append(f'<filter id="s6sparkle" x="0" y="0" width="{W}" height="{H}" filterUnits="userSpaceOnUse">'
+    defs.append(f'<filter id="{tag}sparkle" x="0" y="0" width="{W}" height="{H}" filterUnits="userSpaceOnUse">'
                 f'<feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="1" seed="7"/>'
                 f'<feColorMatrix type="matrix" values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  6 0 0 0 -4.6"/></filter>')
-    body = [f'<g mask="url(#s6paved)">',
+    body = [f'<g mask="url(#{tag}paved)">',
             f'<rect width="{W}" height="{H}" fill="{SNOW}" opacity="0.8"/>',
-            f'<rect width="{W}" height="{H}" filter="url(#s6drift)" opacity="0.55"/>',
-            f'<rect width="{W}" height="{H}" filter="url(#s6sparkle)" opacity="0.5"/>',
+            f'<rect width="{W}" height="{H}" filter="url(#{tag}drift)" opacity="0.55"/>',
+            f'<rect width="{W}" height="{H}" filter="url(#{tag}sparkle)" opacity="0.5"/>',
             '</g>']
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
             '<defs>\n' + "\n".join(defs) + '\n</defs>\n' + "\n".join(body) + "\n</svg>\n")

@@ -10,7 +10,7 @@ const std::vector<ControllerCharacter>& ControllerCharacter::all() {
       {.name = "HIGH STRUNG LIFER", .salaryFactor = 1.25, .salaryMood = 9},
       {.name = "CAUTIOUS CATHY", .slowerAfter = 0.8, .fromSlowFirst = 1.25},
       {.name = "ROOKIE SAVANT", .moodDrift = 0.015},
-      {.name = "SEASONED VETERAN"},
+      {.name = "SEASONED VETERAN", .spared = true},
       {.name = "TIN PUSHER", .fasterAfter = 1.25, .fromFastFirst = 0.8},
   };
   return rows;

@@ -24,6 +24,9 @@ struct ControllerCharacter {
   double fasterAfter = 1;
   double fromFastFirst = 1;
   double fromSlowFirst = 1;
+  // A career shift sends this character neither weather nor emergencies, whatever the level
+  // chooser's switches say.
+  bool spared = false;
 
   // The eight characters in the order the profile summary shows them.
   static const std::vector<ControllerCharacter>& all();

@@ -1,0 +1,44 @@
+#include "flightPlans/Cover.h"
+
+#include "flightPlans/FieldProp.h"
+#include "levels/Level.h"
+
+namespace {
+
+constexpr Cover::Placement kPlacements[] = {
+    {"Construction", 1, "Construction", 299, 370},  // runway 05
+    {"HelipadCover", 1, "HelipadCover_1", 683, 427},  {"HelipadCover", 2, "HelipadCover_2", 615, 0},
+    {"FloatDockCover", 3, "FloatDockCover", 111, 93}, {"HelipadCover", 3, "HelipadCover_3", 323, 205},
+    {"HelipadCover", 5, "HelipadCover_5", 464, 372},  // no level places it: open from the start
+};
+
+std::string assetOf(const std::string& kind, int airport) {
+  const Cover::Placement* at = Cover::placementOf(kind, airport);
+  return at ? at->asset : kind + "_" + std::to_string(airport);
+}
+
+}  // namespace
+
+const Cover::Placement* Cover::placementOf(const std::string& kind, int airport) {
+  for (const Placement& p : kPlacements)
+    if (kind == p.kind && airport == p.airport) return &p;
+  return nullptr;
+}
+
+Cover::Cover(Level& level, const std::string& kind, int airport)
+    : platform::Clip(level.platform().catalog, assetOf(kind, airport)), level_(level), kind_(kind) {
+  name = asset().name;
+  fieldProp::letPointerThrough(*this);
+  if (const Placement* at = placementOf(kind, airport)) {
+    x = at->x;
+    y = at->y;
+  } else {
+    level.platform().log.write("Cover: no " + kind + " at airport " + std::to_string(airport));
+  }
+}
+
+void Cover::remove() {
+  if (fade_) return;
+  level_.observe("prop", {"remove", name});
+  fade_ = fieldProp::fadeOutAndRemove(level_, self<platform::DisplayObject>(), fadeMs);
+}

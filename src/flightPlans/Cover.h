@@ -1,0 +1,41 @@
+#pragma once
+// A cover over a facility that is not open yet: the works over airport 1's runway 05 (a
+// looping animation), a helipad's cover (airports 1, 2, 3 and 5) and airport 3's float-base
+// cover. Each kind has one fixed place on its airport's field; a cover lets pointer input
+// through to the field. remove() fades it out over 2 s and then takes it off the level.
+#include <memory>
+#include <string>
+
+#include "platform/display/Clip.h"
+#include "platform/tween/Tween.h"
+
+class Level;
+
+class Cover : public platform::Clip {
+ public:
+  struct Placement {
+    const char* kind;  // "Construction", "HelipadCover", "FloatDockCover"
+    int airport;
+    const char* asset;  // its picture in the catalog
+    double x, y;
+  };
+  static constexpr double fadeMs = 2000;
+
+  // The covers there are, by kind and airport.
+  static const Placement* placementOf(const std::string& kind, int airport);
+
+  // The cover of that kind for the airport's field, placed; an unknown pair gives a
+  // placeholder picture at (0, 0) (logged).
+  Cover(Level& level, const std::string& kind, int airport);
+
+  const std::string& coverKind() const { return kind_; }
+  // Fades the alpha from 1 to 0 over 2 s (back-in easing), then leaves the level; a second
+  // call does nothing.
+  void remove();
+  bool removing() const { return fade_ != nullptr; }
+
+ private:
+  Level& level_;
+  std::string kind_;
+  std::shared_ptr<platform::Tween> fade_;
+};
