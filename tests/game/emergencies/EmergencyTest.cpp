@@ -3,6 +3,7 @@
 // its lapse when the flight ends first.
 #include <gtest/gtest.h>
 
+#include "flightPlans/RouteRegistry.h"
 #include "game/level/LevelFixture.h"
 #include "general/Emergency.h"
 #include "platform/core/Random.h"
@@ -55,6 +56,30 @@ TEST_F(Emergencies, OneArmedEmergencyIsDeclaredByTheFirstArrivalOnly) {
   EXPECT_EQ(first->textfield->text, "EMERGENCY");
   EXPECT_FALSE(second->textfieldAdded);
   EXPECT_EQ(popups.size(), 1u);
+}
+
+// Through the routes: two runway arrivals reach their entry points one after the other
+// while one emergency is armed; the first declares it, the second flies on without.
+TEST_F(Emergencies, TheFirstArrivalAtItsEntryPointTakesTheArmedEmergency) {
+  auto l = start();
+  auto install = [&](int slot, const char* route, double x, double y, double heading) {
+    auto a = fly(*l, slot, x, y, 800, 140, "inbound");
+    a->heading = a->headingAssigned = heading;
+    auto plan = createRoute(route, *a);
+    EXPECT_TRUE(plan) << route;
+    a->manipulateAircraft({.flightPlan = plan});
+    return a;
+  };
+  auto first = install(2, "Runway_18_arrival", -36, 60, 90);      // about 6 frames out
+  auto second = install(3, "Runway_27R_arrival", 950, -60, 180);  // about 30 frames out
+  first->body->visible = second->body->visible = false;           // hidden until the entry point
+  l->emergencies = true;
+  hp.runFrames(60);
+  ASSERT_TRUE(first->body->visible);
+  ASSERT_TRUE(second->body->visible);  // both passed their entry points
+  EXPECT_TRUE(first->emergency);
+  EXPECT_FALSE(second->emergency);
+  EXPECT_FALSE(l->emergencies);
 }
 
 struct KindCase {
