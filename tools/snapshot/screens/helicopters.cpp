@@ -11,6 +11,7 @@
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
 #include "general/Main.h"
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "tools/UserProfile.h"
 
@@ -39,9 +40,9 @@ Aircraft* spawnInto(Level& level, const std::string& route, const std::string& l
   auto plan = createRoute(route, *a);
   if (!plan) return nullptr;
   a->active = true;
-  a->manipulateAircraft(plan, "inbound", x, y, speed, speed, heading, heading, 800, 0);
+  a->manipulateAircraft(plan, Phase::inbound, x, y, speed, speed, heading, heading, 800, 0);
   a->setAircraftType(livery);
-  level.setAircraftIndex(*a, "top");
+  level.setAircraftIndex(*a, Stack::top);
   return a.get();
 }
 
@@ -70,7 +71,7 @@ SNAPSHOT_SCREEN(helipad,
   Aircraft* a = spawnInto(*level, "Helicopter_arrival", "Apache", pad->x, pad->y, pad->heading, pad->speed);
   if (!a) return;
   runUntil(
-      ctx, [&] { return a->flightPhase == "loading"; }, 24 * 120);
+      ctx, [&] { return a->flightPhase == Phase::loading; }, 24 * 120);
   ctx.host.advance(ctx.intOption("request", 0) ? 16000 : 5000);
 }
 
@@ -81,7 +82,7 @@ SNAPSHOT_SCREEN(floatplane,
   Aircraft* a = spawnInto(*level, "FloatPlane_arrival", "FloatPlane_blue", -93, 1068, 15, 90);
   if (!a) return;
   runUntil(
-      ctx, [&] { return a->flightPhase == "landing_roll"; }, 24 * 120);
+      ctx, [&] { return a->flightPhase == Phase::landing_roll; }, 24 * 120);
   ctx.host.advance(1000.0 * ctx.intOption("seconds", 4));
 }
 
