@@ -781,7 +781,74 @@ def level5():
     p.add("ground", f'<rect width="{W}" height="{H}" filter="url(#swell)" opacity="0.6"/>')
     p.add("ground", f'<rect width="{W}" height="{H}" filter="url(#swell2)" opacity="0.5"/>')
     p.add("ground", f'<rect width="{W}" height="{H}" filter="url(#caps)" opacity="0.45"/>')
+    # The carriers themselves are props of the level (their lifts lie beneath them); the sea
+    # keeps their wakes and the frigate whose flight deck is the helipad.
+    wake(p, "wake1", (616, 150), 106, (-10, 112), 520, 150)
+    wake(p, "wake2", (262, 622), 239.4, (-52, 32), 420, 120)
+    wake(p, "wake3", (519, 670), 250, (-14, 14), 200, 60)
+    frigate(p, (535, 664), 70)
     return p
+
+
+def wake(p, gid, stern, heading, beam, length, spread):
+    """Foam trailing a ship: a band of churned water from the middle of its stern (the
+    stern's half beams `beam` to either side of its axis) astern along `heading`, widening by
+    `spread` and fading out, and two thin arms spreading from the stern's corners."""
+    hx, hy = math.sin(math.radians(heading)), -math.cos(math.radians(heading))
+    sx, sy = -hy, hx  # to the right of the wake's course
+    x, y = stern
+    ex, ey = x + hx * length, y + hy * length
+    p.defs.append(f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{f(x)}" y1="{f(y)}" '
+                  f'x2="{f(ex)}" y2="{f(ey)}"><stop offset="0" stop-color="#ffffff" stop-opacity="0.5"/>'
+                  f'<stop offset="0.3" stop-color="#e8f4ff" stop-opacity="0.18"/>'
+                  f'<stop offset="1" stop-color="#e8f4ff" stop-opacity="0"/></linearGradient>')
+    a, b = beam
+    mid, half = (a + b) / 2, abs(b - a) * 0.22
+    w0, w1 = mid - half - spread * 0.25, mid + half + spread * 0.25
+    d = (f"M{f(x + sx * (mid - half))},{f(y + sy * (mid - half))} L{f(ex + sx * w0)},{f(ey + sy * w0)} "
+         f"L{f(ex + sx * w1)},{f(ey + sy * w1)} L{f(x + sx * (mid + half))},{f(y + sy * (mid + half))} Z")
+    p.add("scenery", f'<path d="{d}" fill="url(#{gid})"/>')
+    for edge, out in ((a, -spread), (b, spread)):
+        arm = f"M{f(x + sx * edge)},{f(y + sy * edge)} L{f(ex + sx * (edge + out))},{f(ey + sy * (edge + out))}"
+        p.add("scenery", f'<path d="{arm}" stroke="url(#{gid})" stroke-width="2.2" fill="none"/>')
+    cx, cy = x + hx * 14 + sx * mid, y + hy * 14 + sy * mid
+    p.add("scenery", f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(half * 1.4)}" ry="{f(half * 0.9)}" '
+                     f'transform="rotate({f(heading)},{f(cx)},{f(cy)})" fill="#ffffff" opacity="0.3"/>')
+
+
+def frigate(p, pad, heading):
+    """A frigate steaming on `heading` with its flight deck, the helipad, at the stern."""
+    bx, by = math.sin(math.radians(heading)), -math.cos(math.radians(heading))
+    sx, sy = -by, bx
+
+    def pt(u, v):
+        return pad[0] + u * bx + v * sx, pad[1] + u * by + v * sy
+
+    def poly(uvs):
+        return "M" + " L".join(f"{f(x)},{f(y)}" for x, y in (pt(u, v) for u, v in uvs)) + " Z"
+
+    hull = [(-20, -16), (96, -17), (136, -12), (166, 0), (136, 12), (96, 17), (-20, 16)]
+    p.add("scenery", f'<path d="{poly(hull)}" transform="translate(5,9)" fill="#06182b" opacity="0.4"/>')
+    p.add("buildings", f'<path d="{poly(hull)}" transform="translate(1,3.5)" fill="#3b4249"/>')
+    p.add("buildings", f'<path d="{poly(hull)}" fill="#7f8891" stroke="#4a5159" stroke-width="1"/>')
+    p.add("buildings", f'<path d="{poly([(-18, -14), (20, -14), (20, 14), (-18, 14)])}" fill="#5d646c"/>')
+    # Hangar, bridge with its windows, funnel, mast and the gun on the foredeck.
+    p.add("buildings", f'<path d="{poly([(20, -12), (52, -12), (52, 12), (20, 12)])}" transform="translate(-1,-2.5)" '
+                       f'fill="#a7afb7" stroke="#555c64" stroke-width="0.8"/>')
+    p.add("buildings", f'<path d="{poly([(52, -10), (84, -10), (84, 10), (52, 10)])}" transform="translate(-1.6,-4)" '
+                       f'fill="#b7bec5" stroke="#555c64" stroke-width="0.8"/>')
+    p.add("buildings", f'<path d="{poly([(78, -8), (82, -8), (82, 8), (78, 8)])}" transform="translate(-1.6,-4)" '
+                       f'fill="#2f3a48"/>')
+    fx, fy = pt(62, 0)
+    p.add("buildings", f'<ellipse cx="{f(fx - 2)}" cy="{f(fy - 6)}" rx="4" ry="3" fill="#3f464e"/>')
+    gx, gy = pt(112, 0)
+    p.add("buildings", f'<circle cx="{f(gx)}" cy="{f(gy)}" r="4.5" fill="#98a0a8" stroke="#4a5159" stroke-width="0.8"/>')
+    ex, ey = pt(126, 0)
+    p.add("buildings", f'<path d="M{f(gx)},{f(gy)} L{f(ex)},{f(ey)}" stroke="#4a5159" stroke-width="1.6"/>')
+    helipad(p, pad, r=12)
+    # The helipad sits on the buildings' layer of this picture, above the deck.
+    p.layers["top"].extend(p.layers["marks"][-5:])
+    del p.layers["marks"][-5:]
 
 
 def level6():

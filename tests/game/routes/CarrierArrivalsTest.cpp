@@ -99,10 +99,11 @@ TEST_P(CarrierArrivals, AGreenDeckCatchesBooksAndParksOnTheLift) {
   EXPECT_EQ(watched->fuel, 100);
   EXPECT_NEAR(watched->posX, s.spotX, 10);
   EXPECT_NEAR(watched->posY, s.spotY, 10);
-  frames(24 * 3);
+  // After the 1560 ms turn pause, before ship 2's lift rolls its aircraft off (2 s).
+  frames(43);
   EXPECT_EQ(watched->speed, 0);
   EXPECT_EQ(watched->speedAssigned, 0);
-  EXPECT_EQ(watched->heading, s.spotHeading);
+  EXPECT_EQ(watched->headingAssigned, s.spotHeading);
   EXPECT_EQ(static_cast<airport5::DeckTaxiIn&>(*watched->flightPlan).taxiSpeed, 0);
 }
 

@@ -167,7 +167,8 @@ TEST_P(CarrierLaunch, TaxisToTheCatapultIsShotOffBookedAtLiftOffAndLeaves) {
   EXPECT_EQ(bookings[0].amount, cashAtLiftOff);
   // Gate 7 is freed on its taxi path and gate 8 at its hold line, gate 6 at lift-off.
   EXPECT_EQ(spotFreeBeforeLiftOff, s.gate != 6);
-  EXPECT_FALSE(spotTaken(s.gate));
+  // Ship 1's spot stays free (the other is taken); ship 2's lift takes its spot again.
+  EXPECT_EQ(spotTaken(s.gate), s.gate == 8);
   EXPECT_EQ(probe->count("departureElevator 1"), 0) << "the other ship-1 spot is still taken";
   EXPECT_EQ(probe->count("departureElevator 2"), s.gate == 8 ? 1 : 0);
   EXPECT_EQ(liftBeforeLiftOff, s.gate == 8) << "ship 2's lift starts at the catapult shot";
@@ -207,8 +208,9 @@ TEST_P(ShipOneLift, StartsWhenTheSecondSpotIsFreed) {
   EXPECT_EQ(probe->count("departureElevator 1"), 0);
   second->pushBack();
   second->cleared_for_takeoff();
-  ASSERT_TRUE(runUntil([&] { return !spotTaken(second->gate); }, 3000));
+  ASSERT_TRUE(runUntil([&] { return probe->count("departureElevator 1") > 0; }, 3000));
   EXPECT_EQ(probe->count("departureElevator 1"), 1);
+  EXPECT_TRUE(level->gate6taken && level->gate7taken) << "the lift takes both spots again";
   if (gate7first)
     EXPECT_TRUE(second->rotated) << "gate 6 frees its spot at lift-off";
   else

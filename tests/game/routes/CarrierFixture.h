@@ -1,45 +1,63 @@
 #pragma once
 // Airport 5's shift with its spawn timers stopped and its opening traffic returned to the
-// pool, on a level that records the carrier hooks the routes call (each then runs as the
-// airport runs it). Aircraft fly a carrier type, so their speeds are the naval ones.
+// pool, on a level that records the carrier hooks the routes and lifts call; each then runs
+// on the airport's carriers (props, lights, lifts). Aircraft fly a carrier type, so their
+// speeds are the naval ones.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GroundFixture.h"
+#include "flightPlans/airport5/Carriers.h"
 #include "levels/Level5.h"
 
 namespace routes_test {
 
 class CarrierProbe : public Level5 {
  public:
-  explicit CarrierProbe(Main& main) : Level5(main) {}
+  explicit CarrierProbe(Main& main) : Level5(main) {
+    carriers = std::make_unique<airport5::Carriers>(
+        *this, [this](Aircraft& a) { randomlyChooseAircraftType(a, "30"); });
+    carriers->addProps();
+  }
 
   std::vector<std::string> hooks;
+  std::unique_ptr<airport5::Carriers> carriers;
 
   void toggleLargeShipLights() override {
     hooks.push_back("toggleLargeShipLights");
     Level5::toggleLargeShipLights();
+    carriers->toggleLargeShipLights();
   }
   void toggleSmallShipLights() override {
     hooks.push_back("toggleSmallShipLights");
     Level5::toggleSmallShipLights();
+    carriers->toggleSmallShipLights();
   }
   void animation_arrestorCable(int ship) override {
     hooks.push_back("arrestorCable " + std::to_string(ship));
     Level5::animation_arrestorCable(ship);
+    carriers->animation_arrestorCable(ship);
   }
   void animation_arrivalElevator(int ship) override {
     hooks.push_back("arrivalElevator " + std::to_string(ship));
     Level5::animation_arrivalElevator(ship);
+    carriers->animation_arrivalElevator(ship);
   }
   void animation_departureElevator(int ship) override {
     hooks.push_back("departureElevator " + std::to_string(ship));
     Level5::animation_departureElevator(ship);
+    carriers->animation_departureElevator(ship);
   }
   void splashAnimation(int ship) override {
     hooks.push_back("splash " + std::to_string(ship));
     Level5::splashAnimation(ship);
+    carriers->splashAnimation(ship);
+  }
+  void createCarrierDepartures(int ship) override {
+    hooks.push_back("createCarrierDepartures " + std::to_string(ship));
+    Level5::createCarrierDepartures(ship);
+    carriers->createCarrierDepartures(ship);
   }
   int count(const std::string& hook) const {
     int n = 0;
@@ -53,6 +71,19 @@ class CarrierFixture : public GroundFixture {
   CarrierFixture() {
     // The taxi-out hint of a new hire would pause the shift at the first pushback.
     main->tutorial_taxiOut = true;
+    // The props' frame counts of the real art (their runs wrap or rest by them).
+    for (const auto& [name, frames] : {std::pair<const char*, int>{"Elevator1_1", 170},
+                                       {"Elevator2_1", 170},
+                                       {"Elevator1_2", 161},
+                                       {"Elevator2_2", 160},
+                                       {"Arrestor_large", 76},
+                                       {"Arrestor_small", 74},
+                                       {"Splash", 30},
+                                       {"LargeShipLights", 2},
+                                       {"SmallShipLights", 2},
+                                       {"LargeCarrier", 1},
+                                       {"SmallCarrier", 1}})
+      addAsset(name, frames);
   }
 
   void startCarriers() {
