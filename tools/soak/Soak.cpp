@@ -201,7 +201,7 @@ class Player {
     auto chooser = std::dynamic_pointer_cast<ChooseProfile>(main_->gameState);
     if (!chooser) return violation("no profile chooser");
     auto list = main_->profileArray;
-    if (!list || list->items.empty() || pick() < 0.3) {
+    if (!list || list->items.empty() || pick() < o_.newProfileShare) {
       const std::string name = kNames[pick(static_cast<int>(kNames.size()))];
       chooser->acceptName(name);
       std::string written = name;

@@ -18,6 +18,7 @@ struct Options {
   std::string storeFolder;        // empty: a fresh temporary folder, removed at the end
   int shiftsPerRun = 4;           // shifts between restarts of the whole game
   double reportEveryMinutes = 0;  // print a progress line this often (virtual minutes; 0: never)
+  double newProfileShare = 0.3;   // share of shifts that begin with a new profile (the first always does)
 };
 
 struct Report {

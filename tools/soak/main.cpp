@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--shifts-per-run") {
       ok = number(n) && n >= 1;
       o.shiftsPerRun = static_cast<int>(n);
+    } else if (arg == "--new-profiles") {
+      ok = number(o.newProfileShare) && o.newProfileShare >= 0 && o.newProfileShare <= 1;
     } else if (arg == "--report-every") {
       ok = number(o.reportEveryMinutes) && o.reportEveryMinutes >= 0;
     } else if (arg == "--store" && value) {
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
     if (!ok) {
       std::cerr << "soak: bad argument " << arg << "\n"
                 << "usage: soak [--seed N] [--minutes M] [--wall-seconds S] [--render] [--store DIR]\n"
-                << "            [--shifts-per-run N] [--report-every M]\n"
+                << "            [--shifts-per-run N] [--report-every M] [--new-profiles SHARE]\n"
                 << "       soak --idle SECONDS [--store DIR]\n";
       return 2;
     }
