@@ -18,6 +18,9 @@ namespace platform::sdl {
 namespace {
 
 constexpr uint64_t kEvictAfterFrames = 48;  // unused text, turn and canvas textures are dropped
+// Pictures unused this many drawn frames are dropped (another airport's background and
+// sheets); they load again when shown again.
+constexpr uint64_t kEvictImagesAfterFrames = 240;
 constexpr size_t kMaxTurns = 512;           // turned copies kept at the most
 constexpr size_t kMaxTurnBytes = 96u << 20;  // and the pixels they may hold
 
@@ -105,7 +108,10 @@ void Renderer::logOnce(const std::string& key, const std::string& line) {
 
 SDL_Texture* Renderer::imageTexture(const std::string& path) {
   auto it = images_.find(path);
-  if (it != images_.end()) return it->second.texture;
+  if (it != images_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
   ImageEntry e;
   if (SDL_Surface* s = IMG_Load(path.c_str())) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -134,6 +140,7 @@ SDL_Texture* Renderer::imageTexture(const std::string& path) {
     }
   }
   if (!e.texture) logOnce("image:" + path, "render: cannot load image " + path + ": " + SDL_GetError());
+  e.lastUsed = frame_;
   images_[path] = e;
   return e.texture;
 }
@@ -620,7 +627,24 @@ void Renderer::drawPlaceholder(const Rect& box, const Affine& m, double alpha) {
   SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
 }
 
+size_t Renderer::cachedImageCount() const {
+  size_t n = 0;
+  for (const auto& [path, e] : images_)
+    if (e.texture) ++n;
+  return n;
+}
+
 void Renderer::evict() {
+  // A picture that could not be read stays (as nothing) so that it is logged once.
+  for (auto it = images_.begin(); it != images_.end();) {
+    if (it->second.texture && frame_ - it->second.lastUsed > kEvictImagesAfterFrames) {
+      forgetTurns(it->second.texture);
+      SDL_DestroyTexture(it->second.texture);
+      it = images_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
       if (it->second.texture) {

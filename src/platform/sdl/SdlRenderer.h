@@ -57,6 +57,7 @@ class Renderer {
   SDL_Texture* imageTexture(const std::string& path);
 
   size_t cachedTextCount() const { return texts_.size(); }
+  size_t cachedImageCount() const;  // picture files held as textures
   size_t cachedTurnCount() const { return turns_.size(); }
   size_t cachedTurnBytes() const { return turnBytes_; }
   uint64_t textRasterCount() const { return textRasters_; }  // text surfaces made so far
@@ -66,6 +67,7 @@ class Renderer {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool opaque = false;
+    uint64_t lastUsed = 0;
   };
   struct TextEntry {
     SDL_Texture* texture = nullptr;

@@ -215,6 +215,26 @@ TEST_F(RendererTest, ShapesBlendByTheirAlpha) {
   EXPECT_EQ(px(30, 10), kRed);
 }
 
+TEST_F(RendererTest, PicturesNotShownForAWhileAreDroppedAndComeBack) {
+  target(40, 20);
+  auto red = clip("red", 0, 0);
+  auto flag = clip("flag", 30, 10);
+  flag->rotation = 45;
+  draw();
+  EXPECT_EQ(renderer->cachedImageCount(), 2u);
+  red->visible = false;  // the other screen's picture
+  for (int i = 0; i < 300; ++i) draw();
+  EXPECT_EQ(renderer->cachedImageCount(), 1u);  // the picture in use stays
+  red->visible = true;
+  draw();
+  EXPECT_EQ(renderer->cachedImageCount(), 2u);
+  EXPECT_EQ(px(5, 5), kRed);
+  flag->visible = false;
+  for (int i = 0; i < 300; ++i) draw();
+  EXPECT_EQ(renderer->cachedTurnCount(), 0u);  // its turned copies went before it
+  EXPECT_EQ(renderer->cachedImageCount(), 1u);
+}
+
 TEST_F(RendererTest, TurnedCopiesAreKeptWhileUsedAndDroppedAfter) {
   target(100, 100);
   auto flag = clip("flag", 50, 50);
