@@ -17,7 +17,7 @@ struct Pool {
     hp = std::make_unique<platform::HeadlessPlatform>();
     main = std::make_shared<Main>(hp->platform());
     hp->stage().addChild(main);
-    level = std::make_shared<Level>(*main);
+    level = std::make_shared<Level>(*main, 1);
     main->addChild(level);
   }
 
@@ -54,7 +54,8 @@ struct Pool {
 void BM_ConflictPassFullPoolClear(benchmark::State& state) {
   Pool pool;
   for (int i = 0; i < Level::numberOfAircraft; ++i)
-    pool.place(i, 90 + 120.0 * (i % 8), 80 + 140.0 * (i / 8), 400.0 + 100 * (i % 3), 140, 90.0 * (i % 4) + 45);
+    pool.place(i, 90 + 120.0 * (i % 8), 80 + 140.0 * (i / 8), 400.0 + 100 * (i % 3), 140,
+               90.0 * (i % 4) + 45);
   for (auto _ : state) pool.level->checkForConflicts();
   state.counters["crashed"] = pool.crashed();
 }

@@ -1,5 +1,6 @@
 #include "flightPlans/ApronArrival.h"
 
+#include "flightPlans/Airports.h"
 #include "general/Aircraft.h"
 #include "general/Main.h"
 #include "general/Vocabulary.h"
@@ -69,7 +70,7 @@ void ApronArrival::checkAvailableGates() {
 }
 
 void ApronArrival::pauseForTurn(double delay) {
-  if (airport() == 1) delay /= a->ffwd();
+  if (airports::has(airport()) && airports::record(airport()).apronPausesFollowSpeed) delay /= a->ffwd();
   timer_pauseForTurn = startOneShot(delay, [this] { resumeMotionAfterTurn(); });
 }
 

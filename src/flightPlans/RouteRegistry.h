@@ -4,7 +4,8 @@
 // (each airport's Apron1_arrival is its own route), so a name is looked up for an
 // airport first and then among the plans every airport shares (Vectors, GoAround, Hold).
 //
-// The table is fixed code, built once on first use; it holds no game state.
+// Each airport folder registers its own routes (flightPlans/Airports.h); the table is built
+// once on first use and holds no game state.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,8 +35,23 @@ class RouteRegistry {
     bool standIn;  // a placeholder for a route not built yet
   };
 
-  // The game's registry.
+  // The game's registry: the shared plans and every airport folder's routes.
   static const RouteRegistry& instance();
+
+  // A factory that builds T from the aircraft alone.
+  template <class T>
+  static Factory plain() {
+    return [](Aircraft& a, const RouteArgs&) -> FlightPlan::Ptr { return std::make_shared<T>(a); };
+  }
+  // A factory for routes that also take the loading time and whether its bar and timer run
+  // (airport 3's apron departures).
+  template <class T>
+  static Factory withLoading() {
+    return [](Aircraft& a, const RouteArgs& args) -> FlightPlan::Ptr {
+      return std::make_shared<T>(a, args.delay.value_or(T::loadingTime),
+                                 args.loadingAnimation.value_or(true));
+    };
+  }
 
   // Registers a route; an entry of the same airport and name is replaced (a real route
   // replaces its stand-in).
@@ -51,7 +67,7 @@ class RouteRegistry {
   std::vector<Entry> entries_;
 };
 
-// Builds the named plan for the aircraft at `airport` (0: the aircraft's own airport,
-// Main.level). A missing name returns nullptr and logs.
+// Builds the named plan for the aircraft at `airport` (0: the airport of the aircraft's
+// level). A missing name returns nullptr and logs.
 FlightPlan::Ptr createRoute(const std::string& name, Aircraft& aircraft, int airport = 0,
                             const RouteArgs& args = {});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "flightPlans/Airports.h"
 #include "flightPlans/FlightPlan.h"
 #include "flightPlans/GoAround.h"
 #include "flightPlans/Hold.h"
@@ -45,7 +46,11 @@ double Aircraft::ffwd() const {
 }
 
 int Aircraft::airportNumber() const {
-  return level && level->p ? level->p->level : 0;
+  return level ? level->airport() : 0;
+}
+
+const airports::AirportRecord* Aircraft::airportRecord() const {
+  return level && airports::has(level->airport()) ? &level->airportRecord() : nullptr;
 }
 
 // ---------------------------------------------------------------- set-up

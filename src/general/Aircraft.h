@@ -27,6 +27,9 @@ class Main;
 class FlightPlan;
 class Waypoint;
 class Emergency;
+namespace airports {
+struct AirportRecord;
+}
 struct ControllerCharacter;
 
 class Aircraft : public platform::Sprite {
@@ -67,8 +70,10 @@ class Aircraft : public platform::Sprite {
   uint64_t flightNumber() const { return flightNumber_; }
   // The level's double-speed factor (1 when the slot has no level).
   double ffwd() const;
-  // The airport number of the running shift (Main.level), 0 when unknown.
+  // The airport number of the level the slot belongs to, 0 without a level.
   int airportNumber() const;
+  // The record of that airport; nullptr without a level or outside airports 1 to 6.
+  const airports::AirportRecord* airportRecord() const;
 
   // ---- identity and pool
   int arrayPos = 0;

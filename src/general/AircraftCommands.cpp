@@ -3,6 +3,7 @@
 // it applies).
 #include <array>
 
+#include "flightPlans/Airports.h"
 #include "flightPlans/FlightPlan.h"
 #include "flightPlans/GoAround.h"
 #include "flightPlans/Hold.h"
@@ -151,23 +152,11 @@ void Aircraft::cleared_immediate_takeoff() {
 
 void Aircraft::abort_takeoff() {
   // The arrival route of the runway the take-off was rolling on.
-  static const struct {
-    int airport;
-    const char* runway;
-    const char* route;
-  } table[] = {
-      {1, "RUNWAY 18", "Runway_18_arrival"},   {1, "RUNWAY 05", "Runway_05_arrival"},
-      {1, "RUNWAY 27L", "Runway_27L_arrival"}, {2, "RUNWAY 03", "Runway_03_arrival"},
-      {2, "RUNWAY 33", "Runway_33_arrival"},   {2, "RUNWAY 09", "Runway_09_arrival"},
-      {3, "RUNWAY 03", "Runway_03_arrival_3"}, {3, "RUNWAY 33", "Runway_33_arrival_3"},
-      {3, "RUNWAY 27", "Runway_27_arrival"},   {4, "RUNWAY 06", "Runway_06_arrival"},
-      {4, "RUNWAY 10", "Runway_10_arrival"},   {6, "RUNWAY 34", "Runway_34_arrival"},
-      {6, "RUNWAY 27", "Runway_27_arrival_6"},
-  };
   const int airport = airportNumber();
-  for (const auto& row : table) {
-    if (row.airport != airport || panelInfoParameter != row.runway) continue;
-    if (auto plan = createRoute(row.route, *this, airport))
+  const airports::AirportRecord* record = airportRecord();
+  for (const airports::Runway& row : record ? record->runways : std::vector<airports::Runway>{}) {
+    if (!*row.abortRoute || panelInfoParameter != row.panelText) continue;
+    if (auto plan = createRoute(row.abortRoute, *this, airport))
       manipulateAircraft({.flightPlan = plan,
                           .flightPhase = Phase::landing_roll,
                           .speedAssigned = taxiSpeed,
@@ -200,7 +189,7 @@ void Aircraft::cross_a_runway() {
 
 void Aircraft::pushBack() {
   if (auto plan = flightPlan) plan->pushBack();
-  if (airportNumber() == 5) {
+  if (airportRecord() && airportRecord()->carrierDeck) {
     readBack(Reply::roger);
     showTextField(false, "", true);
     tutorialOnce(&Main::tutorial_taxiOut,

@@ -104,7 +104,7 @@ void InfoBar::pauseButton_clicked() {
     sounds->voiceOn = saveSoundPreferences_voice;
     // Music switched on during the pause stops again when the switch returns to off.
     if (sounds->musicOn)
-      sounds->startMusic(main->level);
+      sounds->startMusic(level->airport());
     else
       sounds->stopMusic();
   }
@@ -120,7 +120,7 @@ void InfoBar::musicButton_clicked() {
   } else {
     sounds->musicOn = true;
     musicButton->gotoAndStop(1);
-    sounds->startMusic(main->level);
+    sounds->startMusic(level->airport());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flightPlans/AirportRecord.h"
 #include "general/Aircraft.h"
 #include "platform/Platform.h"
 #include "platform/display/Clip.h"
@@ -52,8 +53,7 @@ const SetAircraftType::Livery* SetAircraftType::find(const std::string& key) {
 bool SetAircraftType::setType(Aircraft& aircraft, const std::string& key) {
   const Livery* l = find(key);
   if (!l) {
-    aircraft.platform().log.write("setAircraftType: unknown livery \"" + key +
-                                  "\"; the slot keeps its type");
+    aircraft.platform().log.write("setAircraftType: unknown livery \"" + key + "\"; the slot keeps its type");
     return false;
   }
   if (aircraft.shadow) aircraft.shadow->gotoAndStop(l->shadowFrame);
@@ -80,7 +80,7 @@ void SetAircraftType::apply(Aircraft& aircraft, const std::string& key) {
     aircraft.removeChild(oldBody.get());
 
   // 3. Outside airport 5 a Tomcat flies slower values, and the slot takes its arrival speed.
-  if (aircraft.airportNumber() != 5) {
+  if (!aircraft.airportRecord() || !aircraft.airportRecord()->carrierDeck) {
     if (key == "Tomcat") {
       aircraft.arrivalSpeed = 190;
       aircraft.departureSpeed = 600;

@@ -2,6 +2,8 @@
 
 #include "Smoke.h"
 
+#include "flightPlans/AirportHook.h"
+#include "flightPlans/Airports.h"
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
 #include "general/ControllerCharacter.h"
@@ -11,54 +13,37 @@
 #include "tools/Tools.h"
 #include "tools/UserProfile.h"
 
-namespace {
-
-// "28" of "Runway_28_arrival"; "" for a route without a runway.
-std::string runwayKey(const std::string& route) {
-  const std::string prefix = "Runway_";
-  if (route.rfind(prefix, 0) != 0) return "";
-  size_t end = route.find('_', prefix.size());
-  return route.substr(prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size());
-}
-
-}  // namespace
-
 AirportShift::AirportShift(Main& main, int airportNumber, int challenge)
-    : Level(main), airportNumber_(airportNumber), challenge_(challenge) {
-  const airports::Airport& data = airports::airport(airportNumber);
+    : Level(main, airportNumber), challenge_(challenge), hook_(airports::makeHook(airportNumber, *this)) {
+  const airports::AirportRecord& data = airportRecord();
   makeBackground(data.background);
-  airports::applyDrops(*this, airportNumber);
+  for (const airports::Runway& r : data.runways) this->*(r.field) = r.rect;
 
   // Facilities already open by the profile's progress state.
   double state = main.currentProfile ? main.currentProfile.number(UserProfile::kUnlocks, airportNumber) : 0;
-  bool challengeOnAirport1 = challenge != 0 && airportNumber == 1;
-  if (challengeOnAirport1) {
-    specialActivity1enabled = true;  // runway 05 open, helipad covered
-  } else if (airportNumber == 1) {
-    specialActivity1enabled = state >= 1 && state <= 4;
-    specialActivity2enabled = state >= 2 && state <= 4;
-  } else if (airportNumber == 2) {
-    specialActivity2enabled = state >= 1 && state <= 4;
-  } else if (airportNumber == 3) {
-    specialActivity1enabled = state == 1 || state == 2;
-    specialActivity2enabled = state == 2;
-  } else if (airportNumber == 5) {
-    specialActivity2enabled = state >= 0 && state <= 4;
-    gate6taken = gate7taken = gate8taken = true;
+  if (challenge != 0 && !data.challenge.byProgress) {
+    specialActivity1enabled = data.challenge.special1;
+    specialActivity2enabled = data.challenge.special2;
+  } else {
+    specialActivity1enabled = data.special1Open && data.special1Open(state);
+    specialActivity2enabled = data.special2Open && data.special2Open(state);
   }
+  for (int gate : data.gatesTakenAtStart)
+    if (bool* taken = gateTaken(gate)) *taken = true;
 }
+
+AirportShift::~AirportShift() = default;
 
 std::shared_ptr<platform::Timer> AirportShift::startSpawnTimer(double ms, void (AirportShift::*handler)()) {
   return startTimer(ms, 0, [this, handler] { (this->*handler)(); });
 }
 
 void AirportShift::levelStart() {
-  const airports::Airport& data = airports::airport(airportNumber_);
+  const airports::AirportRecord& data = airportRecord();
   Main& m = main();
   aircraftSpacing(data.baseSpacing);
   primaryAircraft_timer = startSpawnTimer(primaryAircraftSpacing, &AirportShift::createPrimaryAircraft);
-  // Challenges on airport 1 fly neither runway-05 arrivals nor helicopters.
-  bool specials = !(isChallengeLevel() && airportNumber_ == 1);
+  bool specials = !isChallengeLevel() || data.challenge.specialStreams;
   if (specials && data.special1.intervalMs > 0) {
     specialActivity1Spacing = data.special1.intervalMs;
     specialActivity1_timer = startSpawnTimer(specialActivity1Spacing, &AirportShift::createSpecialActivity1);
@@ -68,7 +53,7 @@ void AirportShift::levelStart() {
     specialActivity2_timer = startSpawnTimer(specialActivity2Spacing, &AirportShift::createSpecialActivity2);
   }
   if (!isChallengeLevel() && m.currentProfile) {
-    int next = airportNumber_ == 1 ? 2 : airportNumber_ == 5 ? 6 : 0;
+    int next = data.tutorialWhileLocked;
     if (next && m.currentProfile.number(UserProfile::kUnlocks, next) == -1)
       tutorial = std::make_shared<Tutorial>(*this);
   }
@@ -89,27 +74,21 @@ void AirportShift::levelStart() {
 }
 
 void AirportShift::establishInitialActivity() {
-  const airports::Airport& data = airports::airport(airportNumber_);
-  for (const airports::Opening& o : data.opening) {
-    if (airportNumber_ == 5)
-      placeArrival(o.slot, o.route, o.x, o.y, o.heading, o.altitude, [this, &o](Aircraft& a) {
-        randomlyChooseAircraftType(a, runwayKey(o.route));
-        return a.type;
-      });
-    else
-      placeArrival(o.slot, o.route, o.x, o.y, o.heading, o.altitude, airports::primaryLivery);
-  }
+  const airports::AirportRecord& data = airportRecord();
+  for (const airports::Opening& o : data.opening)
+    placeArrival(o.slot, o.route, o.x, o.y, o.heading, o.altitude,
+                 [this, &o](Aircraft& a) { return hook_->giveArrivalType(a, o.route); });
   for (const airports::OpeningDeparture& d : data.openingDepartures) {
     if (d.slot >= static_cast<int>(aircraftArray.size())) continue;
     auto a = aircraftArray[d.slot];
     if (!a || a->active) continue;
     a->gate = d.gate;
-    auto plan = createRoute(d.route, *a, airportNumber_);
+    auto plan = createRoute(d.route, *a, airport());
     if (!plan) continue;
     a->active = true;
     a->visible = true;
     a->manipulateAircraft(plan, Phase::request_taxi, d.x, d.y, 0, 0, d.heading, d.heading, 0, 0);
-    randomlyChooseAircraftType(*a, d.gate == 8 ? "30" : "29");
+    randomlyChooseAircraftType(*a, d.runwayKey);
     // They stand visible on the decks from the first frame (the draw hid the picture).
     if (a->body) a->body->visible = true;
     if (a->shadow) a->shadow->visible = true;
@@ -117,23 +96,16 @@ void AirportShift::establishInitialActivity() {
 }
 
 void AirportShift::createPrimaryAircraft() {
-  const airports::Airport& data = airports::airport(airportNumber_);
+  const airports::AirportRecord& data = airportRecord();
   if (paused || data.primary.empty()) return;
   int n = Tools::draw(platform().random, static_cast<int>(data.primary.size()));
   const airports::Arrival& e = data.primary[n - 1];
-  if (airportNumber_ == 5)
-    spawnArrival(e.route, e.x, e.y, e.heading, e.speed, 800, [this, &e](Aircraft& a) {
-      randomlyChooseAircraftType(a, runwayKey(e.route));
-      return a.type;
-    });
-  else
-    spawnArrival(e.route, e.x, e.y, e.heading, e.speed, 800, airports::primaryLivery);
+  spawnArrival(e.route, e.x, e.y, e.heading, e.speed, 800,
+               [this, &e](Aircraft& a) { return hook_->giveArrivalType(a, e.route); });
 }
 
 void AirportShift::randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) {
-  if (airportNumber_ != 5) return;
-  if (runway != "28" && runway != "29" && runway != "30") return;
-  aircraft.setAircraftType(airports::carrierLivery(Tools::draw(platform().random, 10)));
+  hook_->randomlyChooseAircraftType(aircraft, runway);
 }
 
 void AirportShift::showAndSaveAchievements() {
@@ -146,14 +118,11 @@ void AirportShift::showAndSaveAchievements() {
   auto list = data->get(StoreKey::savedProfileArray).asList();
   if (!list) return;
 
-  // The challenges show airport 3's texts; airport 1 and airport 4 word theirs apart.
-  const int textsOf = isChallengeLevel() ? 3 : airportNumber_;
-  const char* hundred = textsOf == 1   ? "\nAchievement award:\n100 planes moved!"
-                        : textsOf == 4 ? "\nAchievement Award:100 Planes Moved!"
-                                       : "\nAchievement Award:\n100 Planes Moved!";
-  const char* twoFifty =
-      textsOf == 1 ? "Achievement award:\n250 planes moved!" : "Achievement Award:\n250 Planes Moved!";
-  const int n = airportNumber_;
+  // The challenges show the common texts; an airport may word its own.
+  const airports::AwardTexts texts = isChallengeLevel() ? airports::AwardTexts{} : airportRecord().awards;
+  const char* hundred = texts.hundred;
+  const char* twoFifty = texts.twoFifty;
+  const int n = airport();
   const int moved = arrivals + departures;
   double tier = 0;
   for (double t : {2000000.0, 1000000.0, 500000.0, 250000.0})
@@ -183,7 +152,7 @@ void AirportShift::showAndSaveAchievements() {
 }
 
 void AirportShift::makeSmoke(double x, double y) {
-  if (isClosed() || (airportNumber_ != 3 && !isChallengeLevel())) return;
+  if (isClosed() || (!airportRecord().spray && !isChallengeLevel())) return;
   auto smoke = std::make_shared<Smoke>(platform().catalog);
   smoke->x = x;
   smoke->y = y;
@@ -195,19 +164,19 @@ void AirportShift::makeSmoke(double x, double y) {
 void AirportShift::spawnFrom(const airports::Stream& stream) {
   if (paused || stream.arrivals.empty()) return;
   const airports::Arrival& e = stream.arrivals.front();
-  std::string livery = *stream.livery ? std::string(stream.livery)
-                                      : airports::floatPlaneLivery(Tools::draw(platform().random, 10));
+  std::string livery = stream.liveryOfDraw ? stream.liveryOfDraw(Tools::draw(platform().random, 10))
+                                           : std::string(stream.livery);
   spawnArrival(e.route, e.x, e.y, e.heading, e.speed, 800, livery);
 }
 
 void AirportShift::createSpecialActivity1() {
   if (!specialActivity1enabled) return;
-  spawnFrom(airports::airport(airportNumber_).special1);
+  spawnFrom(airportRecord().special1);
 }
 
 void AirportShift::createSpecialActivity2() {
   if (!specialActivity2enabled) return;
-  spawnFrom(airports::airport(airportNumber_).special2);
+  spawnFrom(airportRecord().special2);
 }
 
 const ControllerCharacter& AirportShift::character() const {

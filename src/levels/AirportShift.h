@@ -2,15 +2,19 @@
 // The shift frame that the six airports and the challenges share: background, drop
 // rectangles and open facilities at construction; traffic spacing, spawn timers, tutorial
 // and best salary at the start; timed spawns into the first free pool slot; the crash
-// limit and its game-over alert; and the teardown that leads to the next screen.
+// limit and its game-over alert; and the teardown that leads to the next screen. Every
+// fact of the airport comes from its record (airportRecord()), and what only that airport
+// does from its hook, made at construction.
 //
 // `challenge` is 0 for a career shift, else the challenge's number; a challenge runs its
-// airport's traffic, with the facilities its row opens.
+// airport's traffic, with the facilities its record's challenge rules open.
 #include <memory>
 #include <string>
 
-#include "levels/Airports.h"
+#include "flightPlans/AirportRecord.h"
 #include "levels/Level.h"
+
+class AirportHook;
 
 struct ControllerCharacter;
 
@@ -18,7 +22,10 @@ class AirportShift : public Level {
  public:
   AirportShift(Main& main, int airportNumber, int challenge = 0);
 
-  int airportNumber() const { return airportNumber_; }
+  ~AirportShift() override;
+
+  int airportNumber() const { return airport(); }
+  AirportHook& hook() const { return *hook_; }
   int challengeNumber() const { return challenge_; }
   bool isChallengeLevel() const { return challenge_ != 0; }
 
@@ -39,10 +46,11 @@ class AirportShift : public Level {
   // The base awards, then the 100 and 250 movement awards and the salary tier of the
   // airport, recorded in the stored record and the profile in play (no flush of its own).
   void showAndSaveAchievements() override;
-  // Airport 3 and every challenge: a spray puff just above bg at (x, y).
+  // An airport with spray (the float base) and every challenge: a spray puff just above
+  // bg at (x, y).
   void makeSmoke(double x, double y) override;
-  // Airport 5: a drawn carrier type for the runway keys "28", "29" and "30"; elsewhere,
-  // and for other keys, nothing.
+  // The airport hook's type draw by runway key (airport 5's carrier types; elsewhere
+  // nothing).
   void randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway);
 
   bool crash_1_message_shown = false;
@@ -60,6 +68,6 @@ class AirportShift : public Level {
   void startGameOverPause();
   std::shared_ptr<platform::Timer> startSpawnTimer(double ms, void (AirportShift::*handler)());
 
-  int airportNumber_;
   int challenge_;
+  std::unique_ptr<AirportHook> hook_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flightPlans/Airports.h"
 #include "flightPlans/FlightPlan.h"
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
@@ -35,7 +36,7 @@ class Background : public platform::Sprite {
 
 }  // namespace
 
-Level::Level(Main& main) : main_(&main), platform_(&main.platform()) {
+Level::Level(Main& main, int airport) : main_(&main), platform_(&main.platform()), airport_(airport) {
   observer = main.levelObserver;
   array_aircraftCarrier1_arrivalElevator = std::make_shared<std::vector<LiftEntry>>();
   array_aircraftCarrier1_departureElevator = std::make_shared<std::vector<LiftEntry>>();
@@ -55,8 +56,8 @@ std::shared_ptr<platform::Timer> Level::startTimer(double ms, int repeat, std::f
   return t;
 }
 
-int Level::airport() const {
-  return p ? p->level : main_->level;
+const airports::AirportRecord& Level::airportRecord() const {
+  return airports::record(airport_);
 }
 
 void Level::onAdded() {
@@ -75,7 +76,7 @@ void Level::init() {
     platform().log.write("Level: not displayed inside Main; using the Main it was made with");
     p = main_;
   }
-  adjustSavedData = std::make_shared<AdjustSavedData>(*p);
+  adjustSavedData = std::make_shared<AdjustSavedData>(*p, airport());
   adjustSavedData->observer = [this](const std::string& call, const std::vector<std::string>& args) {
     observe(call, args);
   };
@@ -85,7 +86,7 @@ void Level::init() {
   p->introSongPlaying = false;
   if (p->sounds) {
     p->sounds->stopAll();
-    p->sounds->startMusic(p->level);
+    p->sounds->startMusic(airport());
   }
   adjustSavedData->LastPlayed();
   noAccidentCounter = 0;
@@ -350,7 +351,7 @@ void Level::closePanel() {
 void Level::setAircraftIndex(Aircraft& ac, const std::string& position) {
   if (getChildIndex(&ac) < 0) return;
   if (position == Stack::bottom) {
-    setChildIndex(&ac, airport() == 5 ? 13 : 2);
+    setChildIndex(&ac, static_cast<size_t>(airportRecord().restackBottomIndex));
   } else if (position == Stack::top) {
     int index = static_cast<int>(numChildren()) - 7;
     setChildIndex(&ac, static_cast<size_t>(std::max(index, 0)));
@@ -499,7 +500,7 @@ void Level::close(const std::string& key) {
   if (largeRadarPanel) removeChild(largeRadarPanel.get());
   if (aircraftInfo) removeChild(aircraftInfo.get());
 
-  if (adjustSavedData && p) adjustSavedData->highScore(p->level, p->levelStyle, salary);
+  if (adjustSavedData && p) adjustSavedData->highScore(airport(), p->levelStyle, salary);
   // The best salary and the last awards reach the device now, not with a later booking.
   if (p && p->sharedObject) p->sharedObject->flush();
 

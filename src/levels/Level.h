@@ -38,6 +38,9 @@ class Popup;
 class Alert;
 class Alert_quit;
 class FlightPlan;
+namespace airports {
+struct AirportRecord;
+}
 
 class Level : public platform::Sprite {
  public:
@@ -50,8 +53,9 @@ class Level : public platform::Sprite {
   };
   using LiftList = std::shared_ptr<std::vector<LiftEntry>>;
 
-  // Subscribes init (and then the subclass's start) to the level being added.
-  explicit Level(Main& main);
+  // A shift of airport `airport` (1 to 6). Subscribes init (and then the subclass's start)
+  // to the level being added.
+  Level(Main& main, int airport);
   ~Level() override;
 
   platform::Platform& platform() const { return *platform_; }
@@ -62,8 +66,11 @@ class Level : public platform::Sprite {
   bool isStarted() const { return initDone_; }
   // A repeating (repeat 0) or counted timer of the level's scope, started at once.
   std::shared_ptr<platform::Timer> startTimer(double ms, int repeat, std::function<void()> fn);
-  // The airport of the shift (Main.level).
-  int airport() const;
+  // The airport of the shift, fixed at construction (the screen switch records it in
+  // Main.level as well).
+  int airport() const { return airport_; }
+  // The record of that airport (airport 1's for a number outside 1 to 6).
+  const airports::AirportRecord& airportRecord() const;
   // A watcher for tools (the scenario runner), unset in play: told of every call of
   // adjustCount, openPopup, openAlert and of every crash, with its arguments as text.
   std::function<void(const std::string& call, const std::vector<std::string>& args)> observer;
@@ -306,6 +313,7 @@ class Level : public platform::Sprite {
 
   Main* main_;
   platform::Platform* platform_;
+  int airport_;
   platform::Scope scope_;
   bool initDone_ = false;
   bool closed_ = false;

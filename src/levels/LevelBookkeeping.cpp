@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "flightPlans/AirportRecord.h"
 #include "general/Aircraft.h"
 #include "general/ControllerCharacter.h"
 #include "general/InfoBar.h"
@@ -159,7 +160,8 @@ void Level::oneSecondEvent() {
     if (a->fuel <= 10 && a->speed == 0 && !a->complaintMade) {
       a->complaintMade = true;
       a->outOfFuel();
-      int n = airport() == 5 ? 2 + Tools::draw(platform().random, 3) : Tools::draw(platform().random, 5);
+      const airports::AirportRecord& record = airportRecord();
+      int n = record.complaintFirst - 1 + Tools::draw(platform().random, record.complaintCount);
       openPopup(complaints[n - 1].text, complaints[n - 1].face);
     }
     if (a->speed == 0 && a->flightPhase != Phase::loading) {

@@ -2,32 +2,12 @@
 
 #include <string>
 
+#include "flightPlans/AirportRecord.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "platform/core/Numbers.h"
 
 namespace {
-
-struct MapPlace {
-  const char* smallClip;
-  double sx, sy;
-  const char* largeClip;
-  double lx, ly;
-};
-
-// The airport's map on each scope, by Main.level (1 to 6).
-const MapPlace& mapOf(int airport) {
-  static const MapPlace maps[] = {
-      {"RadarMap1_2_s", 63, 65, "RadarMap1_2_l", 172, 174},
-      {"RadarMap2_2_s", 71, 58, "RadarMap2_2_l", 193, 155},
-      {"RadarMap3_2_s", 55, 58, "RadarMap3_2_l", 149, 158},
-      {"RadarMap4_s", 72, 65, "RadarMap4_l", 190, 175},
-      {"RadarMap5_2_s", 52, 57, "RadarMap5_2_l", 145, 162},
-      {"RadarMap6_s", 49, 57, "RadarMap6_l", 136, 153},
-  };
-  if (airport < 1 || airport > 6) airport = 1;
-  return maps[airport - 1];
-}
 
 // The nearest multiple of 10, halves up.
 std::string tens(double v) {
@@ -47,10 +27,10 @@ void SmallRadar::init() {
   initDone_ = true;
   auto& catalog = level->platform().catalog;
   addChild(std::make_shared<platform::Clip>(catalog, "SmallRadar"));
-  const MapPlace& m = mapOf(level->airport());
+  const airports::RadarMap& m = level->airportRecord().radarMap;
   image = std::make_shared<platform::Clip>(catalog, m.smallClip);
-  image->x = m.sx;
-  image->y = m.sy;
+  image->x = m.smallX;
+  image->y = m.smallY;
   addChild(image);
   maximizeButton = std::make_shared<platform::Clip>(catalog, "MaximizeButton");
   addChild(maximizeButton);
@@ -124,10 +104,10 @@ void LargeRadar::init() {
   initDone_ = true;
   auto& catalog = level->platform().catalog;
   addChild(std::make_shared<platform::Clip>(catalog, "LargeRadar"));
-  const MapPlace& m = mapOf(level->airport());
+  const airports::RadarMap& m = level->airportRecord().radarMap;
   image = std::make_shared<platform::Clip>(catalog, m.largeClip);
-  image->x = m.lx;
-  image->y = m.ly;
+  image->x = m.largeX;
+  image->y = m.largeY;
   addChild(image);
   for (int i = 0; i < Level::numberOfAircraft; ++i) {
     auto b = std::make_shared<SuperBlip>(*this);

@@ -6,6 +6,8 @@
 #include "platform/core/Numbers.h"
 #include "tools/UserProfile.h"
 
+AdjustSavedData::AdjustSavedData(Main& main) : AdjustSavedData(main, main.level) {}
+
 namespace {
 
 // Copies all six entries of a table of the profile in play onto the stored record.
@@ -71,7 +73,7 @@ void AdjustSavedData::mishaps(int level) {
 }
 
 void AdjustSavedData::earnings(double value) {
-  addToTable(UserProfile::kEarnings, main.level, value);
+  addToTable(UserProfile::kEarnings, airport, value);
 }
 
 void AdjustSavedData::checkAirportSafety(Level& p, int level) {
@@ -105,7 +107,7 @@ void AdjustSavedData::Rank(const std::string& value) {
 }
 
 void AdjustSavedData::no_accidents(double value) {
-  const int level = main.level;
+  const int level = airport;
   if (forMatches(true, [&](UserProfile& stored) {
         if (value > stored.number(UserProfile::kNoMishapCount, level)) {
           stored.setNumber(UserProfile::kNoMishapCount, level, value);

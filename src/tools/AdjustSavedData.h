@@ -13,8 +13,13 @@ class UserProfile;
 
 class AdjustSavedData {
  public:
-  explicit AdjustSavedData(Main& main) : main(main) {}
+  // The writer of a shift at `airport`: earnings and no_accidents write that airport's
+  // entries.
+  AdjustSavedData(Main& main, int airport) : main(main), airport(airport) {}
+  // The writer of the airport that the last screen switch recorded in Main.level.
+  explicit AdjustSavedData(Main& main);
   Main& main;
+  const int airport;
   // A watcher for tools, unset in play: told of every call of unlock, achievements,
   // challenges and highScore, with its arguments as text.
   std::function<void(const std::string& call, const std::vector<std::string>& args)> observer;

@@ -5,6 +5,7 @@
 // frame steps itself and reads the level's salary, popup and alert.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,19 +21,30 @@ namespace flightplans_test {
 class RouteFixture : public ::testing::Test {
  protected:
   RouteFixture() {
-    for (const char* name : {"LR35_red", "B737_red", "B747_white", "DH8_blue", "Tomcat",
-                             "Concorde", "Apache", "FloatPlane_red", "SpaceShuttle", "C17"})
+    for (const char* name : {"LR35_red", "B737_red", "B747_white", "DH8_blue", "Tomcat", "Concorde", "Apache",
+                             "FloatPlane_red", "SpaceShuttle", "C17"})
       addAsset(name, 74);
     addAsset("Shadow", 4);
     main = std::make_shared<Main>(hp.platform());
-    level = std::make_shared<Level>(*main);
+    useLevel(1);
+  }
+
+  // A level knows its airport from its construction: a new one (made by makeLevel) when
+  // the airport changes.
+  void useLevel(int airport) {
+    if (level && level->airport() == airport) return;
+    level = makeLevel(*main, airport);
     level->p = main.get();
   }
+  std::function<std::shared_ptr<Level>(Main&, int)> makeLevel = [](Main& m, int airport) {
+    return std::make_shared<Level>(m, airport);
+  };
 
   // Makes the slot as the level does (init, then parked) at `airport` and double-speed
   // factor `ffwd`.
   void makeSlot(int airport, double ffwd = 1) {
     main->level = airport;
+    useLevel(airport);
     level->ffwd = ffwd;
     a = std::make_shared<Aircraft>(hp.platform());
     level->addChild(a);

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "RouteFixture.h"
+#include "flightPlans/Airports.h"
 #include "flightPlans/Route.h"
-#include "levels/Airports.h"
 #include "platform/display/Clip.h"
 #include "popups/Popup.h"
-#include "RouteFixture.h"
 
 namespace flightplans_test {
 namespace {
@@ -34,35 +34,173 @@ const char* const kTaxi = "taxi_in";
 
 const std::vector<ArrivalCase>& cases() {
   static const std::vector<ArrivalCase> all = {
-      {1, "Runway_27L_arrival", 950, 1068, 360, "RUNWAY 27L",
-       {kIn, kFinal, kRoll, kShort, kShort, kShort, kTaxi}, 4, "RUNWAY 27R", 6, "Apron1_arrival", false},
-      {1, "Runway_27R_arrival", 950, -300, 180, "RUNWAY 27R", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
-       "Apron1_arrival", false},
-      {1, "Runway_18_arrival", -300, 60, 90, "RUNWAY 18", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
-       "Apron2_arrival", false},
-      {1, "Runway_05_arrival", -300, 514, 110, "RUNWAY 05", {kIn, kFinal, kRoll, kRoll, kTaxi}, 0, "",
-       0, "Apron3_arrival", false},
-      {2, "Runway_03_arrival", -300, 534, 100, "RUNWAY 03", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
-       "Apron2_arrival", false},
-      {2, "Runway_09_arrival", -300, 500, 50, "RUNWAY 09", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
-       "Apron2_arrival", false},
-      {2, "Runway_33_arrival", 1324, 192, 230, "RUNWAY 33", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
-       "Apron1_arrival", false},
-      {3, "Runway_03_arrival_3", 1199, 1068, 293, "RUNWAY 03", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
-       "Apron1_arrival", false},
-      {3, "Runway_33_arrival_3", 940, 1068, 330, "RUNWAY 33",
-       {kIn, kFinal, kRoll, kShort, kShort, kShort, kTaxi}, 4, "RUNWAY 03", 6, "Apron1_arrival", false},
-      {3, "Runway_27_arrival", 1324, 1068, 328.5, "RUNWAY 27",
-       {kIn, kFinal, kRoll, kShort, kShort, kShort, kShort, kTaxi}, 4, "RUNWAY 03", 7, "Apron2_arrival",
+      {1,
+       "Runway_27L_arrival",
+       950,
+       1068,
+       360,
+       "RUNWAY 27L",
+       {kIn, kFinal, kRoll, kShort, kShort, kShort, kTaxi},
+       4,
+       "RUNWAY 27R",
+       6,
+       "Apron1_arrival",
        false},
-      {4, "Runway_10_arrival", -300, 197, 93.3, "RUNWAY 10", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
-       "Apron1_arrival", true},
-      {4, "Runway_06_arrival", -300, 946, 63.1, "RUNWAY 06", {kIn, kFinal, kRoll, kTaxi}, 0, "", 0,
-       "Apron1_arrival", true},
-      {6, "Runway_34_arrival", 758, 1068, 318.4, "RUNWAY 34",
-       {kIn, kFinal, kRoll, kShort, kShort, kShort, kTaxi}, 4, "RUNWAY 27", 6, "Apron1_arrival", true},
-      {6, "Runway_27_arrival_6", 1324, -300, 221.4, "RUNWAY 27",
-       {kIn, kIn, kFinal, kRoll, kShort, kShort, kShort, kTaxi}, 5, "RUNWAY 34", 7, "Apron1_arrival",
+      {1,
+       "Runway_27R_arrival",
+       950,
+       -300,
+       180,
+       "RUNWAY 27R",
+       {kIn, kFinal, kRoll, kTaxi},
+       0,
+       "",
+       0,
+       "Apron1_arrival",
+       false},
+      {1,
+       "Runway_18_arrival",
+       -300,
+       60,
+       90,
+       "RUNWAY 18",
+       {kIn, kFinal, kRoll, kTaxi},
+       0,
+       "",
+       0,
+       "Apron2_arrival",
+       false},
+      {1,
+       "Runway_05_arrival",
+       -300,
+       514,
+       110,
+       "RUNWAY 05",
+       {kIn, kFinal, kRoll, kRoll, kTaxi},
+       0,
+       "",
+       0,
+       "Apron3_arrival",
+       false},
+      {2,
+       "Runway_03_arrival",
+       -300,
+       534,
+       100,
+       "RUNWAY 03",
+       {kIn, kFinal, kRoll, kTaxi},
+       0,
+       "",
+       0,
+       "Apron2_arrival",
+       false},
+      {2,
+       "Runway_09_arrival",
+       -300,
+       500,
+       50,
+       "RUNWAY 09",
+       {kIn, kFinal, kRoll, kTaxi},
+       0,
+       "",
+       0,
+       "Apron2_arrival",
+       false},
+      {2,
+       "Runway_33_arrival",
+       1324,
+       192,
+       230,
+       "RUNWAY 33",
+       {kIn, kFinal, kRoll, kTaxi},
+       0,
+       "",
+       0,
+       "Apron1_arrival",
+       false},
+      {3,
+       "Runway_03_arrival_3",
+       1199,
+       1068,
+       293,
+       "RUNWAY 03",
+       {kIn, kFinal, kRoll, kTaxi},
+       0,
+       "",
+       0,
+       "Apron1_arrival",
+       false},
+      {3,
+       "Runway_33_arrival_3",
+       940,
+       1068,
+       330,
+       "RUNWAY 33",
+       {kIn, kFinal, kRoll, kShort, kShort, kShort, kTaxi},
+       4,
+       "RUNWAY 03",
+       6,
+       "Apron1_arrival",
+       false},
+      {3,
+       "Runway_27_arrival",
+       1324,
+       1068,
+       328.5,
+       "RUNWAY 27",
+       {kIn, kFinal, kRoll, kShort, kShort, kShort, kShort, kTaxi},
+       4,
+       "RUNWAY 03",
+       7,
+       "Apron2_arrival",
+       false},
+      {4,
+       "Runway_10_arrival",
+       -300,
+       197,
+       93.3,
+       "RUNWAY 10",
+       {kIn, kFinal, kRoll, kTaxi},
+       0,
+       "",
+       0,
+       "Apron1_arrival",
+       true},
+      {4,
+       "Runway_06_arrival",
+       -300,
+       946,
+       63.1,
+       "RUNWAY 06",
+       {kIn, kFinal, kRoll, kTaxi},
+       0,
+       "",
+       0,
+       "Apron1_arrival",
+       true},
+      {6,
+       "Runway_34_arrival",
+       758,
+       1068,
+       318.4,
+       "RUNWAY 34",
+       {kIn, kFinal, kRoll, kShort, kShort, kShort, kTaxi},
+       4,
+       "RUNWAY 27",
+       6,
+       "Apron1_arrival",
+       true},
+      {6,
+       "Runway_27_arrival_6",
+       1324,
+       -300,
+       221.4,
+       "RUNWAY 27",
+       {kIn, kIn, kFinal, kRoll, kShort, kShort, kShort, kTaxi},
+       5,
+       "RUNWAY 34",
+       7,
+       "Apron1_arrival",
        true},
   };
   return all;
@@ -92,15 +230,16 @@ TEST_P(RunwayArrivalsTest, FliesEveryPointToItsHandOver) {
       SCOPED_TRACE(std::string(c.route) + " point " + std::to_string(reached));
       // No later point may be spent before this one.
       for (int later = reached + 1; later <= route->waypointCount(); ++later)
-        if (!route->waypoint(later)->active && later != reached + 1) ADD_FAILURE() << "point " << later << " spent early";
+        if (!route->waypoint(later)->active && later != reached + 1)
+          ADD_FAILURE() << "point " << later << " spent early";
       EXPECT_EQ(a->flightPhase, c.phases[reached - 1]);
       bool crossing = c.crossingStart && reached >= c.crossingStart;
       bool last = reached == route->waypointCount();
       EXPECT_EQ(a->panelInfoParameter, crossing ? c.crossed : c.runway);
-      const char* expectInstruction = last               ? "hold_short"
-                                      : crossed          ? "cross_a_runway"
-                                      : crossing         ? "hold_short_of_a_runway"
-                                                         : "hold_short";
+      const char* expectInstruction = last       ? "hold_short"
+                                      : crossed  ? "cross_a_runway"
+                                      : crossing ? "hold_short_of_a_runway"
+                                                 : "hold_short";
       EXPECT_EQ(a->instruction, expectInstruction);
       if (reached == 1) {
         EXPECT_TRUE(a->body->visible);
@@ -120,14 +259,13 @@ TEST_P(RunwayArrivalsTest, FliesEveryPointToItsHandOver) {
         EXPECT_TRUE(route->waypoint(reached + 1)->active);
         // The cross command: the crossing instruction and taxi speed again.
         a->instruction = "cross_a_runway";
-        a->manipulateAircraft(nullptr, std::nullopt, std::nullopt, std::nullopt, a->taxiSpeed,
-                              a->taxiSpeed);
+        a->manipulateAircraft(nullptr, std::nullopt, std::nullopt, std::nullopt, a->taxiSpeed, a->taxiSpeed);
         crossed = true;
       }
     }
   }
-  ASSERT_EQ(reached, route->waypointCount()) << c.route << " stopped after point " << reached
-                                             << " at (" << a->posX << ", " << a->posY << ")";
+  ASSERT_EQ(reached, route->waypointCount())
+      << c.route << " stopped after point " << reached << " at (" << a->posX << ", " << a->posY << ")";
   ASSERT_TRUE(a->flightPlan);
   EXPECT_EQ(a->flightPlan->routeName(), c.next);
   EXPECT_EQ(a->flightPhase, "taxi_in");
@@ -140,7 +278,7 @@ TEST_P(RunwayArrivalsTest, FliesEveryPointToItsHandOver) {
 TEST(RunwayArrivalSpawns, AirportSpawnLinesAreTheFlownOnes) {
   int matched = 0;
   for (int n : {1, 2, 3, 4, 6}) {
-    const airports::Airport& airport = airports::airport(n);
+    const airports::AirportRecord& airport = airports::record(n);
     std::vector<airports::Arrival> spawns = airport.primary;
     for (const auto& s : airport.special1.arrivals) spawns.push_back(s);
     for (const auto& s : spawns) {
@@ -250,7 +388,7 @@ TEST_F(RunwayArrivalDetailTest, RunwayChangeHandOverIsCaughtByTheTouchdownPointN
   EXPECT_DOUBLE_EQ(a->speedAssigned, 60);
   a->moveAircraft();
   EXPECT_FALSE(route->waypoint(3)->active);
-  EXPECT_DOUBLE_EQ(a->speedAssigned, 70);  // the route's own roll-out target
+  EXPECT_DOUBLE_EQ(a->speedAssigned, 70);   // the route's own roll-out target
   EXPECT_TRUE(route->waypoint(1)->active);  // entry and final stay, off the path
   EXPECT_TRUE(route->waypoint(2)->active);
   flyTo(route, 5);

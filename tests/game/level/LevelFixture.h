@@ -29,7 +29,7 @@ class CountingPlan : public FlightPlan {
 
 class ProbeLevel : public Level {
  public:
-  explicit ProbeLevel(Main& main) : Level(main) { makeBackground("Level_1_Background"); }
+  explicit ProbeLevel(Main& main) : Level(main, main.level) { makeBackground("Level_1_Background"); }
 
   std::vector<std::string> calls;
   int poolSizeAtInitialActivity = -1;
@@ -77,9 +77,8 @@ class LevelFixture : public ::testing::Test {
   LevelFixture() {
     // Clips whose frames the level and its dialogs switch (the real art has these counts).
     const std::pair<const char*, int> clips[] = {
-        {"Alert", 2},       {"NewHighScore", 2}, {"PauseButton", 2}, {"MusicButton", 2},
-        {"SoundButton", 2}, {"VoiceButton", 2},  {"MenuButton", 2},  {"MoodNeedle", 17},
-        {"FuelRemaining", 12}};
+        {"Alert", 2},       {"NewHighScore", 2}, {"PauseButton", 2}, {"MusicButton", 2},   {"SoundButton", 2},
+        {"VoiceButton", 2}, {"MenuButton", 2},   {"MoodNeedle", 17}, {"FuelRemaining", 12}};
     for (const auto& [clip, frames] : clips) addAsset(clip, frames);
     main = std::make_shared<Main>(hp.platform());
     hp.stage().addChild(main);

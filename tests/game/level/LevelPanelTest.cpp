@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "general/AircraftInfo.h"
 #include "game/level/LevelFixture.h"
+#include "general/AircraftInfo.h"
 #include "panels/PanelSuper.h"
 #include "radar/Radar.h"
 
@@ -12,14 +12,12 @@ TEST(LevelPanelPosition, PanelCoversTheHalfOfTheFieldOfTheAircraft) {
     double x, y;
     double cx, cy;
   } cases[] = {
-      {600, 300, 724, 149},  // right half: left edge x + 30, held at 424
-      {100, 300, 300, 149},  // left half: x - 630, held at 0
-      {512, 384, 300, 205},  // exactly the middle counts as the left and upper half
-      {513, 385, 724, 564},
-      {300, 420, 300, 599},  // lower half: y + 30, held at 470
-      {300, 100, 300, 149},  // upper half: y - 328, held at 0
-      {1000, 760, 724, 619},
-      {-250, -250, 300, 149},
+      {600, 300, 724, 149},                         // right half: left edge x + 30, held at 424
+      {100, 300, 300, 149},                         // left half: x - 630, held at 0
+      {512, 384, 300, 205},                         // exactly the middle counts as the left and upper half
+      {513, 385, 724, 564},  {300, 420, 300, 599},  // lower half: y + 30, held at 470
+      {300, 100, 300, 149},                         // upper half: y - 328, held at 0
+      {1000, 760, 724, 619}, {-250, -250, 300, 149},
   };
   for (const Case& c : cases) {
     platform::Point p = Level::panelPosition(c.x, c.y);
@@ -173,7 +171,11 @@ TEST_F(LevelFixture, SetAircraftIndexBottomTopAndOther) {
   int before = l->getChildIndex(a.get());
   l->setAircraftIndex(*a, "middle");
   EXPECT_EQ(l->getChildIndex(a.get()), before);
+  // A level knows its airport from its construction: the same steps on an airport-5 level.
+  l->close("");
   main->level = 5;
-  l->setAircraftIndex(*a, "bottom");
-  EXPECT_EQ(l->getChildIndex(a.get()), 13);
+  auto l5 = startLevel();
+  a = l5->aircraftArray[20];
+  l5->setAircraftIndex(*a, "bottom");
+  EXPECT_EQ(l5->getChildIndex(a.get()), 13);
 }

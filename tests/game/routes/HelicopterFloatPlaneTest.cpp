@@ -24,9 +24,12 @@ class HeliFloat : public flightplans_test::RouteFixture {
  protected:
   HeliFloat() {
     addAsset(Aircraft::loadingBarAsset, 360);
-    counting = std::make_shared<CountingLevel>(*main);
-    counting->p = main.get();
-    level = counting;
+    makeLevel = [this](Main& m, int airport) {
+      counting = std::make_shared<CountingLevel>(m, airport);
+      return counting;
+    };
+    level = nullptr;
+    useLevel(1);
   }
 
   // Frames until `done` holds; the frame count, or -1 when it never held.

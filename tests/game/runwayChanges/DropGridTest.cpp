@@ -62,7 +62,7 @@ class DropGrid : public ChangeFixture, public ::testing::WithParamInterface<Targ
  protected:
   // A fresh level for each flight, so that every flight finds its gates free.
   void freshLevel() {
-    level = std::make_shared<Level>(*main);
+    level = std::make_shared<Level>(*main, main->level);
     level->p = main.get();
   }
 

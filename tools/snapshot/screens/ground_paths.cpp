@@ -13,12 +13,12 @@
 
 #include "DidevavozER.h"
 #include "Screens.h"
+#include "flightPlans/Airports.h"
 #include "flightPlans/ApronArrival.h"
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
 #include "general/Main.h"
 #include "general/Vocabulary.h"
-#include "levels/Airports.h"
 #include "levels/Level.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
@@ -67,7 +67,7 @@ SNAPSHOT_SCREEN(ground_paths,
 
   const bool loadingView = ctx.intOption("loading", 0) != 0;
   std::vector<airports::Arrival> runways;
-  const airports::Airport& info = airports::airport(airport);
+  const airports::AirportRecord& info = airports::record(airport);
   for (const auto* list : {&info.primary, &info.special1.arrivals})
     for (const auto& arr : *list)
       if (std::string(arr.route).rfind("Runway_", 0) == 0) runways.push_back(arr);

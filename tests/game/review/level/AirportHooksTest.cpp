@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "flightPlans/airport5/Airport5Hook.h"
 #include "game/level/LevelFixture.h"
 #include "general/Aircraft.h"
-#include "levels/Airports.h"
 #include "levels/Challenge1.h"
 #include "levels/Challenge11.h"
 #include "levels/Level1.h"
@@ -24,7 +24,8 @@ namespace {
 
 std::shared_ptr<platform::Clip> smokeOf(Level& l) {
   for (size_t i = 0; i < l.numChildren(); ++i)
-    if (auto c = std::dynamic_pointer_cast<platform::Clip>(l.getChildAt(i)); c && c->name == "Smoke") return c;
+    if (auto c = std::dynamic_pointer_cast<platform::Clip>(l.getChildAt(i)); c && c->name == "Smoke")
+      return c;
   return nullptr;
 }
 
@@ -87,9 +88,10 @@ TEST_F(AirportHooks, NoPuffAfterTheLevelIsClosed) {
 }
 
 TEST(CarrierLivery, DrawsOneToTenGiveTheThreeCarrierTypesInTurn) {
-  const char* expected[] = {"Hawkeye", "Tomcat", "Viking", "Hawkeye", "Tomcat",
-                            "Viking",  "Hawkeye", "Tomcat", "Viking", "Hawkeye"};
-  for (int draw = 1; draw <= 10; ++draw) EXPECT_EQ(airports::carrierLivery(draw), expected[draw - 1]) << draw;
+  const char* expected[] = {"Hawkeye", "Tomcat",  "Viking", "Hawkeye", "Tomcat",
+                            "Viking",  "Hawkeye", "Tomcat", "Viking",  "Hawkeye"};
+  for (int draw = 1; draw <= 10; ++draw)
+    EXPECT_EQ(airport5::Airport5Hook::carrierType(draw), expected[draw - 1]) << draw;
 }
 
 TEST_F(AirportHooks, AirportFiveDrawsACarrierTypeForItsRunwayKeysOnly) {
@@ -168,7 +170,7 @@ namespace {
 struct AwardCase {
   const char* name;
   int airport;
-  bool challenge;   // Challenge11 on airport 1, Challenge1 on airport 3
+  bool challenge;  // Challenge11 on airport 1, Challenge1 on airport 3
   int moved;
   double salary;
   double storedMaxPlanes, storedMaxEarned;
@@ -196,8 +198,10 @@ TEST_P(Awards, MarksAndTiersAreRecordedInBothCopies) {
 
   main->level = c.airport;
   std::shared_ptr<Level> l;
-  if (c.challenge) l = c.airport == 1 ? make<Challenge11>(*main) : make<Challenge1>(*main);
-  else l = makeAirport(*main, c.airport);
+  if (c.challenge)
+    l = c.airport == 1 ? make<Challenge11>(*main) : make<Challenge1>(*main);
+  else
+    l = makeAirport(*main, c.airport);
   main->addChild(l);
   std::vector<std::string> popups;
   l->observer = [&](const std::string& call, const std::vector<std::string>& args) {
@@ -219,21 +223,28 @@ TEST_P(Awards, MarksAndTiersAreRecordedInBothCopies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Awards,
-    ::testing::Values(
-        AwardCase{"HundredAtAirport3", 3, false, 100, 0, -1, 0, "\nAchievement Award:\n100 Planes Moved!", 100, 0},
-        AwardCase{"TwoFiftyRaisesAHundred", 3, false, 250, 0, 100, 0, "Achievement Award:\n250 Planes Moved!", 250, 0},
-        AwardCase{"AHundredKeepsAStored250", 3, false, 100, 0, 250, 0, "\nAchievement Award:\n100 Planes Moved!", 250, 0},
-        AwardCase{"NoMarkAt101", 3, false, 101, 0, 0, 0, "", 0, 0},
-        AwardCase{"HundredTextOfAirport1", 1, false, 100, 0, 0, 0, "\nAchievement award:\n100 planes moved!", 100, 0},
-        AwardCase{"TwoFiftyTextOfAirport1", 1, false, 250, 0, 0, 0, "Achievement award:\n250 planes moved!", 250, 0},
-        AwardCase{"HundredTextOfAirport4", 4, false, 100, 0, 0, 0, "\nAchievement Award:100 Planes Moved!", 100, 0},
-        AwardCase{"HundredTextOfAirport6", 6, false, 100, 0, 0, 0, "\nAchievement Award:\n100 Planes Moved!", 100, 0},
-        AwardCase{"TierBelowTheFirst", 2, false, 7, 249999, 0, 0, "", 0, 0},
-        AwardCase{"TierAtExactly250000", 2, false, 7, 250000, 0, 0, "", 0, 250000},
-        AwardCase{"HighestTierReached", 5, false, 7, 1500000, 0, 250000, "", 0, 1000000},
-        AwardCase{"TopTier", 5, false, 7, 2000000, 0, 0, "", 0, 2000000},
-        AwardCase{"AStoredHigherTierStays", 6, false, 7, 600000, 0, 1000000, "", 0, 1000000},
-        AwardCase{"ChallengeOnAirport1WritesLevel1WithAirport3sText", 1, true, 100, 500000, 0, 0,
-                  "\nAchievement Award:\n100 Planes Moved!", 100, 500000},
-        AwardCase{"ChallengeOnAirport3", 3, true, 250, 0, 0, 0, "Achievement Award:\n250 Planes Moved!", 250, 0}),
+    ::testing::Values(AwardCase{"HundredAtAirport3", 3, false, 100, 0, -1, 0,
+                                "\nAchievement Award:\n100 Planes Moved!", 100, 0},
+                      AwardCase{"TwoFiftyRaisesAHundred", 3, false, 250, 0, 100, 0,
+                                "Achievement Award:\n250 Planes Moved!", 250, 0},
+                      AwardCase{"AHundredKeepsAStored250", 3, false, 100, 0, 250, 0,
+                                "\nAchievement Award:\n100 Planes Moved!", 250, 0},
+                      AwardCase{"NoMarkAt101", 3, false, 101, 0, 0, 0, "", 0, 0},
+                      AwardCase{"HundredTextOfAirport1", 1, false, 100, 0, 0, 0,
+                                "\nAchievement award:\n100 planes moved!", 100, 0},
+                      AwardCase{"TwoFiftyTextOfAirport1", 1, false, 250, 0, 0, 0,
+                                "Achievement award:\n250 planes moved!", 250, 0},
+                      AwardCase{"HundredTextOfAirport4", 4, false, 100, 0, 0, 0,
+                                "\nAchievement Award:100 Planes Moved!", 100, 0},
+                      AwardCase{"HundredTextOfAirport6", 6, false, 100, 0, 0, 0,
+                                "\nAchievement Award:\n100 Planes Moved!", 100, 0},
+                      AwardCase{"TierBelowTheFirst", 2, false, 7, 249999, 0, 0, "", 0, 0},
+                      AwardCase{"TierAtExactly250000", 2, false, 7, 250000, 0, 0, "", 0, 250000},
+                      AwardCase{"HighestTierReached", 5, false, 7, 1500000, 0, 250000, "", 0, 1000000},
+                      AwardCase{"TopTier", 5, false, 7, 2000000, 0, 0, "", 0, 2000000},
+                      AwardCase{"AStoredHigherTierStays", 6, false, 7, 600000, 0, 1000000, "", 0, 1000000},
+                      AwardCase{"ChallengeOnAirport1WritesLevel1WithAirport3sText", 1, true, 100, 500000, 0,
+                                0, "\nAchievement Award:\n100 Planes Moved!", 100, 500000},
+                      AwardCase{"ChallengeOnAirport3", 3, true, 250, 0, 0, 0,
+                                "Achievement Award:\n250 Planes Moved!", 250, 0}),
     [](const ::testing::TestParamInfo<AwardCase>& i) { return std::string(i.param.name); });

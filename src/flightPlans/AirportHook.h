@@ -1,0 +1,25 @@
+#pragma once
+// The code only one airport has, one object per shift: the airport's folder derives its
+// hook from this class (Airport5Hook: the carrier types) and registers it with its record.
+// The base does what an airport without such code does.
+#include <string>
+
+class AirportShift;
+class Aircraft;
+
+class AirportHook {
+ public:
+  explicit AirportHook(AirportShift& shift) : shift(shift) {}
+  virtual ~AirportHook() = default;
+  AirportHook(const AirportHook&) = delete;
+  AirportHook& operator=(const AirportHook&) = delete;
+
+  // Gives an arrival on the named route, spawned or placed at the start, its type; returns
+  // the key it set. Here: the record's primary livery.
+  virtual std::string giveArrivalType(Aircraft& aircraft, const std::string& route);
+  // The type drawn for a runway key ("28", ...): none here.
+  virtual void randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) {}
+
+ protected:
+  AirportShift& shift;
+};

@@ -1,0 +1,162 @@
+#pragma once
+// One airport's facts, in one record that its own folder (flightPlans/airportN/) fills
+// and registers: the background, the runways and pads with everything a drop onto them
+// does, the gates with their loading-bar places, the radar map, the spawn streams and the
+// opening traffic, the facilities that the profile's progress opens, the tutorial, the
+// awards' texts and the few numbers in which the airport differs from the others.
+//
+// Every reader takes the airport's facts from here (Airports::record). A field has a
+// default that fits an airport without the feature, so that a field added for one airport
+// needs no edit in the other folders.
+#include <string>
+#include <vector>
+
+#include "general/Vocabulary.h"
+#include "platform/display/Geometry.h"
+
+class Level;
+
+namespace airports {
+
+// Which aircraft may land on a runway, pad or base dropped onto.
+enum class Takers { Every, NotHelicopter, NotHelicopterOrFloat, HelicopterOnly, FloatOnly };
+bool takes(Takers takers, const std::string& type);
+
+// A runway, helipad or float base: its drop rectangle (kept in the level's field of that
+// name), who may land there, what a drop onto it does and says, the arrow that shows it
+// while a drag passes over it, and the arrival route that an aborted take-off from it
+// rolls out on.
+struct Runway {
+  platform::Rect Level::*field;  // the level's rectangle: selectRunway27L, selectHelipad, ...
+  platform::Rect rect;           // play-field pixels
+  Takers takers = Takers::Every;
+  bool Level::*dropOpenWhen = nullptr;  // the level flag that opens the drop; nullptr: always
+  const char* changeRoute = "";         // RunwayChange_27L, ...
+  const char* panelText = "";           // "RUNWAY 27L": the panel's text after the drop
+  const char* replyKey = Reply::will_land;
+  const char* readBackRunway = "";  // the runway the read-back names ("" none)
+  // The arrow.
+  bool Level::*arrowWhen = nullptr;  // the level flag that shows the arrow; nullptr: always
+  double arrowX = 0, arrowY = 0, arrowRotation = 0;
+  int arrowRank = 0;  // arrows are tried by rank, then in list order; the first one under the pointer shows
+  // The arrival route of an aborted take-off whose panel text is panelText ("" none).
+  const char* abortRoute = "";
+};
+
+// A gate, stand, pad or dock and where its loading bar is drawn.
+struct Gate {
+  int number;
+  double barX, barY;
+};
+
+// The airport's map on each radar scope.
+struct RadarMap {
+  const char* smallClip = "";
+  double smallX = 0, smallY = 0;
+  const char* largeClip = "";
+  double largeX = 0, largeY = 0;
+};
+
+// An arrival entering at the edge of the world.
+struct Arrival {
+  const char* route;
+  double x, y;
+  double heading;
+  double speed;
+};
+
+// One of the shift's first aircraft, placed in its slot at the start.
+struct Opening {
+  int slot;
+  const char* route;
+  double x, y;
+  double heading;
+  double altitude;
+};
+
+// A departure standing at its gate at the start of a shift; runwayKey picks its type.
+struct OpeningDeparture {
+  int slot;
+  int gate;
+  const char* route;
+  double x, y;
+  double heading;
+  const char* runwayKey;
+};
+
+// A spawn stream of a special timer: its interval and its arrival (none: the timer runs
+// and creates nothing), with a fixed livery or one drawn from 1 to 10.
+struct Stream {
+  double intervalMs = 0;  // 0: the airport has no such timer
+  std::vector<Arrival> arrivals;
+  const char* livery = "";
+  std::string (*liveryOfDraw)(int draw) = nullptr;  // when set, replaces livery
+};
+
+// A profile's progress state (its unlocks entry) for which a facility is open.
+using OpenAt = bool (*)(double state);
+
+// What a challenge on the airport opens and flies.
+struct ChallengeRules {
+  bool byProgress = true;  // the facilities open as in the career; else the two below
+  bool special1 = false;
+  bool special2 = false;
+  bool specialStreams = true;  // the special spawn timers run
+};
+
+struct TutorialHint {
+  const char* text;  // nullptr: the step shows nothing
+  const char* face;
+};
+
+// The texts of the 100 and 250 movement awards.
+struct AwardTexts {
+  const char* hundred = "\nAchievement Award:\n100 Planes Moved!";
+  const char* twoFifty = "Achievement Award:\n250 Planes Moved!";
+};
+
+struct AirportRecord {
+  int number = 0;
+  const char* background = "";
+  RadarMap radarMap;
+
+  // ---- runways, pads and gates
+  std::vector<Runway> runways;  // in the order a drop tries them; the first holding the pointer wins
+  std::vector<Gate> gates;
+  std::vector<int> gatesTakenAtStart;  // held for the whole shift
+
+  // ---- traffic
+  double baseSpacing = 20000;  // the primary interval before the traffic intensity
+  const char* primaryLivery = "B737_red";
+  std::vector<Arrival> primary;  // drawn with equal chances
+  Stream special1;
+  Stream special2;
+  std::vector<Opening> opening;
+  std::vector<OpeningDeparture> openingDepartures;
+
+  // ---- progress
+  OpenAt special1Open = nullptr;  // nullptr: never open
+  OpenAt special2Open = nullptr;
+  ChallengeRules challenge;
+
+  // ---- tutorial: the chain runs while this airport's progress state is -1 (0: never)
+  int tutorialWhileLocked = 0;
+  std::vector<TutorialHint> tutorialHints;
+
+  // ---- awards
+  AwardTexts awards;
+
+  // ---- small differences
+  int restackBottomIndex = 2;  // setAircraftIndex "bottom": the child index of a landed aircraft
+  // The delay complaint of an aircraft out of fuel: entries first .. first + count - 1 (from 1)
+  // of the level's complaint list, drawn with equal chances.
+  int complaintFirst = 1;
+  int complaintCount = 5;
+  bool apronPausesFollowSpeed = false;  // apron turn pauses shortened at double speed
+  bool spray = false;                   // float-plane spray puffs
+  // A carrier field: the carrier types keep their deck values and a livery leaves the slot's
+  // speed; a push back is read back "roger" with its own first-time hint.
+  bool carrierDeck = false;
+};
+
+}  // namespace airports

@@ -1,0 +1,168 @@
+#include "flightPlans/airport1/Airport1.h"
+
+#include <string>
+
+#include "flightPlans/Airports.h"
+#include "flightPlans/airport1/Airport1Hook.h"
+#include "flightPlans/airport1/apron_arrivals/Apron1_arrival.h"
+#include "flightPlans/airport1/apron_arrivals/Apron2_arrival.h"
+#include "flightPlans/airport1/apron_arrivals/Apron3_arrival.h"
+#include "flightPlans/airport1/apron_departures/Apron1_departure.h"
+#include "flightPlans/airport1/apron_departures/Apron2_departure.h"
+#include "flightPlans/airport1/apron_departures/Apron3_departure.h"
+#include "flightPlans/airport1/arrivals/Helicopter_arrival.h"
+#include "flightPlans/airport1/arrivals/Runway_05_arrival.h"
+#include "flightPlans/airport1/arrivals/Runway_18_arrival.h"
+#include "flightPlans/airport1/arrivals/Runway_27L_arrival.h"
+#include "flightPlans/airport1/arrivals/Runway_27R_arrival.h"
+#include "flightPlans/airport1/departures/Helicopter_departure.h"
+#include "flightPlans/airport1/departures/Runway_05_departure.h"
+#include "flightPlans/airport1/departures/Runway_18_departure.h"
+#include "flightPlans/airport1/departures/Runway_27L_departure.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_05.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_18.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_27L.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_27R.h"
+#include "flightPlans/airport1/runway_changes/RunwayChange_helipad.h"
+#include "general/Vocabulary.h"
+#include "levels/Level.h"
+
+namespace airport1 {
+
+namespace {
+
+using airports::Takers;
+using L = Level;
+
+airports::AirportRecord record() {
+  return airports::AirportRecord{
+      .background = "Level_1_Background",
+      .radarMap = {"RadarMap1_2_s", 63, 65, "RadarMap1_2_l", 172, 174},
+      .runways =
+          {
+              {.field = &L::selectRunway27R,
+               .rect = {620, 286, 95, 45},
+               .takers = Takers::NotHelicopter,
+               .changeRoute = "RunwayChange_27R",
+               .panelText = "RUNWAY 27R",
+               .readBackRunway = "27R",
+               .arrowX = 738,
+               .arrowY = 308,
+               .arrowRotation = 270},
+              // Where the two rectangles overlap, the drop takes 27R and the arrow shows 27L.
+              {.field = &L::selectRunway27L,
+               .rect = {620, 330, 95, 45},
+               .takers = Takers::NotHelicopter,
+               .changeRoute = "RunwayChange_27L",
+               .panelText = "RUNWAY 27L",
+               .readBackRunway = "27L",
+               .arrowX = 738,
+               .arrowY = 353,
+               .arrowRotation = 270,
+               .arrowRank = -1,
+               .abortRoute = "Runway_27L_arrival"},
+              {.field = &L::selectRunway18,
+               .rect = {538, 187, 41, 83},
+               .takers = Takers::NotHelicopter,
+               .changeRoute = "RunwayChange_18",
+               .panelText = "RUNWAY 18",
+               .readBackRunway = "18",
+               .arrowX = 559,
+               .arrowY = 166,
+               .arrowRotation = 180,
+               .abortRoute = "Runway_18_arrival"},
+              {.field = &L::selectRunway05,
+               .rect = {380, 522, 75, 69},
+               .takers = Takers::NotHelicopter,
+               .dropOpenWhen = &L::specialActivity1enabled,
+               .changeRoute = "RunwayChange_05",
+               .panelText = "RUNWAY 05",
+               .readBackRunway = "05",
+               .arrowWhen = &L::specialActivity1enabled,
+               .arrowX = 372,
+               .arrowY = 597,
+               .arrowRotation = 50,
+               .abortRoute = "Runway_05_arrival"},
+              {.field = &L::selectHelipad,
+               .rect = {696, 430, 20, 20},
+               .takers = Takers::HelicopterOnly,
+               .changeRoute = "RunwayChange_helipad",
+               .panelText = "HELIPAD",
+               .replyKey = Reply::thank_you,
+               .arrowWhen = &L::specialActivity2enabled,
+               .arrowX = 706,
+               .arrowY = 441,
+               .arrowRotation = 270},
+          },
+      // Gate 11 is the helipad.
+      .gates = {{0, 487, 193},
+                {1, 288, 193},
+                {2, 349, 177},
+                {3, 388, 218},
+                {4, 424, 177},
+                {5, 665, 455},
+                {6, 665, 483},
+                {7, 665, 511},
+                {8, 665, 539},
+                {9, 338, 414},
+                {10, 321, 440},
+                {11, 716, 421}},
+      .baseSpacing = 22500,
+      .primary = {{"Runway_18_arrival", -300, 60, 90, 140},
+                  {"Runway_27R_arrival", 950, -300, 180, 140},
+                  {"Runway_27L_arrival", 950, 1068, 360, 140}},
+      .special1 = {150000, {{"Runway_05_arrival", -300, 514, 110, 140}}, "B737_red"},
+      .special2 = {210000, {{"Helicopter_arrival", 900, -300, 180, 140}}, "Apache"},
+      .opening = {{0, "Runway_18_arrival", -30, 60, 90, 550}, {1, "Runway_27R_arrival", 950, -30, 180, 600}},
+      // Runway 05 from state 1, the helipad from state 2.
+      .special1Open = [](double state) { return state >= 1 && state <= 4; },
+      .special2Open = [](double state) { return state >= 2 && state <= 4; },
+      // A challenge here flies neither runway-05 arrivals nor helicopters; runway 05 is open,
+      // the helipad covered.
+      .challenge = {.byProgress = false, .special1 = true, .special2 = false, .specialStreams = false},
+      .tutorialWhileLocked = 2,
+      .tutorialHints =
+          {
+              {"\nWelcome to your first shift!  Click on an aircraft to control it.", Face::supervisor_happy},
+              {"\nAirplanes will land themselves.  Your job is to avoid collisions.", Face::supervisor_happy},
+              {"If necessary, click and drag an aircraft to cancel it's landing and fly a new direction.",
+               Face::supervisor_happy},
+              {"You can also drag an aircraft to a different landing runway if necessary.",
+               Face::supervisor_happy},
+              {nullptr, nullptr},
+              {nullptr, nullptr},
+              {nullptr, nullptr},
+          },
+      .awards = {"\nAchievement award:\n100 planes moved!", "Achievement award:\n250 planes moved!"},
+      .apronPausesFollowSpeed = true,
+  };
+}
+
+}  // namespace
+
+void registerAirport(airports::Registration& r) {
+  r.record(record());
+  r.hook<Airport1Hook>();
+  r.route<Runway_27L_arrival>("Runway_27L_arrival");
+  r.route<Runway_27R_arrival>("Runway_27R_arrival");
+  r.route<Runway_18_arrival>("Runway_18_arrival");
+  r.route<Runway_05_arrival>("Runway_05_arrival");
+  r.route<airport1::Apron1_arrival>("Apron1_arrival");
+  r.route<airport1::Apron2_arrival>("Apron2_arrival");
+  r.route<airport1::Apron3_arrival>("Apron3_arrival");
+  r.route<airport1::Apron1_departure>("Apron1_departure");
+  r.route<airport1::Apron2_departure>("Apron2_departure");
+  r.route<airport1::Apron3_departure>("Apron3_departure");
+  r.route<airport1::Runway_18_departure>("Runway_18_departure");
+  r.route<airport1::Runway_27L_departure>("Runway_27L_departure");
+  r.route<airport1::Runway_05_departure>("Runway_05_departure");
+  r.route<RunwayChange_27L>("RunwayChange_27L");
+  r.route<RunwayChange_27R>("RunwayChange_27R");
+  r.route<RunwayChange_18>("RunwayChange_18");
+  r.route<RunwayChange_05>("RunwayChange_05");
+  r.route<RunwayChange_helipad>("RunwayChange_helipad");
+  r.route<airport1::Helicopter_arrival>("Helicopter_arrival");
+  r.route<airport1::Helicopter_departure>("Helicopter_departure");
+}
+
+}  // namespace airport1

@@ -1,0 +1,155 @@
+#include "flightPlans/airport3/Airport3.h"
+
+#include <string>
+
+#include "flightPlans/Airports.h"
+#include "flightPlans/airport3/Airport3Hook.h"
+#include "flightPlans/airport3/apron_arrivals/Apron1_arrival.h"
+#include "flightPlans/airport3/apron_arrivals/Apron2_arrival.h"
+#include "flightPlans/airport3/apron_departures/Apron1_departure.h"
+#include "flightPlans/airport3/apron_departures/Apron2_departure.h"
+#include "flightPlans/airport3/apron_departures/Apron3_departure.h"
+#include "flightPlans/airport3/arrivals/FloatPlane_arrival.h"
+#include "flightPlans/airport3/arrivals/Helicopter_arrival.h"
+#include "flightPlans/airport3/arrivals/Runway_03_arrival_3.h"
+#include "flightPlans/airport3/arrivals/Runway_27_arrival.h"
+#include "flightPlans/airport3/arrivals/Runway_33_arrival_3.h"
+#include "flightPlans/airport3/departures/FloatPlane_departure.h"
+#include "flightPlans/airport3/departures/Helicopter_departure.h"
+#include "flightPlans/airport3/departures/Runway_03_departure.h"
+#include "flightPlans/airport3/departures/Runway_27_departure.h"
+#include "flightPlans/airport3/departures/Runway_33_departure.h"
+#include "flightPlans/airport3/runway_changes/RunwayChange_03_3.h"
+#include "flightPlans/airport3/runway_changes/RunwayChange_27_3.h"
+#include "flightPlans/airport3/runway_changes/RunwayChange_33_3.h"
+#include "flightPlans/airport3/runway_changes/RunwayChange_floatBase.h"
+#include "flightPlans/airport3/runway_changes/RunwayChange_helipad_3.h"
+#include "general/Vocabulary.h"
+#include "levels/Level.h"
+
+namespace airport3 {
+
+namespace {
+
+using airports::Takers;
+using L = Level;
+
+// The float planes' liveries by a draw 1 to 10.
+std::string floatPlaneLivery(int draw) {
+  if (draw <= 3) return "FloatPlane_blue";
+  if (draw <= 7) return "FloatPlane_red";
+  return "FloatPlane_green";
+}
+
+airports::AirportRecord record() {
+  return airports::AirportRecord{
+      .background = "Level_3_Background",
+      .radarMap = {"RadarMap3_2_s", 55, 58, "RadarMap3_2_l", 149, 158},
+      .runways =
+          {
+              {.field = &L::selectRunway27_3,
+               .rect = {557, 291, 61, 30},
+               .takers = Takers::NotHelicopterOrFloat,
+               .changeRoute = "RunwayChange_27_3",
+               .panelText = "RUNWAY 27",
+               .readBackRunway = "27",
+               .arrowX = 644,
+               .arrowY = 306,
+               .arrowRotation = 270,
+               .abortRoute = "Runway_27_arrival"},
+              {.field = &L::selectRunway33_3,
+               .rect = {525, 350, 42, 68},
+               .takers = Takers::NotHelicopterOrFloat,
+               .changeRoute = "RunwayChange_33_3",
+               .panelText = "RUNWAY 33",
+               .readBackRunway = "33",
+               .arrowX = 571,
+               .arrowY = 428,
+               .arrowRotation = 330,
+               .abortRoute = "Runway_33_arrival_3"},
+              {.field = &L::selectRunway03_3,
+               .rect = {295, 348, 42, 68},
+               .takers = Takers::NotHelicopterOrFloat,
+               .changeRoute = "RunwayChange_03_3",
+               .panelText = "RUNWAY 03",
+               .readBackRunway = "03",
+               .arrowX = 290,
+               .arrowY = 426,
+               .arrowRotation = 30,
+               .abortRoute = "Runway_03_arrival_3"},
+              {.field = &L::selectHelipad,
+               .rect = {330, 209, 20, 20},
+               .takers = Takers::HelicopterOnly,
+               .changeRoute = "RunwayChange_helipad_3",
+               .panelText = "HELIPAD",
+               .replyKey = Reply::thank_you,
+               .arrowWhen = &L::specialActivity2enabled,
+               .arrowX = 366,
+               .arrowY = 204,
+               .arrowRotation = 238.9},
+              {.field = &L::selectFloatBase_3,
+               .rect = {115, 119, 49, 148},
+               .takers = Takers::FloatOnly,
+               .changeRoute = "RunwayChange_floatBase",
+               .panelText = "FLOAT BASE",
+               .replyKey = Reply::thank_you,
+               .arrowWhen = &L::specialActivity1enabled,
+               .arrowX = 117,
+               .arrowY = 290,
+               .arrowRotation = 15},
+          },
+      // Gate 8 is the helipad, gate 9 the float base.
+      .gates = {{1, 563, 179},
+                {2, 578, 205},
+                {3, 592, 233},
+                {4, 324, 424},
+                {5, 373, 367},
+                {6, 439, 367},
+                {7, 483, 424},
+                {8, 307, 185},
+                {9, 247, 124}},
+      .baseSpacing = 22500,
+      .primary = {{"Runway_03_arrival_3", 1199, 1068, 293, 140},
+                  {"Runway_27_arrival", 1324, 1068, 328.5, 140},
+                  {"Runway_33_arrival_3", 940, 1068, 330, 140}},
+      .special1 = {.intervalMs = 150000,
+                   .arrivals = {{"FloatPlane_arrival", -93, 1068, 15, 90}},
+                   .liveryOfDraw = floatPlaneLivery},
+      .special2 = {210000, {{"Helicopter_arrival", 1212, -300, 239.1, 90}}, "Apache"},
+      .opening = {{0, "Runway_03_arrival_3", 383, 721, 293, 800},
+                  {1, "Runway_27_arrival", 1022, 575, 328.5, 800}},
+      // The float base in states 1 and 2, the helipad in state 2.
+      .special1Open = [](double state) { return state == 1 || state == 2; },
+      .special2Open = [](double state) { return state == 2; },
+      .spray = true,
+  };
+}
+
+}  // namespace
+
+void registerAirport(airports::Registration& r) {
+  r.record(record());
+  r.hook<Airport3Hook>();
+  r.route<Runway_03_arrival_3>("Runway_03_arrival_3");
+  r.route<Runway_33_arrival_3>("Runway_33_arrival_3");
+  r.route<Runway_27_arrival>("Runway_27_arrival");
+  r.route<airport3::Apron1_arrival>("Apron1_arrival");
+  r.route<airport3::Apron2_arrival>("Apron2_arrival");
+  r.route("Apron1_departure", RouteRegistry::withLoading<airport3::Apron1_departure>());
+  r.route("Apron2_departure", RouteRegistry::withLoading<airport3::Apron2_departure>());
+  r.route("Apron3_departure", RouteRegistry::withLoading<airport3::Apron3_departure>());
+  r.route<airport3::Runway_27_departure>("Runway_27_departure");
+  r.route<airport3::Runway_03_departure>("Runway_03_departure");
+  r.route<airport3::Runway_33_departure>("Runway_33_departure");
+  r.route<RunwayChange_03_3>("RunwayChange_03_3");
+  r.route<RunwayChange_27_3>("RunwayChange_27_3");
+  r.route<RunwayChange_33_3>("RunwayChange_33_3");
+  r.route<RunwayChange_floatBase>("RunwayChange_floatBase");
+  r.route<RunwayChange_helipad_3>("RunwayChange_helipad_3");
+  r.route<airport3::Helicopter_arrival>("Helicopter_arrival");
+  r.route<airport3::Helicopter_departure>("Helicopter_departure");
+  r.route<airport3::FloatPlane_arrival>("FloatPlane_arrival");
+  r.route<airport3::FloatPlane_departure>("FloatPlane_departure");
+}
+
+}  // namespace airport3

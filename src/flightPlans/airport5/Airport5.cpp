@@ -1,0 +1,124 @@
+#include "flightPlans/airport5/Airport5.h"
+
+#include <string>
+
+#include "flightPlans/Airports.h"
+#include "flightPlans/airport5/Airport5Hook.h"
+#include "flightPlans/airport5/apron_arrivals/Apron1_arrival.h"
+#include "flightPlans/airport5/apron_arrivals/Apron2_arrival.h"
+#include "flightPlans/airport5/apron_departures/Apron1_departure.h"
+#include "flightPlans/airport5/apron_departures/Apron1_departureORIG.h"
+#include "flightPlans/airport5/apron_departures/Apron2_departure.h"
+#include "flightPlans/airport5/arrivals/Helicopter_arrival.h"
+#include "flightPlans/airport5/arrivals/Runway_28_arrival.h"
+#include "flightPlans/airport5/arrivals/Runway_29_arrival.h"
+#include "flightPlans/airport5/departures/Helicopter_departure.h"
+#include "flightPlans/airport5/departures/Runway_29_departure.h"
+#include "flightPlans/airport5/departures/Runway_29_departureORIG.h"
+#include "flightPlans/airport5/departures/Runway_30_departure.h"
+#include "flightPlans/airport5/runway_changes/RunwayChange_28_5.h"
+#include "flightPlans/airport5/runway_changes/RunwayChange_29_5.h"
+#include "flightPlans/airport5/runway_changes/RunwayChange_helipad_5.h"
+#include "general/Vocabulary.h"
+#include "levels/Level.h"
+
+namespace airport5 {
+
+namespace {
+
+using airports::Takers;
+using L = Level;
+
+airports::AirportRecord record() {
+  return airports::AirportRecord{
+      .background = "Level_5_Background",
+      .radarMap = {"RadarMap5_2_s", 52, 57, "RadarMap5_2_l", 145, 162},
+      .runways =
+          {
+              {.field = &L::selectRunway28_5,
+               .rect = {530, 189, 100, 58},
+               .takers = Takers::NotHelicopter,
+               .changeRoute = "RunwayChange_28_5",
+               .panelText = "278",
+               .replyKey = Reply::roger,
+               .arrowX = 670,
+               .arrowY = 233,
+               .arrowRotation = 278},
+              {.field = &L::selectRunway29_5,
+               .rect = {223, 564, 140, 90},
+               .takers = Takers::NotHelicopter,
+               .changeRoute = "RunwayChange_29_5",
+               .panelText = "293",
+               .replyKey = Reply::roger,
+               .arrowX = 178,
+               .arrowY = 636,
+               .arrowRotation = 68},
+              {.field = &L::selectHelipad,
+               .rect = {496, 624, 69, 72},
+               .takers = Takers::HelicopterOnly,
+               .changeRoute = "RunwayChange_helipad_5",
+               .panelText = "HELIPAD",
+               .replyKey = Reply::thank_you,
+               .arrowWhen = &L::specialActivity2enabled,
+               .arrowX = 573,
+               .arrowY = 612,
+               .arrowRotation = 217},
+          },
+      // Gate 11 is the helipad; the deck gates 6, 7 and 8 are held for the opening departures.
+      .gates = {{1, 258, 40}, {2, 371, 64}, {3, 234, 359}, {11, 516, 709}},
+      .gatesTakenAtStart = {6, 7, 8},
+      .baseSpacing = 20000,
+      .primary = {{"Runway_28_arrival", -300, -63, 97, 140}, {"Runway_29_arrival", 1324, 951, 298.5, 140}},
+      .special1 = {150000, {}, ""},
+      .special2 = {150000, {{"Helicopter_arrival", 1255, -300, 217, 90}}, "Apache"},
+      .opening = {{0, "Runway_28_arrival", 218, 0, 97, 500}, {1, "Runway_29_arrival", 1006, 779, 298.5, 500}},
+      .openingDepartures = {{2, 6, "Apron1_departureORIG", 322, 90, 195, "29"},
+                            {3, 7, "Apron1_departure", 348, 98, 195, "29"},
+                            {4, 8, "Apron2_departure", 514, 449, 148, "30"}},
+      // The helipad in every state from 0.
+      .special2Open = [](double state) { return state >= 0 && state <= 4; },
+      .tutorialWhileLocked = 6,
+      .tutorialHints =
+          {
+              {"There are two separate aircraft carriers that planes land and depart from.", Face::pilot},
+              {"\nEach carrier has a separate landing and departure area.", Face::pilot},
+              {"Arrivals use arrestor cables to decelerate, which require some time to reset.", Face::pilot},
+              {"Don't let subsequent arrivals touch down unless you see green lights at the threshold.",
+               Face::pilot},
+              {"About 15 seconds is required for the arrestor cables to reset themselves.", Face::pilot},
+              {"\nDepart planes as soon as they appear on the elevator.", Face::pilot},
+              {"Speed control and holding may occasionally be necessary to sequence arrivals.",
+               Face::stewardess_pilot},
+          },
+      // Landed aircraft go below the carriers' decks and lights.
+      .restackBottomIndex = 13,
+      // Complaints 3 to 5 only.
+      .complaintFirst = 3,
+      .complaintCount = 3,
+      .carrierDeck = true,
+  };
+}
+
+}  // namespace
+
+void registerAirport(airports::Registration& r) {
+  r.record(record());
+  r.hook<Airport5Hook>();
+  r.route<RunwayChange_28_5>("RunwayChange_28_5");
+  r.route<RunwayChange_29_5>("RunwayChange_29_5");
+  r.route<RunwayChange_helipad_5>("RunwayChange_helipad_5");
+  r.route<airport5::Helicopter_arrival>("Helicopter_arrival");
+  r.route<airport5::Helicopter_departure>("Helicopter_departure");
+  r.route<Runway_28_arrival>("Runway_28_arrival");
+  r.route<Runway_29_arrival>("Runway_29_arrival");
+  r.route<Apron1_arrival>("Apron1_arrival");
+  r.route<Apron2_arrival>("Apron2_arrival");
+  r.route<Apron1_departureORIG>("Apron1_departureORIG");
+  r.route<Apron1_departure>("Apron1_departure");
+  r.route<Apron2_departure>("Apron2_departure");
+  r.route<Runway_29_departureORIG>("Runway_29_departureORIG");
+  r.route<Runway_29_departure>("Runway_29_departure");
+  r.route<Runway_30_departure>("Runway_30_departure");
+}
+
+}  // namespace airport5
