@@ -78,14 +78,25 @@ Rect mapBox(Rect r, Map map) {
   return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-// Content and visible children, in the object's own space.
+Rect intersect(Rect a, Rect b) {
+  const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const double x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// Content and visible children, in the object's own space, cut to its clip.
 Rect ownBounds(const DisplayObject& o) {
   Rect r = o.contentBounds();
   for (const auto& c : o.children()) {
     if (!c->visible) continue;
     r = unite(r, mapBox(ownBounds(*c), [&](Point p) { return toParent(*c, p); }));
   }
-  return r;
+  return o.clipRect ? intersect(r, *o.clipRect) : r;
+}
+
+bool outsideClip(const DisplayObject& o, double lx, double ly) {
+  return o.clipRect && !o.clipRect->contains(lx, ly);
 }
 
 }  // namespace
@@ -233,7 +244,7 @@ namespace {
 // Whether a local point lies on the visible drawing of the object or its children,
 // whatever their pointer flags.
 bool hitsDrawing(const DisplayObject& o, double lx, double ly) {
-  if (!o.visible) return false;
+  if (!o.visible || outsideClip(o, lx, ly)) return false;
   if (o.hitContent(lx, ly)) return true;
   for (const auto& c : o.children()) {
     const Point q = fromParent(*c, Point{lx, ly});
@@ -249,7 +260,7 @@ bool hitsDrawing(const DisplayObject& o, double lx, double ly) {
 // object's children count as its own drawing: a hit on them is the object's (or nobody's,
 // when the object takes no presses either).
 DisplayObject* DisplayObject::hitTestLocal(double lx, double ly, bool) {
-  if (!visible) return nullptr;
+  if (!visible || outsideClip(*this, lx, ly)) return nullptr;
   if (!mouseChildren) return mouseEnabled && hitsDrawing(*this, lx, ly) ? this : nullptr;
   for (size_t i = children_.size(); i-- > 0;) {
     DisplayObject* c = children_[i].get();

@@ -6,6 +6,7 @@
 // is running it: dispatch keeps every object on the event's path alive until it returns.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct PointerEvent {
   double localY = 0;
   DisplayObject* target = nullptr;         // topmost object under the point that takes presses
   DisplayObject* currentTarget = nullptr;  // object whose handler runs
+  double delta = 0;  // wheel events: steps turned, positive away from the user (scroll up)
   bool propagationStopped = false;
   void stopPropagation() { propagationStopped = true; }
 };
@@ -50,6 +52,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool visible = true;
   bool mouseEnabled = true;   // the object itself takes presses
   bool mouseChildren = true;  // its children take presses (if not, hits on them go to it)
+  // When set, the object and its children are drawn and hit only inside this rectangle of
+  // the object's own space (a scrolled list's window). Meant for unrotated objects.
+  std::optional<Rect> clipRect;
 
   // ---- children
   DisplayObject* parent() const { return parent_; }
@@ -98,6 +103,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Signal<PointerEvent&> move;
   Signal<PointerEvent&> over;
   Signal<PointerEvent&> out;
+  Signal<PointerEvent&> wheel;  // a mouse wheel turned over the object (delta set)
 
  protected:
   // Called when the object goes on or off a stage (after the signal's handlers).

@@ -30,9 +30,10 @@ Path pathFrom(DisplayObject* target) {
   return p;
 }
 
-void dispatch(Signal<PointerEvent&> DisplayObject::*signal, const Path& path, Point at) {
+void dispatch(Signal<PointerEvent&> DisplayObject::*signal, const Path& path, Point at, double delta = 0) {
   if (path.objects.empty()) return;
   PointerEvent e;
+  e.delta = delta;
   e.stageX = at.x;
   e.stageY = at.y;
   e.target = path.objects.front();
@@ -113,7 +114,14 @@ void Stage::pointerDown(double x, double y) {
   dispatch(&DisplayObject::press, path, pointer_);
 }
 
-void Stage::pointerMove(double x, double y) { dispatch(&DisplayObject::move, arrive(x, y), pointer_); }
+void Stage::pointerMove(double x, double y) {
+  pointerMoving.emit(Point{x, y});
+  dispatch(&DisplayObject::move, arrive(x, y), pointer_);
+}
+
+void Stage::pointerWheel(double x, double y, double steps) {
+  dispatch(&DisplayObject::wheel, arrive(x, y), pointer_, steps);
+}
 
 void Stage::pointerUp(double x, double y) {
   const Path path = arrive(x, y);

@@ -40,9 +40,14 @@ class Stage : public DisplayObject {
   void pointerDown(double x, double y);
   void pointerMove(double x, double y);
   void pointerUp(double x, double y);
+  // A mouse wheel turned at a point: `steps` positive away from the user (scroll up).
+  void pointerWheel(double x, double y, double steps);
   void keyDown(int keyCode);                  // Backspace and Enter also edit the focused field
   void textInput(const std::string& utf8);    // typed text for the focused field
   Signal<int> keyDownEvent;                   // every key, with its code
+  // Each pointer move, in screen pixels, before it is delivered: a dragged object follows
+  // the pointer here, so the move then finds it under the pointer.
+  Signal<Point> pointerMoving;
 
   // The focused input field, held weakly: none once it is destroyed or off this stage.
   TextField* focus() const;

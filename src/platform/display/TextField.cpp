@@ -11,12 +11,7 @@ namespace {
 
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-size_t countChars(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if (!isContinuation(c)) ++n;
-  return n;
-}
+size_t countChars(const std::string& s) { return utf8CharCount(s); }
 
 }  // namespace
 

@@ -97,6 +97,11 @@ void HeadlessPlatform::releaseAt(const DisplayObject& space, double x, double y)
   stage_->pointerUp(p.x, p.y);
 }
 
+void HeadlessPlatform::wheel(const DisplayObject& space, double x, double y, double steps) {
+  const Point p = space.localToGlobal(Point{x, y});
+  stage_->pointerWheel(p.x, p.y, steps);
+}
+
 void HeadlessPlatform::tap(const DisplayObject& space, double x, double y) {
   press(space, x, y);
   releaseAt(space, x, y);

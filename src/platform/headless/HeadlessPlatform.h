@@ -47,6 +47,8 @@ class HeadlessPlatform {
   void press(const DisplayObject& space, double x, double y);
   void moveTo(const DisplayObject& space, double x, double y);
   void releaseAt(const DisplayObject& space, double x, double y);
+  // The mouse wheel turned `steps` at a point (positive: away from the user, scroll up).
+  void wheel(const DisplayObject& space, double x, double y, double steps);
   // Press at `from`, move in `steps` frames to `to`, release there.
   void drag(const DisplayObject& space, Point from, Point to, int steps = 5);
   void key(int keyCode) { stage_->keyDown(keyCode); }

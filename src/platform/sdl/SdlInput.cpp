@@ -50,6 +50,14 @@ bool InputRouter::handle(const SDL_Event& e) {
       if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) return false;
       stage_.pointerMove(e.motion.x * pxPerPointX_, e.motion.y * pxPerPointY_);
       return true;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID || fingerDown_) return false;
+      double steps = e.wheel.preciseY;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+      if (steps == 0) return false;
+      stage_.pointerWheel(e.wheel.mouseX * pxPerPointX_, e.wheel.mouseY * pxPerPointY_, steps);
+      return true;
+    }
     case SDL_FINGERDOWN:
       if (fingerDown_ || mouseDown_) return false;
       fingerDown_ = true;

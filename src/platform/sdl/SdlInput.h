@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL events into stage input and life-cycle signals. Mouse and touch give the same
 // pointer events in window pixels; the mouse events SDL makes up from touches are
-// ignored, and only the first finger down is followed until it lifts.
+// ignored, and only the first finger down is followed until it lifts. The mouse wheel
+// scrolls what lies under the mouse.
 #include <cstdint>
 
 #include <SDL_events.h>

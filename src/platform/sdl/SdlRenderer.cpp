@@ -242,6 +242,23 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, double p
   double alpha = parentAlpha * std::clamp(o.alpha, 0.0, 1.0);
   if (alpha <= 0) return;
   Affine m = parent * Affine::local(o);
+  // A clip narrows where the object and its children draw, until they are drawn.
+  SDL_Rect outer{};
+  const bool outerOn = o.clipRect && SDL_RenderIsClipEnabled(r_);
+  if (o.clipRect) {
+    const Rect& c = *o.clipRect;
+    const Point p0 = m.apply(c.x, c.y), p1 = m.apply(c.x + c.w, c.y + c.h);
+    const int x0 = static_cast<int>(std::lround(std::min(p0.x, p1.x)));
+    const int y0 = static_cast<int>(std::lround(std::min(p0.y, p1.y)));
+    SDL_Rect want{x0, y0, static_cast<int>(std::lround(std::max(p0.x, p1.x))) - x0,
+                  static_cast<int>(std::lround(std::max(p0.y, p1.y))) - y0};
+    if (outerOn) {
+      SDL_RenderGetClipRect(r_, &outer);
+      if (!SDL_IntersectRect(&outer, &want, &want)) return;
+    }
+    if (want.w <= 0 || want.h <= 0) return;
+    SDL_RenderSetClipRect(r_, &want);
+  }
   switch (o.kind()) {
     case DisplayObject::Kind::Clip: drawClip(static_cast<const Clip&>(o), m, alpha); break;
     case DisplayObject::Kind::Text: drawText(static_cast<const TextField&>(o), m, alpha); break;
@@ -252,6 +269,7 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, double p
   // Children may change while a frame is drawn only through our own calls: none do.
   for (const auto& child : o.children())
     if (child) drawObject(*child, m, alpha);
+  if (o.clipRect) SDL_RenderSetClipRect(r_, outerOn ? &outer : nullptr);
 }
 
 void Renderer::drawClip(const Clip& clip, const Affine& m, double alpha) {

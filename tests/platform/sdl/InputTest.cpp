@@ -95,6 +95,25 @@ TEST_F(InputTest, MouseIsMappedToWindowPixels) {
   EXPECT_DOUBLE_EQ(seen[2].y, 80);
 }
 
+TEST_F(InputTest, TheWheelScrollsAtTheMouseWithFlippedWheelsTurnedBack) {
+  std::vector<Seen> wheels;
+  stage->wheel.connect([&](PointerEvent& e) { wheels.push_back({'w', e.stageX, e.delta}); });
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.mouseX = 30;
+  e.wheel.mouseY = 40;
+  e.wheel.preciseY = -1;
+  EXPECT_TRUE(router->handle(e));
+  e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  EXPECT_TRUE(router->handle(e));
+  e.wheel.preciseY = 0;  // a sideways turn
+  EXPECT_FALSE(router->handle(e));
+  ASSERT_EQ(wheels.size(), 2u);
+  EXPECT_DOUBLE_EQ(wheels[0].x, 60);
+  EXPECT_DOUBLE_EQ(wheels[0].y, -1) << "steps";
+  EXPECT_DOUBLE_EQ(wheels[1].y, 1);
+}
+
 TEST_F(InputTest, TouchGivesTheSamePointerEventsAndSyntheticMouseIsIgnored) {
   EXPECT_TRUE(router->handle(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f)));
   EXPECT_FALSE(router->handle(mouseButton(SDL_MOUSEBUTTONDOWN, 200, 75, SDL_TOUCH_MOUSEID)));

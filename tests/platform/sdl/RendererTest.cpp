@@ -201,6 +201,36 @@ TEST_F(RendererTest, ShapesFillWhereTheirTransformPutsThem) {
   EXPECT_EQ(px(50, 86), kBlack);
 }
 
+TEST_F(RendererTest, AClipCutsTheObjectAndItsChildrenAndNests) {
+  target(200, 100);
+  auto root = std::make_shared<Sprite>();
+  root->scaleX = 2;  // clips are in the object's own space
+  stage->addChild(root);
+  auto window = std::make_shared<Sprite>();
+  window->x = 10;
+  window->clipRect = Rect{0, 10, 40, 20};  // screen x 20..100, y 10..30
+  root->addChild(window);
+  auto strip = std::make_shared<Shape>();
+  strip->fillRect({0, 0, 90, 100}, 0x00FF00);
+  window->addChild(strip);
+  auto inner = std::make_shared<Shape>();
+  inner->fillRect({0, 0, 90, 100}, 0x0000FF);
+  inner->clipRect = Rect{30, 0, 60, 100};  // nested: only the overlap, screen x 80..100
+  window->addChild(inner);
+  draw();
+  EXPECT_EQ(px(50, 20), 0x00FF00u);
+  EXPECT_EQ(px(90, 20), kBlue);
+  EXPECT_EQ(px(105, 20), kBlack) << "outside the outer clip";
+  EXPECT_EQ(px(50, 5), kBlack);
+  EXPECT_EQ(px(50, 35), kBlack);
+  EXPECT_EQ(px(15, 20), kBlack);
+  auto after = std::make_shared<Shape>();
+  after->fillRect({0, 0, 200, 100}, 0xFF0000, 0.5);
+  stage->addChild(after);
+  draw();
+  EXPECT_EQ(px(150, 80) >> 16, 0x80u) << "what follows draws unclipped again";
+}
+
 TEST_F(RendererTest, ShapesBlendByTheirAlpha) {
   target(40, 20);
   auto shape = std::make_shared<Shape>();
