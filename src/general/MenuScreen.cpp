@@ -4,7 +4,8 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 
-MenuScreen::MenuScreen(Main* main, std::string title) : main_(main), title_(std::move(title)) {}
+MenuScreen::MenuScreen(Main* main, std::string title, std::string backgroundArt)
+    : main_(main), title_(std::move(title)), art_(std::move(backgroundArt)) {}
 
 void MenuScreen::onStageChanged(platform::Stage* stage) {
   if (!stage || built_) return;
@@ -12,6 +13,13 @@ void MenuScreen::onStageChanged(platform::Stage* stage) {
   if (!main_) return;  // not on Main yet: build once it is
   built_ = true;
 
+  if (!art_.empty()) {
+    background = std::make_shared<platform::Clip>(main_->platform().catalog, art_);
+    background->name = "background";
+    addChild(background);
+    build();
+    return;
+  }
   auto backdrop = std::make_shared<platform::Shape>();
   backdrop->fillRect(platform::Rect{0, 0, 1024, 768}, 0x14243A);
   backdrop->fillRect(platform::Rect{0, 0, 1024, 90}, 0x1E3A5C);
@@ -32,9 +40,8 @@ std::shared_ptr<TextButton> MenuScreen::button(const std::string& name) const {
   return nullptr;
 }
 
-std::shared_ptr<TextButton> MenuScreen::addButton(const std::string& name,
-                                                  const std::string& label, double x, double y,
-                                                  std::function<void()> onClick, double width) {
+std::shared_ptr<TextButton> MenuScreen::addButton(const std::string& name, const std::string& label, double x,
+                                                  double y, std::function<void()> onClick, double width) {
   TextButton::Style style;
   style.width = width;
   auto b = std::make_shared<TextButton>(main_->platform().catalog, label, style);
@@ -47,16 +54,33 @@ std::shared_ptr<TextButton> MenuScreen::addButton(const std::string& name,
   return b;
 }
 
-std::shared_ptr<TextButton> MenuScreen::addLink(const std::string& key, const std::string& label,
-                                                double x, double y, double width) {
-  return addButton(key, label, x, y, [this, key] { main_->nextEvent(this, key); }, width);
+std::shared_ptr<TextButton> MenuScreen::addArtButton(const std::string& name, const std::string& label,
+                                                     const std::string& art, double x, double y, double w,
+                                                     double h, double textSize) {
+  TextButton::Style style;
+  style.width = w;
+  style.height = h;
+  style.textSize = textSize;
+  style.art = art;
+  auto b = std::make_shared<TextButton>(main_->platform().catalog, label, style);
+  b->name = name;
+  b->x = x;
+  b->y = y;
+  addChild(b);
+  buttons_.push_back(b);
+  return b;
 }
 
-std::shared_ptr<platform::TextField> MenuScreen::addText(const std::string& name,
-                                                         const std::string& text, double x,
-                                                         double y, double width, double height,
-                                                         double size, bool multiline) {
-  auto t = makeText(text, size, 0xFFFFFF, width, height, multiline);
+std::shared_ptr<TextButton> MenuScreen::addLink(const std::string& key, const std::string& label, double x,
+                                                double y, double width) {
+  return addButton(
+      key, label, x, y, [this, key] { main_->nextEvent(this, key); }, width);
+}
+
+std::shared_ptr<platform::TextField> MenuScreen::addText(const std::string& name, const std::string& text,
+                                                         double x, double y, double width, double height,
+                                                         double size, bool multiline, uint32_t color) {
+  auto t = makeText(text, size, color, width, height, multiline);
   t->name = name;
   t->x = x;
   t->y = y;

@@ -1,6 +1,8 @@
 #pragma once
-// The shared frame of the plain menu screens: a dark backdrop, a heading and rows of
-// labelled buttons, built when the screen is first added to the display.
+// The shared frame of the menu screens: built when the screen is first added to the
+// display, ended when Main switches away. A screen of drawn art lies on its background
+// picture; the plain frame (a dark backdrop, a heading and rows of labelled buttons) serves
+// a screen whose art is not drawn yet.
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "general/TextButton.h"
 #include "platform/core/Scope.h"
+#include "platform/display/Clip.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/TextField.h"
 
@@ -15,11 +18,13 @@ class Main;
 
 class MenuScreen : public platform::Sprite {
  public:
-  // `main` may be null for a screen that finds Main as its display parent once added.
-  MenuScreen(Main* main, std::string title);
+  // `main` may be null for a screen that finds Main as its display parent once added. A
+  // screen with `backgroundArt` shows that picture; without, the plain frame with `title`.
+  MenuScreen(Main* main, std::string title, std::string backgroundArt = "");
 
   Main* main() const { return main_; }
-  std::shared_ptr<platform::TextField> heading;
+  std::shared_ptr<platform::TextField> heading;  // the plain frame's heading
+  std::shared_ptr<platform::Clip> background;    // the drawn art
   // Every button by its name (the screen key it leads to, or its role).
   std::shared_ptr<TextButton> button(const std::string& name) const;
   // Ends everything the screen started; Main calls it when it switches away.
@@ -29,22 +34,27 @@ class MenuScreen : public platform::Sprite {
   void onStageChanged(platform::Stage* stage) override;
   // Builds the screen's own controls (called once, on the first add, with main() set).
   virtual void build() = 0;
-  // A button placed at (x, y) in the design space that runs `onClick`.
-  std::shared_ptr<TextButton> addButton(const std::string& name, const std::string& label,
-                                        double x, double y, std::function<void()> onClick,
-                                        double width = 220);
-  // A white text box placed at (x, y), added to the screen.
-  std::shared_ptr<platform::TextField> addText(const std::string& name, const std::string& text,
-                                               double x, double y, double width, double height,
-                                               double size = 20, bool multiline = false);
-  // A button that leads on with `key` through Main.nextEvent.
-  std::shared_ptr<TextButton> addLink(const std::string& key, const std::string& label,
-                                      double x, double y, double width = 220);
+  // A plain button placed at (x, y) in the design space that runs `onClick`.
+  std::shared_ptr<TextButton> addButton(const std::string& name, const std::string& label, double x, double y,
+                                        std::function<void()> onClick, double width = 220);
+  // A button of the art at (x, y): a picture of w x h (origin at its centre) under a label.
+  // Its action is wired by the caller.
+  std::shared_ptr<TextButton> addArtButton(const std::string& name, const std::string& label,
+                                           const std::string& art, double x, double y, double w, double h,
+                                           double textSize = 20);
+  // A text box placed at (x, y), added to the screen.
+  std::shared_ptr<platform::TextField> addText(const std::string& name, const std::string& text, double x,
+                                               double y, double width, double height, double size = 20,
+                                               bool multiline = false, uint32_t color = 0xFFFFFF);
+  // A plain button that leads on with `key` through Main.nextEvent.
+  std::shared_ptr<TextButton> addLink(const std::string& key, const std::string& label, double x, double y,
+                                      double width = 220);
   const platform::Scope& scope() const { return scope_; }
 
  private:
   Main* main_;
   std::string title_;
+  std::string art_;
   platform::Scope scope_;
   bool built_ = false;
   std::vector<std::shared_ptr<TextButton>> buttons_;

@@ -42,3 +42,13 @@ TextButton::TextButton(const platform::Catalog& catalog, const std::string& text
 platform::Point TextButton::centre() const {
   return platform::Point{x + style_.width / 2 * scaleX, y + style_.height / 2 * scaleY};
 }
+
+void highlightOnHover(TextButton& button, const platform::Scope& scope) {
+  TextButton* b = &button;
+  button.over.connect(scope, [b](platform::PointerEvent&) {
+    if (b->art) b->art->gotoAndStop(2);
+  });
+  button.out.connect(scope, [b](platform::PointerEvent&) {
+    if (b->art) b->art->gotoAndStop(1);
+  });
+}

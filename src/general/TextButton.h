@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Scope.h"
 #include "platform/display/Catalog.h"
 #include "platform/display/Clip.h"
 #include "platform/display/DisplayObject.h"
@@ -44,3 +45,6 @@ class TextButton : public platform::Sprite {
  private:
   Style style_;
 };
+
+// A two-frame button shows frame 2 while the pointer is over it and frame 1 when it leaves.
+void highlightOnHover(TextButton& button, const platform::Scope& scope);

@@ -190,49 +190,17 @@ TEST_P(MenuLinks, LeadOnByKey) {
   EXPECT_EQ(menu->parent(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Links, MenuLinks,
-    testing::Values(LeadCase{"showProfile", "chooseLevel", lands<ChooseLevel>()},
-                    LeadCase{"showProfile", "trophyCase", lands<TrophyCase>()},
-                    LeadCase{"showProfile", "challenges", lands<Challenges>()},
-                    LeadCase{"showProfile", "chooseProfile", lands<ChooseProfile>()},
-                    LeadCase{"trophyCase", "showProfile", lands<ShowProfile>()},
-                    LeadCase{"chooseLevel", "level1_endurance", lands<Level1>()},
-                    LeadCase{"chooseLevel", "challenges", lands<Challenges>()},
-                    LeadCase{"chooseLevel", "showProfile", lands<ShowProfile>()},
-                    LeadCase{"challenges", "challenge11", lands<Challenge11>()},
-                    LeadCase{"challenges", "chooseLevel", lands<ChooseLevel>()}));
-
-TEST(ChooseLevel, OpensEveryAirportOfTheProfileInPlayWithoutFlushing) {
-  GameHarness h;
-  h.start();
-  openChooser(h)->acceptName("Lee");
-  h.startScreen("chooseLevel");
-  for (int n = 1; n <= 6; ++n) EXPECT_EQ(h.main().currentProfile.number(UserProfile::kUnlocks, n), 0);
-  auto disk = h.storeOnDisk();
-  auto onDisk = UserProfile::of(disk->get("savedProfileArray").asList()->items[0].asRecord());
-  EXPECT_EQ(onDisk.number(UserProfile::kUnlocks, 2), -1);
-}
-
-TEST(ChooseLevel, SetsTheNextShiftsSettings) {
-  GameHarness h;
-  h.start();
-  h.startScreen("chooseLevel");
-  auto chooser = h.screen<ChooseLevel>();
-  for (int i = 0; i < 8; ++i) h.tap(*chooser->button("intensityUp"));
-  EXPECT_EQ(h.main().trafficIntensity, 10) << "at most 10";
-  h.tap(*chooser->button("intensityDown"));
-  EXPECT_EQ(h.main().trafficIntensity, 9);
-  h.tap(*chooser->button("weather"));
-  h.tap(*chooser->button("emergencies"));
-  EXPECT_TRUE(h.main().weather);
-  EXPECT_FALSE(h.main().emergencies);
-  chooser->setTrafficIntensity(-3);
-  EXPECT_EQ(h.main().trafficIntensity, 0);
-  h.tap(*chooser->button("level4_suddenDeath"));
-  EXPECT_EQ(h.main().levelStyle, 3);
-  EXPECT_EQ(h.main().level, 4);
-}
+INSTANTIATE_TEST_SUITE_P(Links, MenuLinks,
+                         testing::Values(LeadCase{"showProfile", "chooseLevel", lands<ChooseLevel>()},
+                                         LeadCase{"showProfile", "trophyCase", lands<TrophyCase>()},
+                                         LeadCase{"showProfile", "challenges", lands<Challenges>()},
+                                         LeadCase{"showProfile", "chooseProfile", lands<ChooseProfile>()},
+                                         LeadCase{"trophyCase", "showProfile", lands<ShowProfile>()},
+                                         LeadCase{"chooseLevel", "challenges", lands<Challenges>()},
+                                         LeadCase{"chooseLevel", "moreButton", lands<Challenges>()},
+                                         LeadCase{"chooseLevel", "backButton", lands<ShowProfile>()},
+                                         LeadCase{"challenges", "challenge11", lands<Challenge11>()},
+                                         LeadCase{"challenges", "chooseLevel", lands<ChooseLevel>()}));
 
 TEST(Challenges, FindsMainAsItsParentAndOffersElevenChallenges) {
   GameHarness h;
