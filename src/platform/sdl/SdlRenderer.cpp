@@ -190,6 +190,7 @@ void Renderer::keyObject(const DisplayObject& o, const Affine& parent, double pa
   mix(key, o.kind());
   mix(key, alpha);
   mix(key, m);
+  if (o.clipRect) mix(key, *o.clipRect);
   switch (o.kind()) {
     case DisplayObject::Kind::Clip: {
       const auto& clip = static_cast<const Clip&>(o);

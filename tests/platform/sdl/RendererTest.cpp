@@ -224,6 +224,10 @@ TEST_F(RendererTest, AClipCutsTheObjectAndItsChildrenAndNests) {
   EXPECT_EQ(px(50, 5), kBlack);
   EXPECT_EQ(px(50, 35), kBlack);
   EXPECT_EQ(px(15, 20), kBlack);
+  const uint64_t key = renderer->sceneKey(*stage);
+  window->clipRect->w = 30;
+  EXPECT_NE(renderer->sceneKey(*stage), key) << "a changed clip is a changed picture";
+  window->clipRect->w = 40;
   auto after = std::make_shared<Shape>();
   after->fillRect({0, 0, 200, 100}, 0xFF0000, 0.5);
   stage->addChild(after);
