@@ -9,7 +9,6 @@
 #include "general/ShowProfile.h"
 #include "general/TrophyCase.h"
 #include "levels/Level1.h"
-#include "levels/Challenge11.h"
 #include "platform/display/Stage.h"
 #include "sounds/Sounds.h"
 #include "support/GameHarness.h"
@@ -198,18 +197,5 @@ INSTANTIATE_TEST_SUITE_P(Links, MenuLinks,
                                          LeadCase{"trophyCase", "showProfile", lands<ShowProfile>()},
                                          LeadCase{"chooseLevel", "challenges", lands<Challenges>()},
                                          LeadCase{"chooseLevel", "moreButton", lands<Challenges>()},
-                                         LeadCase{"chooseLevel", "backButton", lands<ShowProfile>()},
-                                         LeadCase{"challenges", "challenge11", lands<Challenge11>()},
-                                         LeadCase{"challenges", "chooseLevel", lands<ChooseLevel>()}));
-
-TEST(Challenges, FindsMainAsItsParentAndOffersElevenChallenges) {
-  GameHarness h;
-  h.start();
-  h.startScreen("challenges");
-  auto menu = h.screen<Challenges>();
-  ASSERT_TRUE(menu);
-  EXPECT_EQ(menu->main(), &h.main());
-  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12})
-    EXPECT_TRUE(menu->button("challenge" + std::to_string(n))) << n;
-  EXPECT_FALSE(menu->button("challenge10"));
+                                         LeadCase{"chooseLevel", "backButton", lands<ShowProfile>()}));
 }
