@@ -198,4 +198,3 @@ INSTANTIATE_TEST_SUITE_P(Links, MenuLinks,
                                          LeadCase{"chooseLevel", "challenges", lands<Challenges>()},
                                          LeadCase{"chooseLevel", "moreButton", lands<Challenges>()},
                                          LeadCase{"chooseLevel", "backButton", lands<ShowProfile>()}));
-}
