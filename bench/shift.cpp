@@ -50,7 +50,7 @@ class ShiftRun {
     m.nextEvent(m.intro.get(), "chooseProfile");
     auto chooser = std::dynamic_pointer_cast<ChooseProfile>(m.gameState);
     if (!chooser) return;
-    chooser->chooseGuest();  // a new "Guest" profile, stored; on to the airport chooser
+    chooser->skipFunction();  // a new "Guest" profile, stored; on to the airport chooser
     m.nextEvent(m.gameState.get(), "level" + std::to_string(airport));
     level_ = std::dynamic_pointer_cast<Level>(m.gameState);
   }

@@ -2,87 +2,134 @@
 
 #include "general/Main.h"
 #include "general/Vocabulary.h"
+#include "platform/core/Utf8.h"
+#include "platform/display/Stage.h"
 
-ChooseProfile::ChooseProfile(Main& main) : MenuScreen(&main, "CHOOSE A PROFILE") {}
+ChooseProfile::ChooseProfile(Main& main) : MenuScreen(&main, "", "ChooseProfileBackground") {}
 
 void ChooseProfile::build() {
-  addText("prompt", "Type your name and press Enter:", 60, 120, 420, 28);
+  // 1. The controls.
+  input = std::make_shared<platform::TextField>();
+  input->name = "input";
+  input->input = true;
+  input->maxChars = kMaxNameChars;
+  input->background = true;
+  input->backgroundColor = 0xFBF4E4;
+  input->border = true;
+  input->borderColor = 0x1C3A5C;
+  input->format.size = 24;
+  input->format.color = 0x10202F;
+  input->width = 388;
+  input->height = 52;
+  input->x = 48;
+  input->y = 164;
+  addChild(input);
+  input->enter.connect(scope(), [this] { applyName(); });  // Enter in the field
 
-  nameInput = std::make_shared<platform::TextField>();
-  nameInput->name = "nameInput";
-  nameInput->input = true;
-  nameInput->maxChars = 20;
-  nameInput->background = true;
-  nameInput->border = true;
-  nameInput->format.size = 24;
-  nameInput->width = 420;
-  nameInput->height = 40;
-  nameInput->x = 60;
-  nameInput->y = 156;
-  nameInput->enter.connect(scope(), [this] { acceptName(nameInput->text); });
-  addChild(nameInput);
+  warning = addText("warning", "", 48, 226, 520, 26, 16, false, 0xFF9A7A);
+  warning->format.bold = true;
 
-  addButton(
-      "ok", "OK", 500, 152, [this] { acceptName(nameInput->text); }, 120);
-  addButton(
-      "guest", "PLAY AS GUEST", 60, 220, [this] { chooseGuest(); }, 300);
-  addButton(
-      "clear", "CLEAR ALL PROFILES", 664, 690, [this] { clearProfiles(); }, 300);
-  addButton(
-      "back", "BACK", 60, 690, [this] { back(); }, 160);
+  submitButton = addHitArea("submitButton", 450, 164, 104, 52);
+  submitButton->click.connect(scope(), [this](platform::PointerEvent&) { applyName(); });
 
-  rows_ = std::make_shared<platform::Sprite>();
-  addChild(rows_);
-  buildRows();
+  skipButton = addArtButton("skipButton", "PLAY AS GUEST", "MenuGuestButton", 628, 148, 348, 72, 24);
+  highlightOnHover(*skipButton, scope());
+  skipButton->click.connect(scope(), [this](platform::PointerEvent&) { skipFunction(); });
+
+  backButton = addArtButton("backButton", "BACK", "MenuBackButton", 24, 700, 160, 56);
+  highlightOnHover(*backButton, scope());
+  backButton->click.connect(scope(), [this](platform::PointerEvent&) { backFunction(); });
+
+  clearAllButton = addHitArea("clearAllButton", 724, 702, 276, 52);
+  clearAllButton->click.connect(scope(), [this](platform::PointerEvent&) { clearAllData(); });
+
+  datagridContainer = std::make_shared<platform::Sprite>();
+  datagridContainer->name = "datagridContainer";
+  datagridContainer->x = 40;
+  datagridContainer->y = 319;
+  addChild(datagridContainer);
+
+  // 2. The caret at the start of the name, no refusal shown.
+  input->text.clear();
+  warning->text.clear();
+  // 3. The grid of stored profiles.
+  createDatagrid();
+  // 4. Typing goes straight into the name.
+  if (auto* stage = this->stage()) stage->setFocus(input.get());
 }
 
-void ChooseProfile::buildRows() {
-  rows_->removeAllChildren();
-  auto list = main()->profileArray;
-  if (!list) return;
-  double y = 300;
-  for (size_t i = 0; i < list->items.size() && y < 660; ++i) {
-    UserProfile p = UserProfile::of(list->items[i].asRecord());
-    if (!p) continue;
-    TextButton::Style style;
-    style.width = 904;
-    style.height = 40;
-    style.textSize = 18;
-    style.fill = 0x24476B;
-    auto row = std::make_shared<TextButton>(main()->platform().catalog, p.Name() + "   -   " + p.LastPlayed(),
-                                            style);
-    row->name = "row" + std::to_string(i);
-    row->x = 60;
-    row->y = y;
-    std::string id = p.LastPlayed();
-    row->click.connect(scope(), [this, id](platform::PointerEvent&) { chooseRow(id); });
-    rows_->addChild(row);
-    y += 48;
+void ChooseProfile::createDatagrid() {
+  if (datagrid) datagrid->removeFromParent();
+  platform::DataGrid::Style style;
+  style.rowHeight = 48;
+  style.headingHeight = 48;
+  datagrid = std::make_shared<platform::DataGrid>(944, 360, style);
+  datagrid->name = "datagrid";
+  datagrid->addColumn("Name", "Name", 340);
+  datagrid->addColumn("Rank", "Rank", 300);
+  datagrid->addColumn("LastPlayed", "LastPlayed", 304);
+  if (const auto& list = main()->profileArray)
+    for (const auto& item : list->items)
+      if (auto record = item.asRecord()) datagrid->addItem(record);
+  datagridContainer->addChild(datagrid);
+  datagrid->change.connect(scope(), [this](const platform::DataGrid::Selection& s) {
+    gridItemClick(s.item ? s.item->get(UserProfile::kLastPlayed).asString() : "");
+  });
+}
+
+void ChooseProfile::refuse(const char* message) {
+  warning->text = message;
+  input->text.clear();  // the caret goes back to the start
+  if (auto* stage = this->stage()) {
+    stage->setFocus(nullptr);
+    stage->setFocus(input.get());
   }
 }
 
-void ChooseProfile::addNewProfile(const std::string& name, const std::string& nextKey) {
+void ChooseProfile::applyName(const std::string& name) {
+  input->text = name;
+  applyName();
+}
+
+void ChooseProfile::applyName() {
   Main& m = *main();
+  const std::string name = input->text;
+  // Names compare exactly: case counts and nothing is trimmed.
+  auto data = m.storeData();
+  if (auto stored = data ? data->get(StoreKey::savedProfileArray).asList() : nullptr) {
+    for (const auto& item : stored->items) {
+      UserProfile p = UserProfile::of(item.asRecord());
+      if (p && p.Name() == name) return refuse(kTaken);
+    }
+  }
+  if (name.empty()) return refuse(kEmpty);
+  // A name is plain text of at most 20 characters: it is shown on every screen and stored.
+  if (!platform::isValidUtf8(name) || platform::hasControlCharacter(name)) return refuse(kNotText);
+  if (platform::utf8CharCount(name) > kMaxNameChars) return refuse(kTooLong);
+
   UserProfile p(m.platform().date, m.profileArray);
+  warning->text.clear();
   p.setName(name);
-  m.currentProfile = p;
+  storeNew(p);
+  m.nextEvent(this, "showProfile");
+}
+
+void ChooseProfile::storeNew(UserProfile& profile) {
+  Main& m = *main();
+  m.currentProfile = profile;
   if (!m.profileArray) m.profileArray = platform::List::make();
-  m.profileArray->items.push_back(p.record());
+  m.profileArray->items.push_back(profile.record());
   if (auto data = m.storeData()) data->set(StoreKey::savedProfileArray, m.profileArray);
   if (m.sharedObject) m.sharedObject->flush();
-  m.nextEvent(this, nextKey);
 }
 
-void ChooseProfile::acceptName(const std::string& name) {
-  if (name.empty()) return;
-  addNewProfile(name, "showProfile");
+void ChooseProfile::skipFunction() {
+  UserProfile p(main()->platform().date, main()->profileArray);  // named "Guest"
+  storeNew(p);
+  main()->nextEvent(this, "chooseLevel");
 }
 
-void ChooseProfile::chooseGuest() {
-  addNewProfile("Guest", "chooseLevel");
-}
-
-void ChooseProfile::chooseRow(const std::string& lastPlayed) {
+void ChooseProfile::gridItemClick(const std::string& lastPlayed) {
   Main& m = *main();
   if (!m.profileArray) return;
   for (auto& item : m.profileArray->items) {
@@ -98,16 +145,16 @@ void ChooseProfile::chooseRow(const std::string& lastPlayed) {
   m.platform().log.write("ChooseProfile: no stored profile '" + lastPlayed + "'");
 }
 
-void ChooseProfile::clearProfiles() {
+void ChooseProfile::clearAllData() {
   Main& m = *main();
   m.profileArray = platform::List::make();
   if (m.sharedObject) {
-    m.sharedObject->clear();
+    m.sharedObject->clear();  // every key, in memory and on disk
     if (auto data = m.storeData()) data->set(StoreKey::savedProfileArray, m.profileArray);
   }
-  buildRows();
+  createDatagrid();
 }
 
-void ChooseProfile::back() {
+void ChooseProfile::backFunction() {
   main()->loadIntro(this);
 }

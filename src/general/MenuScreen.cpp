@@ -71,6 +71,16 @@ std::shared_ptr<TextButton> MenuScreen::addArtButton(const std::string& name, co
   return b;
 }
 
+std::shared_ptr<platform::InvisibleButton> MenuScreen::addHitArea(const std::string& name, double x, double y,
+                                                                  double w, double h) {
+  auto area = std::make_shared<platform::InvisibleButton>(w, h);
+  area->name = name;
+  area->x = x;
+  area->y = y;
+  addChild(area);
+  return area;
+}
+
 std::shared_ptr<TextButton> MenuScreen::addLink(const std::string& key, const std::string& label, double x,
                                                 double y, double width) {
   return addButton(

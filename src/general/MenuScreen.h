@@ -12,6 +12,7 @@
 #include "platform/core/Scope.h"
 #include "platform/display/Clip.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/InvisibleButton.h"
 #include "platform/display/TextField.h"
 
 class Main;
@@ -42,6 +43,9 @@ class MenuScreen : public platform::Sprite {
   std::shared_ptr<TextButton> addArtButton(const std::string& name, const std::string& label,
                                            const std::string& art, double x, double y, double w, double h,
                                            double textSize = 20);
+  // A transparent hit area of w x h at (x, y), over a label that the art draws.
+  std::shared_ptr<platform::InvisibleButton> addHitArea(const std::string& name, double x, double y, double w,
+                                                        double h);
   // A text box placed at (x, y), added to the screen.
   std::shared_ptr<platform::TextField> addText(const std::string& name, const std::string& text, double x,
                                                double y, double width, double height, double size = 20,

@@ -174,10 +174,13 @@ UserProfile UserProfile::copyOf(const UserProfile& stored) {
       copy->set(key, value);
     }
   }
-  if (!copy->get(kChallenges).isRecord()) {
-    auto challenges = Record::make();
-    for (const auto& k : challengeKeys()) challenges->set(k, false);
-    copy->set(kChallenges, challenges);
-  }
+  // The challenge flags: the first fifteen keys (challenge1a to challenge13) by value; the
+  // keys after them keep their starting false, as does every key of a record without flags.
+  const RecordPtr storedFlags = stored.table(kChallenges);
+  auto challenges = Record::make();
+  const auto& keys = challengeKeys();
+  for (size_t i = 0; i < keys.size(); ++i)
+    challenges->set(keys[i], storedFlags && i < kCopiedChallenges && storedFlags->get(keys[i]).asBool());
+  copy->set(kChallenges, challenges);
   return UserProfile(copy);
 }

@@ -48,6 +48,8 @@ class UserProfile {
   static constexpr const char* kChallenges = "challenges";
   // The 22 challenge keys in stored order: challenge1a, 1b, 1c, challenge2 .. challenge20.
   static const std::vector<std::string>& challengeKeys();
+  // A profile chosen from the list takes over the first 15 of them.
+  static constexpr size_t kCopiedChallenges = 15;
 
   // ---- text fields
   std::string Name() const { return text(kName); }
@@ -84,7 +86,8 @@ class UserProfile {
   void setHighScore(int airport, int type, double v);
 
   // A new record filled from `stored`: every field copied by value, except the six
-  // best-salary records level1..level6, which stay the stored record's own. A stored record
+  // best-salary records level1..level6, which stay the stored record's own, and the challenge
+  // flags, of which the first 15 are copied and the others start false. A stored record
   // without a challenges record gets every challenge flag false. (The profile chooser.)
   static UserProfile copyOf(const UserProfile& stored);
 

@@ -21,7 +21,6 @@
 #include "general/Main.h"
 #include "levels/Level.h"
 #include "platform/core/Random.h"
-#include "platform/core/Utf8.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/store/Store.h"
@@ -203,14 +202,13 @@ class Player {
     auto list = main_->profileArray;
     if (!list || list->items.empty() || pick() < o_.newProfileShare) {
       const std::string name = kNames[pick(static_cast<int>(kNames.size()))];
-      chooser->acceptName(name);
-      std::string written = name;
-      platform::repairUtf8(written);
-      expectedNames_.insert(written);
+      chooser->applyName(name);
+      // A taken name, or one that is not plain text, is refused and stores nothing.
+      if (main_->gameState != chooser) expectedNames_.insert(name);
       ++r_.inputs["new profile"];
     } else {
       auto record = list->items[pick(static_cast<int>(list->items.size()))].asRecord();
-      if (record) chooser->chooseRow(record->get("LastPlayed").asString());
+      if (record) chooser->gridItemClick(record->get("LastPlayed").asString());
       ++r_.inputs["chosen profile"];
     }
     frames(2);

@@ -164,7 +164,7 @@ TEST(Feed, AMessageOpensOnceAcrossTitlesAndStarts) {
     h.main().notificationWindow->onSkipButton();
     // Back to the title from the profile chooser: the feed is asked again, unchanged.
     h.tap(*h.main().intro->playButton);
-    h.screen<ChooseProfile>()->back();
+    h.screen<ChooseProfile>()->backFunction();
     h.advance(100);
     EXPECT_EQ(h.headless().http().requests().size(), 2u);
     EXPECT_EQ(h.findAll<NotificationWindow>().size(), 0u);
@@ -198,9 +198,9 @@ TEST(Feed, AfterTheStoreIsClearedNoMessageCountsAsNewer) {
   h.store()->set("receivedMessageNumber", 60);
   h.advance(100);
   h.tap(*h.main().intro->playButton);
-  h.screen<ChooseProfile>()->clearProfiles();
+  h.screen<ChooseProfile>()->clearAllData();
   EXPECT_FALSE(h.store()->has("receivedMessageNumber"));
-  h.screen<ChooseProfile>()->back();  // the title asks the feed again
+  h.screen<ChooseProfile>()->backFunction();  // the title asks the feed again
   h.advance(100);
   EXPECT_FALSE(h.main().notificationWindow);
   EXPECT_FALSE(h.store()->has("receivedMessageNumber"));

@@ -140,7 +140,7 @@ TEST(ScreenSwitch, TheGameStateKeepsTheScreenAfterItIsRemoved) {
   h.start();
   h.startScreen("chooseProfile");
   auto chooser = h.screen<ChooseProfile>();
-  chooser->back();  // back to the title
+  chooser->backFunction();  // back to the title
   EXPECT_EQ(h.main().gameState, chooser);
   EXPECT_EQ(chooser->parent(), nullptr);
   EXPECT_EQ(h.top(), h.main().intro);

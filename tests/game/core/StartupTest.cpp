@@ -61,7 +61,7 @@ TEST(Startup, SecondRunKeepsTheStoreAndTakesTheStoredListItself) {
     first.tap(*first.main().intro->playButton);
     auto chooser = first.screen<ChooseProfile>();
     ASSERT_TRUE(chooser);
-    chooser->acceptName("Robin");
+    chooser->applyName("Robin");
     first.store()->set("receivedMessageNumber", 7);
     first.main().sharedObject->flush();
   }

@@ -54,7 +54,7 @@ TEST(ChooseLevel, EachVisitSetsTheSixProgressStatesOfTheProfileInPlayToZeroWitho
   GameHarness h;
   h.start();
   h.startScreen("chooseProfile");
-  h.screen<ChooseProfile>()->acceptName("Lee");  // in play: the stored record itself
+  h.screen<ChooseProfile>()->applyName("Lee");  // in play: the stored record itself
   UserProfile p = h.main().currentProfile;
   p.setNumber(UserProfile::kUnlocks, 3, 4);
   h.startScreen("chooseLevel");

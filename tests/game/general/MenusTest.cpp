@@ -1,5 +1,4 @@
-// The plain menu screens: creating, choosing and clearing profiles, the character, the
-// settings of the next shift, and where each screen leads on.
+// The menu screens: the character, the music, and where each screen leads on.
 #include <gtest/gtest.h>
 
 #include "general/ChooseLevel.h"
@@ -22,115 +21,6 @@ std::shared_ptr<ChooseProfile> openChooser(GameHarness& h) {
 
 }  // namespace
 
-TEST(ChooseProfile, ATypedNameMakesAStoredProfileAndLeadsToTheSummary) {
-  GameHarness h;
-  h.start();
-  auto chooser = openChooser(h);
-  ASSERT_TRUE(chooser);
-  h.tap(*chooser->nameInput);
-  h.type("Alex");
-  h.key(platform::keys::Enter);
-  EXPECT_TRUE(h.screen<ShowProfile>());
-  Main& m = h.main();
-  ASSERT_TRUE(m.currentProfile);
-  EXPECT_EQ(m.currentProfile.Name(), "Alex");
-  ASSERT_EQ(m.profileArray->items.size(), 1u);
-  EXPECT_EQ(m.profileArray->items[0].asRecord(), m.currentProfile.record())
-      << "a new profile is the stored record itself";
-  EXPECT_EQ(h.store()->get("savedProfileArray").asList(), m.profileArray);
-  auto disk = h.storeOnDisk();
-  ASSERT_TRUE(disk);
-  EXPECT_EQ(disk->get("savedProfileArray").asList()->items.size(), 1u) << "flushed";
-}
-
-TEST(ChooseProfile, AnEmptyNameIsIgnored) {
-  GameHarness h;
-  h.start();
-  auto chooser = openChooser(h);
-  chooser->acceptName("");
-  EXPECT_EQ(h.screen<ChooseProfile>(), chooser);
-  EXPECT_TRUE(h.main().profileArray->items.empty());
-}
-
-TEST(ChooseProfile, TheGuestButtonLeadsToTheLevelChooser) {
-  GameHarness h;
-  h.start();
-  auto chooser = openChooser(h);
-  h.tap(*chooser->button("guest"));
-  EXPECT_TRUE(h.screen<ChooseLevel>());
-  EXPECT_EQ(h.main().currentProfile.Name(), "Guest");
-  EXPECT_EQ(h.main().profileArray->items.size(), 1u);
-}
-
-TEST(ChooseProfile, AChosenRowPlaysACopySharingTheBestSalaries) {
-  GameHarness h;
-  h.start();
-  openChooser(h)->acceptName("Sam");
-  auto stored = h.main().currentProfile;
-  h.startScreen("chooseProfile");
-  auto chooser = h.screen<ChooseProfile>();
-  auto row = h.find<TextButton>("row0");
-  ASSERT_TRUE(row);
-  h.tap(*row);
-  EXPECT_TRUE(h.screen<ShowProfile>());
-  UserProfile current = h.main().currentProfile;
-  EXPECT_FALSE(current.sameRecord(stored)) << "a copy";
-  EXPECT_EQ(current.Name(), "Sam");
-  EXPECT_EQ(current.table("level3"), stored.table("level3"));
-  EXPECT_EQ(h.main().profileArray->items[0].asRecord(), stored.record()) << "list unchanged";
-}
-
-TEST(ChooseProfile, AStoredRecordWithoutChallengesIsReplacedByTheCopy) {
-  GameHarness h;
-  h.start();
-  openChooser(h)->acceptName("Old");
-  auto stored = h.main().currentProfile;
-  stored.record()->erase(UserProfile::kChallenges);
-  h.startScreen("chooseProfile");
-  h.screen<ChooseProfile>()->chooseRow(stored.LastPlayed());
-  UserProfile current = h.main().currentProfile;
-  EXPECT_TRUE(current.hasChallenges());
-  EXPECT_EQ(h.main().profileArray->items[0].asRecord(), current.record());
-}
-
-TEST(ChooseProfile, AnUnknownRowIsLoggedAndStays) {
-  GameHarness h;
-  h.start();
-  auto chooser = openChooser(h);
-  chooser->chooseRow("never");
-  EXPECT_EQ(h.screen<ChooseProfile>(), chooser);
-  EXPECT_TRUE(h.headless().log().contains("no stored profile"));
-}
-
-TEST(ChooseProfile, ClearEmptiesTheWholeStoreAndTheNextStartInitialisesIt) {
-  GameHarness h;
-  h.start();
-  openChooser(h)->acceptName("Gone");
-  auto old = h.main().profileArray;
-  h.startScreen("chooseProfile");
-  auto chooser = h.screen<ChooseProfile>();
-  h.tap(*chooser->button("clear"));
-  EXPECT_EQ(h.screen<ChooseProfile>(), chooser) << "the screen stays";
-  EXPECT_NE(h.main().profileArray, old);
-  EXPECT_TRUE(h.main().profileArray->items.empty());
-  EXPECT_EQ(h.store()->get("savedProfileArray").asList(), h.main().profileArray);
-  EXPECT_FALSE(h.store()->has("initialized"));
-  EXPECT_FALSE(h.store()->has("receivedMessageNumber"));
-  EXPECT_FALSE(h.find("row0")) << "the list shows no rows";
-}
-
-TEST(ChooseProfile, BackReturnsToANewTitleWhichAsksTheFeedAgain) {
-  GameHarness h;
-  h.start();
-  auto firstTitle = h.main().intro;
-  auto chooser = openChooser(h);
-  h.tap(*chooser->button("back"));
-  EXPECT_NE(h.main().intro, firstTitle);
-  EXPECT_EQ(h.top(), h.main().intro);
-  EXPECT_EQ(chooser->parent(), nullptr);
-  EXPECT_EQ(h.headless().http().requests().size(), 2u);
-}
-
 TEST(ShowProfile, RestartsTheMenuMusicOnlyAfterAShift) {
   GameHarness h;
   h.start();
@@ -147,10 +37,10 @@ TEST(ShowProfile, RestartsTheMenuMusicOnlyAfterAShift) {
 TEST(ShowProfile, ACharacterTileSetsTheProfileAndItsStoredRecordWithoutFlushing) {
   GameHarness h;
   h.start();
-  openChooser(h)->acceptName("Jo");
+  openChooser(h)->applyName("Jo");
   auto stored = h.main().currentProfile;
   h.startScreen("chooseProfile");
-  h.screen<ChooseProfile>()->chooseRow(stored.LastPlayed());
+  h.screen<ChooseProfile>()->gridItemClick(stored.LastPlayed());
   auto summary = h.screen<ShowProfile>();
   ASSERT_TRUE(summary);
   h.tap(*summary->button("tile8"));
@@ -178,7 +68,7 @@ TEST_P(MenuLinks, LeadOnByKey) {
   const LeadCase& c = GetParam();
   GameHarness h;
   h.start();
-  openChooser(h)->acceptName("Pat");
+  openChooser(h)->applyName("Pat");
   h.startScreen(c.from);
   auto menu = std::dynamic_pointer_cast<MenuScreen>(h.main().gameState);
   ASSERT_TRUE(menu);

@@ -23,7 +23,7 @@ void newProfile(GameHarness& h, const std::string& name) {
   h.startScreen("chooseProfile");
   auto chooser = h.screen<ChooseProfile>();
   ASSERT_TRUE(chooser);
-  chooser->acceptName(name);
+  chooser->applyName(name);
 }
 
 // Chooses a stored profile on the profile chooser's list.
@@ -31,7 +31,7 @@ void chooseProfile(GameHarness& h, const std::string& lastPlayed) {
   h.startScreen("chooseProfile");
   auto chooser = h.screen<ChooseProfile>();
   ASSERT_TRUE(chooser);
-  chooser->chooseRow(lastPlayed);
+  chooser->gridItemClick(lastPlayed);
 }
 
 UserProfile storedAt(const platform::RecordPtr& data, size_t i) {

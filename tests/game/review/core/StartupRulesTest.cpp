@@ -60,7 +60,7 @@ TEST(FeedRequest, EveryTitleAsksWithAFreshNumber) {
   h.start();
   for (int i = 0; i < 3; ++i) {
     h.tap(*h.main().intro->playButton);
-    h.screen<ChooseProfile>()->back();
+    h.screen<ChooseProfile>()->backFunction();
   }
   const auto& requests = h.headless().http().requests();
   ASSERT_EQ(requests.size(), 4u);
@@ -96,7 +96,7 @@ TEST(ChooseProfileRules, TheFirstOfTwoRecordsWithOneIdentityIsChosen) {
   list.push_back(storedRecord(h, "First", "same moment"));
   list.push_back(storedRecord(h, "Second", "same moment"));
   h.startScreen("chooseProfile");
-  h.screen<ChooseProfile>()->chooseRow("same moment");
+  h.screen<ChooseProfile>()->gridItemClick("same moment");
   EXPECT_TRUE(h.screen<ShowProfile>());
   EXPECT_EQ(h.main().currentProfile.Name(), "First");
 }
