@@ -1,5 +1,6 @@
 #include "flightPlans/airport4/SandStorm.h"
 
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 
 SandStorm::SandStorm(Level& level) : p(&level) {
@@ -50,7 +51,7 @@ void SandStorm::remove_sandOverlay() {
 void SandStorm::animateSand() {
   --sandStormPositionCounter;
   const int at = sandStormPositionCounter;
-  if (at == popupAt) p->openPopup(popupText, "supervisor_neutral");
+  if (at == popupAt) p->openPopup(popupText, Face::supervisor_neutral);
   if (at == overlayAt) add_sandOverlay();
   if (sandstormOverlay && at < overlayAt && at > -sheetWidth && sandstormOverlay->alpha < 1)
     sandstormOverlay->alpha += fadeStep;

@@ -1,5 +1,6 @@
 #include "flightPlans/airport4/TestRange.h"
 
+#include "general/Vocabulary.h"
 #include "levels/Level.h"
 
 TestRange::TestRange(Level& level)
@@ -43,5 +44,5 @@ void TestRange::missileReturn(Missile& reporting) {
 
 void TestRange::shot_down() {
   interval1.cancel();
-  p->openPopup(closingMessage, "supervisor_neutral");
+  p->openPopup(closingMessage, Face::supervisor_neutral);
 }
