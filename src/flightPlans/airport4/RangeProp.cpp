@@ -1,12 +1,12 @@
 #include "flightPlans/airport4/RangeProp.h"
 
+#include "flightPlans/FieldProp.h"
 #include "levels/Level.h"
 
 RangeProp::RangeProp(Level& level, const std::string& asset)
     : platform::Clip(level.platform().catalog, asset), p(&level) {
   name = asset;
-  mouseEnabled = false;
-  mouseChildren = false;
+  fieldProp::letPointerThrough(*this);
   motion_.end();
 }
 
@@ -20,6 +20,7 @@ void RangeProp::startMoving(std::function<void()> step) {
 
 void RangeProp::finish() {
   motion_.end();
+  if (parent() == p) p->observe("prop", {"remove", name});
   removeFromParent();
 }
 
@@ -27,4 +28,5 @@ void RangeProp::placeOnTop(double px, double py) {
   x = px;
   y = py;
   p->addChild(shared_from_this());
+  p->observe("prop", {"add", name});
 }

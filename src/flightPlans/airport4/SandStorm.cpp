@@ -1,5 +1,6 @@
 #include "flightPlans/airport4/SandStorm.h"
 
+#include "flightPlans/FieldProp.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 
@@ -12,12 +13,13 @@ void SandStorm::add_sandstorm() {
   platform::Platform& platform = p->platform();
   canvas = std::make_shared<platform::Canvas>(1024, 768);
   canvas->name = "sandstorm";
-  canvas->mouseEnabled = false;
-  canvas->mouseChildren = false;
+  fieldProp::letPointerThrough(*canvas);
   p->addChild(canvas);
-  const platform::AssetInfo& art = platform.catalog.get("SpriteSheet_sand");
+  p->observe("prop", {"add", sheetAsset});
+  const platform::AssetInfo& art = platform.catalog.get(sheetAsset);
   sheet = art.placeholder ? nullptr : platform.images.load(platform.catalog.imagePath(art, 0));
-  if (!sheet) platform.log.write("SandStorm: no picture for SpriteSheet_sand; the storm runs unseen");
+  if (!sheet)
+    platform.log.write(std::string("SandStorm: no picture for ") + sheetAsset + "; the storm runs unseen");
   motion_ = platform::Scope::childOf(p->scope());
   platform.scheduler.onFrame(motion_, [this] { animateSand(); });
 }
@@ -27,6 +29,7 @@ void SandStorm::remove_sandstorm() {
   if (canvas) {
     canvas->clear();
     canvas->removeFromParent();
+    p->observe("prop", {"remove", sheetAsset});
   }
   canvas.reset();
   sheet = nullptr;
@@ -34,17 +37,18 @@ void SandStorm::remove_sandstorm() {
 
 void SandStorm::add_sandOverlay() {
   if (sandstormOverlay) return;
-  sandstormOverlay = std::make_shared<platform::Clip>(p->platform().catalog, "SandstormOverlay");
-  sandstormOverlay->name = "SandstormOverlay";
-  sandstormOverlay->mouseEnabled = false;
-  sandstormOverlay->mouseChildren = false;
+  sandstormOverlay = std::make_shared<platform::Clip>(p->platform().catalog, overlayAsset);
+  sandstormOverlay->name = overlayAsset;
+  fieldProp::letPointerThrough(*sandstormOverlay);
   sandstormOverlay->alpha = 0;
-  const int bgIndex = p->bg ? p->getChildIndex(p->bg.get()) : -1;
-  p->addChildAt(sandstormOverlay, static_cast<size_t>(bgIndex + 1));
+  fieldProp::addAboveBackground(*p, sandstormOverlay, 1);
+  p->observe("prop", {"add", overlayAsset});
 }
 
 void SandStorm::remove_sandOverlay() {
-  if (sandstormOverlay) sandstormOverlay->removeFromParent();
+  if (!sandstormOverlay) return;
+  sandstormOverlay->removeFromParent();
+  p->observe("prop", {"remove", overlayAsset});
   sandstormOverlay.reset();
 }
 

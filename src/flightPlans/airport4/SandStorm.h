@@ -24,6 +24,8 @@ class SandStorm {
   static constexpr int fadeOutFrom = -2048;
   static constexpr int endAt = -2146;
   static constexpr double fadeStep = 0.01;
+  static constexpr const char* sheetAsset = "SpriteSheet_sand";
+  static constexpr const char* overlayAsset = "SandstormOverlay";
   static constexpr const char* popupText = "\nOh great... a nasty sand storm is moving in!";
 
   explicit SandStorm(Level& level);

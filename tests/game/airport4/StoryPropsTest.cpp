@@ -141,11 +141,17 @@ TEST_F(RangeFixture, PropsLetTapsThroughToTheAircraftBelow) {
   range->lightFlash();
   range->ufoFlight();
   range->add_sandstorm();
+  range->shootMissile(1);
+  auto seeker = HeatSeeker::launch(*level);
   for (auto* prop : std::initializer_list<platform::DisplayObject*>{
            range->militaryTraining.get(), range->skyGas.get(), range->lightFlashClip.get(), range->ufo.get(),
-           range->sandStorm.canvas.get()}) {
+           range->sandStorm.canvas.get(), range->missile.get(), seeker.get()}) {
     prop->x = 0;  // each laid right over the aircraft
     prop->y = 0;
+    if (prop == range->missile.get() || prop == seeker.get()) {
+      prop->x = a->pictureX();  // the missile's body and the seeker lie on the point tapped
+      prop->y = a->pictureY();
+    }
     EXPECT_FALSE(prop->mouseEnabled);
     EXPECT_FALSE(prop->mouseChildren);
   }
