@@ -8,9 +8,9 @@
 
 #include "DidevavozER.h"
 #include "Screens.h"
-#include "flightPlans/airport4/TestRange.h"
+#include "flightPlans/airport4/Airport4Hook.h"
 #include "general/Main.h"
-#include "levels/Level.h"
+#include "levels/AirportShift.h"
 #include "tools/UserProfile.h"
 
 SNAPSHOT_SCREEN(test_range,
@@ -22,13 +22,12 @@ SNAPSHOT_SCREEN(test_range,
   main.currentProfile = UserProfile(ctx.platform().date);
   main.levelStyle = 1;
   main.nextEvent(nullptr, "level4");
-  auto* level = dynamic_cast<Level*>(main.gameState.get());
-  if (!level) return;
+  auto* shift = dynamic_cast<AirportShift*>(main.gameState.get());
+  auto* hook = shift ? dynamic_cast<airport4::Airport4Hook*>(&shift->hook()) : nullptr;
+  if (!hook) return;
   ctx.host.advance(12000);  // the opening arrivals on their approaches
 
-  // The range lives as long as the tool's run.
-  static std::unique_ptr<TestRange> range;
-  range = std::make_unique<TestRange>(*level);
+  TestRange* range = &hook->testRange;
   const std::string prop = ctx.option("prop", "formation");
   const std::map<std::string, int> inView = {{"formation", 60},  {"glow", 330},    {"flash", 2},
                                              {"ufo", 15},        {"missiles", 30}, {"seeker", 70},
