@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -65,6 +66,8 @@ TEST(StoreKill, KillsDuringAFlushLoopLeaveAWholeStore) {
   int advanced = 0;
   constexpr int kKills = 300;
   for (int kill = 0; kill < kKills; ++kill) {
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -73,12 +76,18 @@ TEST(StoreKill, KillsDuringAFlushLoopLeaveAWholeStore) {
       StoreService service(dir.path(), &childLog);
       auto store = service.open("S");
       if (store->readOnly()) ::_exit(3);
+      const char ready = 1;  // the loop begins: the random moment counts from here
+      if (::write(started[1], &ready, 1) != 1) ::_exit(4);
       for (int n = static_cast<int>(store->data()->get("round").asNumber()) + 1;; ++n) {
         fillRound(*store->data(), n);
         if (!store->flush()) ::_exit(2);
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    ::close(started[1]);
+    char ready = 0;
+    const bool began = ::read(started[0], &ready, 1) == 1;
+    ::close(started[0]);
+    if (began) std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -96,8 +105,11 @@ TEST(StoreKill, KillsDuringAFlushLoopLeaveAWholeStore) {
     if (round > lastRound) ++advanced;
     lastRound = round;
   }
-  // The kills fell at different moments of the loop, many of them after some flushes.
-  EXPECT_GT(advanced, kKills / 3);
+  // The kills fell at different moments of the loop, many of them after some flushes (how
+  // many depends on how fast this machine flushes).
+  EXPECT_GT(advanced, kKills / 10);
+  std::printf("store kill test: %d kills, %d after a new flush, last round %d\n", kKills, advanced,
+              lastRound);
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++files;
   EXPECT_LE(files, 4u);  // the store, its backup, its lock and at most one cut-off temporary
