@@ -17,8 +17,15 @@ class AirportHook {
   // Gives an arrival on the named route, spawned or placed at the start, its type; returns
   // the key it set. Here: the record's primary livery.
   virtual std::string giveArrivalType(Aircraft& aircraft, const std::string& route);
-  // The type drawn for a runway key ("28", ...): none here.
-  virtual void randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) {}
+  // The type drawn for a runway key that no type table of the record serves ("28", ...);
+  // returns the key it set: none here ("").
+  virtual std::string randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) { return ""; }
+  // The airport's own action `name` that a one-second check names (with its argument);
+  // false for a name the airport does not know (the shift logs it).
+  virtual bool act(const std::string& name, double argument) { return false; }
+  // Called by Level.pause and Level.unPause: what the airport holds during a pause.
+  virtual void pauseSpecialFeatures() {}
+  virtual void unPauseSpecialFeatures() {}
 
  protected:
   AirportShift& shift;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "flightPlans/ShiftScript.h"
 #include "general/Vocabulary.h"
 #include "platform/display/Geometry.h"
 
@@ -57,21 +58,27 @@ struct RadarMap {
   double largeX = 0, largeY = 0;
 };
 
-// An arrival entering at the edge of the world.
+// An arrival entering at the edge of the world. A primary stream's share is its percent of
+// the draw 1 to 100 (streams without shares are drawn with equal chances); the type comes
+// from the type table of `typeKey`, or without one from the airport's hook.
 struct Arrival {
   const char* route;
   double x, y;
   double heading;
   double speed;
+  int share = 0;
+  const char* typeKey = nullptr;
 };
 
-// One of the shift's first aircraft, placed in its slot at the start.
+// One of the shift's first aircraft, placed in its slot at the start; its type as an
+// arrival's.
 struct Opening {
   int slot;
   const char* route;
   double x, y;
   double heading;
   double altitude;
+  const char* typeKey = nullptr;
 };
 
 // A departure standing at its gate at the start of a shift; runwayKey picks its type.
@@ -85,7 +92,8 @@ struct OpeningDeparture {
 };
 
 // A spawn stream of a special timer: its interval and its arrival (none: the timer runs
-// and creates nothing), with a fixed livery or one drawn from 1 to 10.
+// and creates nothing), with a fixed livery, one drawn from 1 to 10, or (the arrival's
+// typeKey) one drawn from the type tables.
 struct Stream {
   double intervalMs = 0;  // 0: the airport has no such timer
   std::vector<Arrival> arrivals;
@@ -93,8 +101,9 @@ struct Stream {
   std::string (*liveryOfDraw)(int draw) = nullptr;  // when set, replaces livery
 };
 
-// A profile's progress state (its unlocks entry) for which a facility is open.
-using OpenAt = bool (*)(double state);
+// The primary stream of a draw r (1 to 100) by cumulative shares in list order; the last
+// stream takes what the shares leave. nullptr for no streams.
+const Arrival* byShare(const std::vector<Arrival>& streams, int r);
 
 // What a challenge on the airport opens and flies.
 struct ChallengeRules {
@@ -134,9 +143,15 @@ struct AirportRecord {
   std::vector<Opening> opening;
   std::vector<OpeningDeparture> openingDepartures;
 
-  // ---- progress
-  OpenAt special1Open = nullptr;  // nullptr: never open
-  OpenAt special2Open = nullptr;
+  // ---- the shift's script
+  std::vector<shift::TypeTable> types;
+  std::vector<shift::Check> checks;  // the one-second checks, in list order
+  shift::ArrowTable destinationArrows;
+
+  // ---- progress: what each state places and opens (a state without a case: nothing), and
+  // the airport the hundred-movement check opens (0: none)
+  std::vector<shift::StateCase> states;
+  int nextAirport = 0;
   ChallengeRules challenge;
 
   // ---- tutorial: the chain runs while this airport's progress state is -1 (0: never)

@@ -31,6 +31,15 @@ bool takes(Takers t, const std::string& type) {
   return false;
 }
 
+const Arrival* byShare(const std::vector<Arrival>& streams, int r) {
+  int upTo = 0;
+  for (const Arrival& s : streams) {
+    upTo += s.share;
+    if (r <= upTo) return &s;
+  }
+  return streams.empty() ? nullptr : &streams.back();
+}
+
 namespace {
 
 struct Folder {

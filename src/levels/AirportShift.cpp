@@ -19,14 +19,13 @@ AirportShift::AirportShift(Main& main, int airportNumber, int challenge)
   makeBackground(data.background);
   for (const airports::Runway& r : data.runways) this->*(r.field) = r.rect;
 
-  // Facilities already open by the profile's progress state.
+  // The case of the profile's progress state: covers, facilities already open.
   double state = main.currentProfile ? main.currentProfile.number(UserProfile::kUnlocks, airportNumber) : 0;
   if (challenge != 0 && !data.challenge.byProgress) {
     specialActivity1enabled = data.challenge.special1;
     specialActivity2enabled = data.challenge.special2;
-  } else {
-    specialActivity1enabled = data.special1Open && data.special1Open(state);
-    specialActivity2enabled = data.special2Open && data.special2Open(state);
+  } else if (const shift::StateCase* c = shift::caseFor(data.states, static_cast<int>(state))) {
+    placeCovers(*c);
   }
   for (int gate : data.gatesTakenAtStart)
     if (bool* taken = gateTaken(gate)) *taken = true;
@@ -73,11 +72,16 @@ void AirportShift::levelStart() {
   }
 }
 
+std::string AirportShift::giveType(Aircraft& aircraft, const std::string& route, const char* typeKey) {
+  if (typeKey) return randomlyChooseAircraftType(aircraft, typeKey);
+  return hook_->giveArrivalType(aircraft, route);
+}
+
 void AirportShift::establishInitialActivity() {
   const airports::AirportRecord& data = airportRecord();
   for (const airports::Opening& o : data.opening)
     placeArrival(o.slot, o.route, o.x, o.y, o.heading, o.altitude,
-                 [this, &o](Aircraft& a) { return hook_->giveArrivalType(a, o.route); });
+                 [this, &o](Aircraft& a) { return giveType(a, o.route, o.typeKey); });
   for (const airports::OpeningDeparture& d : data.openingDepartures) {
     if (d.slot >= static_cast<int>(aircraftArray.size())) continue;
     auto a = aircraftArray[d.slot];
@@ -97,15 +101,35 @@ void AirportShift::establishInitialActivity() {
 
 void AirportShift::createPrimaryAircraft() {
   const airports::AirportRecord& data = airportRecord();
-  if (paused || data.primary.empty()) return;
-  int n = Tools::draw(platform().random, static_cast<int>(data.primary.size()));
-  const airports::Arrival& e = data.primary[n - 1];
-  spawnArrival(e.route, e.x, e.y, e.heading, e.speed, 800,
-               [this, &e](Aircraft& a) { return hook_->giveArrivalType(a, e.route); });
+  // The route is drawn only when a slot is free: a full pool makes and draws nothing.
+  if (paused || data.primary.empty() || !firstFreeAircraft()) return;
+  bool shares = false;
+  for (const airports::Arrival& e : data.primary) shares = shares || e.share > 0;
+  const airports::Arrival* e =
+      shares ? airports::byShare(data.primary, Tools::draw(platform().random, 100))
+             : &data.primary[Tools::draw(platform().random, static_cast<int>(data.primary.size())) - 1];
+  spawn(*e);
 }
 
-void AirportShift::randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) {
-  hook_->randomlyChooseAircraftType(aircraft, runway);
+std::shared_ptr<Aircraft> AirportShift::spawn(const airports::Arrival& e, const std::string& livery,
+                                              bool restack) {
+  return spawnArrival(
+      e.route, e.x, e.y, e.heading, e.speed, 800,
+      [this, &e, &livery](Aircraft& a) {
+        if (livery.empty()) return giveType(a, e.route, e.typeKey);
+        a.setAircraftType(livery);
+        return livery;
+      },
+      restack);
+}
+
+std::string AirportShift::randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) {
+  const shift::TypeTable* table = shift::tableFor(airportRecord().types, runway);
+  if (!table) return hook_->randomlyChooseAircraftType(aircraft, runway);
+  const shift::TypeRow& row = table->rows[Tools::draw(platform().random, 10) - 1];
+  const std::string key = row.whileOn && !switchOn(row.whileOn) && row.otherwise ? row.otherwise : row.key;
+  aircraft.setAircraftType(key);
+  return key;
 }
 
 void AirportShift::showAndSaveAchievements() {
@@ -164,9 +188,13 @@ void AirportShift::makeSmoke(double x, double y) {
 void AirportShift::spawnFrom(const airports::Stream& stream) {
   if (paused || stream.arrivals.empty()) return;
   const airports::Arrival& e = stream.arrivals.front();
+  if (e.typeKey) {
+    spawn(e);
+    return;
+  }
   std::string livery = stream.liveryOfDraw ? stream.liveryOfDraw(Tools::draw(platform().random, 10))
                                            : std::string(stream.livery);
-  spawnArrival(e.route, e.x, e.y, e.heading, e.speed, 800, livery);
+  spawn(e, livery);
 }
 
 void AirportShift::createSpecialActivity1() {
@@ -191,7 +219,9 @@ int AirportShift::crashLimit() const {
 void AirportShift::oneSecondEvent() {
   if (paused) return;
   Level::oneSecondEvent();
-  if (!isChallengeLevel()) crashLadder();
+  if (isChallengeLevel()) return;
+  runChecks();
+  if (!isClosed()) crashLadder();
 }
 
 void AirportShift::crashLadder() {

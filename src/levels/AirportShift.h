@@ -1,13 +1,26 @@
 #pragma once
-// The shift frame that the six airports and the challenges share: background, drop
-// rectangles and open facilities at construction; traffic spacing, spawn timers, tutorial
-// and best salary at the start; timed spawns into the first free pool slot; the crash
-// limit and its game-over alert; and the teardown that leads to the next screen. Every
-// fact of the airport comes from its record (airportRecord()), and what only that airport
-// does from its hook, made at construction.
+// The career shift frame that the six airports share, and that the challenges build on:
+//
+//   construction  background, drop rectangles, and the case of the profile's progress
+//                 state: covers right after the background, facilities already open and
+//                 the flags of their openings, the airport's switches
+//   start         traffic spacing, the repeating spawn timers, tutorial, best salary
+//   spawns        the opening aircraft, the primary draw 1 to 100 by the streams' shares,
+//                 the special streams while their facility is open, the type draw 1 to 10
+//                 by runway key; nothing while paused, nothing with a full pool
+//   one second    the record's checks in list order, each once, an action that waits for
+//                 weather, emergencies or a new hire acting only then; the crash ladder
+//   arrow         the destination arrow of the aircraft whose panel is open
+//   awards        the 100 and 250 movement awards and the salary tier
+//   teardown      the spawn timers stop; nothing of the shift acts after its close
+//
+// Every fact of the airport comes from its record (airportRecord()), and what only that
+// airport does from its hook, made at construction, which the checks name.
 //
 // `challenge` is 0 for a career shift, else the challenge's number; a challenge runs its
-// airport's traffic, with the facilities its record's challenge rules open.
+// airport's traffic, with the facilities its record's challenge rules open, and neither
+// the checks nor the crash ladder.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -15,6 +28,7 @@
 #include "levels/Level.h"
 
 class AirportHook;
+class Cover;
 
 struct ControllerCharacter;
 
@@ -34,24 +48,55 @@ class AirportShift : public Level {
   virtual void createSpecialActivity1();
   virtual void createSpecialActivity2();
   void gameOverPauseTimerComplete();
+  // An arrival on `arrival` into the first free slot, typed by its type key or the hook,
+  // restacked "top" unless told not to (a scripted guest); nullptr while paused, with a
+  // full pool or an unknown route.
+  std::shared_ptr<Aircraft> spawn(const airports::Arrival& arrival, const std::string& livery = "",
+                                  bool restack = true);
+  // The type draw 1 to 10 in the record's table of `runway`; a key no table serves goes to
+  // the hook. Returns the key given ("" for none: the aircraft keeps its type).
+  std::string randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway);
 
   // The number of crashes that ends the shift.
   int crashLimit() const;
   // The row of the character in play.
   const ControllerCharacter& character() const;
 
+  // ---- the one-second checks
+  // Stops and drops the primary timer, sets the spacing from the new base and starts a new
+  // repeating primary timer: its phase restarts.
+  void changeSpacing(double base);
+  void runChecks();
+  // Whether a check's action that waits for `gate` acts in this shift.
+  bool gateHolds(shift::Gate gate) const;
+  // The one-shot flag event`n`done (1 to 41).
+  bool& eventDone(int n);
+
+  // ---- the airport's switches: named flags of its own ("constructionInProgress",
+  // "unlocked_concorde"), set by its progress state, its checks and its hook
+  bool switchOn(const std::string& name) const;
+  void setSwitch(const std::string& name, bool on);
+
+  // ---- covers: facility 1 is airport 1's runway 05 or airport 3's float base, 2 the helipad
+  std::shared_ptr<Cover> construction, helipadCover, floatDockCover;
+  std::shared_ptr<Cover>& coverOf(int facility);
+
+  // ---- destination arrow, while a command panel is open
+  std::shared_ptr<platform::Clip> runwaySelectionIndicator;
+
   void oneSecondEvent() override;
   void close(const std::string& key) override;
   void establishInitialActivity() override;
+  void showDestination(Aircraft& aircraft) override;
+  void hideDestination() override;
   // The base awards, then the 100 and 250 movement awards and the salary tier of the
   // airport, recorded in the stored record and the profile in play (no flush of its own).
   void showAndSaveAchievements() override;
   // An airport with spray (the float base) and every challenge: a spray puff just above
   // bg at (x, y).
   void makeSmoke(double x, double y) override;
-  // The airport hook's type draw by runway key (airport 5's carrier types; elsewhere
-  // nothing).
-  void randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway);
+  void pauseSpecialFeatures() override;
+  void unPauseSpecialFeatures() override;
 
   bool crash_1_message_shown = false;
   bool crash_2_message_shown = false;
@@ -64,10 +109,18 @@ class AirportShift : public Level {
   void crashLadder();
 
  private:
+  void placeCovers(const shift::StateCase& c);
   void spawnFrom(const airports::Stream& stream);
+  std::string giveType(Aircraft& aircraft, const std::string& route, const char* typeKey);
   void startGameOverPause();
   std::shared_ptr<platform::Timer> startSpawnTimer(double ms, void (AirportShift::*handler)());
+  void act(const shift::Action& action);
+  void openFacility(const shift::Action& action);
+  void hundredMovements();
+  bool facilityOpen(int facility) const;
 
   int challenge_;
   std::unique_ptr<AirportHook> hook_;
+  std::map<std::string, bool> switches_;
+  bool strayFlag_ = false;  // the flag of a check numbered outside 1 to 41
 };

@@ -542,15 +542,8 @@ void Level::makeBackground(const std::string& clipName) {
 }
 
 std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x, double y, double heading,
-                                              double speed, double altitude, const std::string& livery) {
-  return spawnArrival(route, x, y, heading, speed, altitude, [&livery](Aircraft& a) {
-    a.setAircraftType(livery);
-    return livery;
-  });
-}
-
-std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x, double y, double heading,
-                                              double speed, double altitude, const GiveType& giveType) {
+                                              double speed, double altitude, const GiveType& giveType,
+                                              bool restack) {
   if (paused || closed_) return nullptr;
   auto a = firstFreeAircraft();
   if (!a) return nullptr;
@@ -559,16 +552,8 @@ std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x
   a->active = true;
   a->manipulateAircraft(plan, Phase::inbound, x, y, speed, speed, heading, heading, altitude, 0);
   observeSpawn(*a, giveType(*a));
-  setAircraftIndex(*a, Stack::top);
+  if (restack) setAircraftIndex(*a, Stack::top);
   return a;
-}
-
-std::shared_ptr<Aircraft> Level::placeArrival(int slot, const std::string& route, double x, double y,
-                                              double heading, double altitude, const std::string& livery) {
-  return placeArrival(slot, route, x, y, heading, altitude, [&livery](Aircraft& a) {
-    a.setAircraftType(livery);
-    return livery;
-  });
 }
 
 std::shared_ptr<Aircraft> Level::placeArrival(int slot, const std::string& route, double x, double y,

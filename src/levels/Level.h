@@ -282,18 +282,15 @@ class Level : public platform::Sprite {
   // Makes bg (a full-field press target holding the picture `clipName`) as child 0.
   void makeBackground(const std::string& clipName);
   // A spawn: the first free slot becomes active and flies the named route in phase
-  // "inbound" from (x, y); nullptr when the pool is full, the route is unknown or the
-  // level is paused.
-  std::shared_ptr<Aircraft> spawnArrival(const std::string& route, double x, double y, double heading,
-                                         double speed, double altitude, const std::string& livery);
-  // The same with a type chosen once the slot is in play (a drawn type draws nothing
-  // when no aircraft is made); it returns the type key it gave ("" for none).
+  // "inbound" from (x, y), restacked "top" unless told not to; nullptr when the pool is
+  // full, the route is unknown or the level is paused. Its type is given once the slot is
+  // in play (a drawn type draws nothing when no aircraft is made), by `giveType`, which
+  // returns the type key it gave ("" for none).
   using GiveType = std::function<std::string(Aircraft&)>;
   std::shared_ptr<Aircraft> spawnArrival(const std::string& route, double x, double y, double heading,
-                                         double speed, double altitude, const GiveType& giveType);
-  // The first aircraft of a shift: slot `slot` on the named route.
-  std::shared_ptr<Aircraft> placeArrival(int slot, const std::string& route, double x, double y,
-                                         double heading, double altitude, const std::string& livery);
+                                         double speed, double altitude, const GiveType& giveType,
+                                         bool restack = true);
+  // The first aircraft of a shift: slot `slot` on the named route, shown at once.
   std::shared_ptr<Aircraft> placeArrival(int slot, const std::string& route, double x, double y,
                                          double heading, double altitude, const GiveType& giveType);
   // The shared end of every airport's and challenge's close: stops the spawn timers,

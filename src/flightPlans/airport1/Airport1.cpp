@@ -34,7 +34,47 @@ namespace {
 using airports::Takers;
 using L = Level;
 
+// The one-second checks, in this order (popups without a face of their own: happy).
+std::vector<shift::Check> checks() {
+  using namespace shift;
+  const char* happy = Face::supervisor_happy;
+  const char* snowSoon = "\nThe weather office says the snow is on it's way!";
+  return {
+      {1,
+       1,
+       {newHire(popup("\nNice job!  You have successfully landed an aircraft.", happy))},
+       Counter::Arrivals},
+      {2,
+       1,
+       {newHire(popup("\nGreat work!  You successfully departed an aircraft.", happy))},
+       Counter::Departures},
+      {3, 20, {newHire(popup("\nYou have moved 20 planes!\nKeep it up!", happy))}},
+      {4,
+       30,
+       {openFacility(1, "\nCongratulations, you've unlocked a new runway!", 1),
+        setSwitch("constructionInProgress", false)},
+       Counter::Movements,
+       1},
+      {6, 70, {weather(popup(snowSoon, happy)), weather(hook("createSnow"))}},
+      {7, 82, {weather(hook("removeSnow"))}},
+      {8, 50, {openFacility(2, "\nYou've unlocked the helipad!", 2)}, Counter::Movements, 2},
+      {5, 84, {emergency()}},
+      {9, 100, {hundredMovements()}},
+      {10, 105, {spacing(15000)}},
+      {11, 107, {trafficBash()}},
+      {12, 135, {spacing(22500), weather(popup(snowSoon, happy)), weather(hook("createSnow"))}},
+      {13, 150, {emergency(), weather(hook("removeSnow"))}},
+      {14, 200, {spacing(12000)}},
+      {15, 202, {trafficBash()}},
+      {16, 230, {spacing(17000)}},
+      {17, 225, {emergency()}},
+      {18, 248, {trafficBash(), spacing(10000)}},
+      {20, 270, {spacing(15000)}},
+  };
+}
+
 airports::AirportRecord record() {
+  using shift::Spot;
   return airports::AirportRecord{
       .background = "Level_1_Background",
       .radarMap = {"RadarMap1_2_s", 63, 65, "RadarMap1_2_l", 172, 174},
@@ -108,15 +148,36 @@ airports::AirportRecord record() {
                 {10, 321, 440},
                 {11, 716, 421}},
       .baseSpacing = 22500,
-      .primary = {{"Runway_18_arrival", -300, 60, 90, 140},
-                  {"Runway_27R_arrival", 950, -300, 180, 140},
-                  {"Runway_27L_arrival", 950, 1068, 360, 140}},
-      .special1 = {150000, {{"Runway_05_arrival", -300, 514, 110, 140}}, "B737_red"},
+      .primary = {{"Runway_18_arrival", -300, 60, 90, 140, 40, "18"},
+                  {"Runway_27R_arrival", 950, -300, 180, 140, 30, "27R"},
+                  {"Runway_27L_arrival", 950, 1068, 360, 140, 30, "27L"}},
+      .special1 = {150000, {{"Runway_05_arrival", -300, 514, 110, 140, 0, "05"}}},
       .special2 = {210000, {{"Helicopter_arrival", 900, -300, 180, 140}}, "Apache"},
-      .opening = {{0, "Runway_18_arrival", -30, 60, 90, 550}, {1, "Runway_27R_arrival", 950, -30, 180, 600}},
-      // Runway 05 from state 1, the helipad from state 2.
-      .special1Open = [](double state) { return state >= 1 && state <= 4; },
-      .special2Open = [](double state) { return state >= 2 && state <= 4; },
+      .opening = {{0, "Runway_18_arrival", -30, 60, 90, 550, "18"},
+                  {1, "Runway_27R_arrival", 950, -30, 180, 600, "27R"}},
+      .types = {{{"18", "27R", "27L"},
+                 {"B737_red", "B737_white", "B737_red", "B737_blue", "B737_white", "B747_red", "B747_blue",
+                  "B747_white", "B747_white", "B747_blue"}},
+                {{"05"},
+                 {"LR35_red", "LR35_white", "LR35_blue", "DH8_red", "DH8_white", "DH8_blue", "LR35_white",
+                  "LR35_blue", "DH8_blue", "DH8_blue"}}},
+      .checks = checks(),
+      .destinationArrows =
+          {{{.key = "RUNWAY 05", .departing = Spot{1024, 50, 50}, .arriving = Spot{372, 597, 50}},
+            {.key = "RUNWAY 18", .departing = Spot{450, 768, 220}, .arriving = Spot{559, 166, 180}},
+            {.key = "RUNWAY 27L", .departing = Spot{160, 768, 180}, .arriving = Spot{738, 353, 270}},
+            {.key = "RUNWAY 27R", .arriving = Spot{738, 308, 270}},
+            {.key = "ON HELIPAD", .always = Spot{706, 441, 180}},
+            {.key = "FROM HELIPAD", .always = Spot{800, 0, 360}}},
+           {"Apache"}},
+      // Runway 05 behind works and the helipad covered in state 0; runway 05 open from
+      // state 1, the helipad from state 2.
+      .states = {{.states = {0},
+                  .covers = {"Construction", "HelipadCover"},
+                  .switches = {"constructionInProgress"}},
+                 {.states = {1}, .covers = {"HelipadCover"}, .facility1 = true, .flags = {4}},
+                 {.states = {2, 3, 4}, .facility1 = true, .facility2 = true, .flags = {4, 8}}},
+      .nextAirport = 2,
       // A challenge here flies neither runway-05 arrivals nor helicopters; runway 05 is open,
       // the helipad covered.
       .challenge = {.byProgress = false, .special1 = true, .special2 = false, .specialStreams = false},

@@ -1,13 +1,29 @@
 #pragma once
-// What only airport 1 does in a shift (the first shift will live here); today nothing beyond
-// the common hook.
+// What only airport 1 does in a shift: the snow episodes (the falling snow over the field,
+// 700 rows high, and the snow ground) and the works over runway 05, which stand still
+// exactly while the shift is paused, until runway 05 opens.
 #include "flightPlans/AirportHook.h"
+#include "flightPlans/SnowFall.h"
 
 namespace airport1 {
 
 class Airport1Hook : public AirportHook {
  public:
-  using AirportHook::AirportHook;
+  static constexpr int snowWindowHeight = 700;
+
+  explicit Airport1Hook(AirportShift& shift);
+
+  // "createSnow" and "removeSnow".
+  bool act(const std::string& name, double argument) override;
+  // While the works are in progress the works clip stops on its frame, and plays on from
+  // the next one.
+  void pauseSpecialFeatures() override;
+  void unPauseSpecialFeatures() override;
+
+  // The works clip is on show and animating (the shift's switch of that name).
+  bool constructionInProgress() const;
+
+  SnowFall snow;
 };
 
 }  // namespace airport1

@@ -94,8 +94,14 @@ airports::AirportRecord record() {
                   {"Runway_09_arrival", -300, 500, 50, 140}},
       .special2 = {150000, {{"Helicopter_arrival", -300, 590, 60, 110}}, "Apache"},
       .opening = {{0, "Runway_09_arrival", -10, 257, 50, 800}, {1, "Runway_33_arrival", 1034, 435, 230, 800}},
-      // The helipad from state 1.
-      .special2Open = [](double state) { return state >= 1 && state <= 4; },
+      // The helipad covered in state 0, open from state 1; from state 2 the A380 and the
+      // Concorde are in the type draw.
+      .states = {{.states = {0}, .covers = {"HelipadCover"}},
+                 {.states = {1}, .facility2 = true, .flags = {4}},
+                 {.states = {2, 3, 4},
+                  .facility2 = true,
+                  .flags = {4},
+                  .switches = {"unlocked_a380", "unlocked_concorde"}}},
   };
 }
 

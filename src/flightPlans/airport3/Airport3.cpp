@@ -118,9 +118,11 @@ airports::AirportRecord record() {
       .special2 = {210000, {{"Helicopter_arrival", 1212, -300, 239.1, 90}}, "Apache"},
       .opening = {{0, "Runway_03_arrival_3", 383, 721, 293, 800},
                   {1, "Runway_27_arrival", 1022, 575, 328.5, 800}},
-      // The float base in states 1 and 2, the helipad in state 2.
-      .special1Open = [](double state) { return state == 1 || state == 2; },
-      .special2Open = [](double state) { return state == 2; },
+      // The float base covered in state 0 and open in states 1 and 2, the helipad covered in
+      // states 0 and 1 and open in state 2; in states -1, 3 and 4 both open by play.
+      .states = {{.states = {0}, .covers = {"FloatDockCover", "HelipadCover"}},
+                 {.states = {1}, .covers = {"HelipadCover"}, .facility1 = true, .flags = {4}},
+                 {.states = {2}, .facility1 = true, .facility2 = true, .flags = {4, 8}}},
       .spray = true,
   };
 }

@@ -75,8 +75,8 @@ airports::AirportRecord record() {
       .openingDepartures = {{2, 6, "Apron1_departureORIG", 322, 90, 195, "29"},
                             {3, 7, "Apron1_departure", 348, 98, 195, "29"},
                             {4, 8, "Apron2_departure", 514, 449, 148, "30"}},
-      // The helipad in every state from 0.
-      .special2Open = [](double state) { return state >= 0 && state <= 4; },
+      // The helipad open in every state from 0 (no cover: state -1 opens it by play).
+      .states = {{.states = {0, 1, 2, 3, 4}, .facility2 = true, .flags = {4}}},
       .tutorialWhileLocked = 6,
       .tutorialHints =
           {

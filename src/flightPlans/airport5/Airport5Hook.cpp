@@ -7,13 +7,14 @@
 namespace airport5 {
 
 std::string Airport5Hook::giveArrivalType(Aircraft& aircraft, const std::string& route) {
-  randomlyChooseAircraftType(aircraft, runwayKey(route));
-  return aircraft.type;
+  return randomlyChooseAircraftType(aircraft, runwayKey(route));
 }
 
-void Airport5Hook::randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) {
-  if (runway != "28" && runway != "29" && runway != "30") return;
-  aircraft.setAircraftType(carrierType(Tools::draw(shift.platform().random, 10)));
+std::string Airport5Hook::randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) {
+  if (runway != "28" && runway != "29" && runway != "30") return "";
+  const std::string key = carrierType(Tools::draw(shift.platform().random, 10));
+  aircraft.setAircraftType(key);
+  return key;
 }
 
 std::string Airport5Hook::carrierType(int draw) {

@@ -14,7 +14,7 @@ class Airport5Hook : public AirportHook {
   // The type drawn for the runway of the route ("28" of "Runway_28_arrival").
   std::string giveArrivalType(Aircraft& aircraft, const std::string& route) override;
   // For the runway keys "28", "29" and "30": carrierType of a draw 1 to 10; others nothing.
-  void randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) override;
+  std::string randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) override;
 
   // The carrier type of a draw 1 to 10: 1, 4, 7, 10 "Hawkeye"; 2, 5, 8 "Tomcat"; 3, 6, 9 "Viking".
   static std::string carrierType(int draw);

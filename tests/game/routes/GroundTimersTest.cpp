@@ -320,7 +320,8 @@ TEST_F(GroundEdges, TheTaxiInHintShowsOnceForANewHire) {
   EXPECT_TRUE(main->tutorial_taxiIn);
   auto second = place("Apron2_arrival", "taxi_in", 589, 560, 360, 40);
   ASSERT_TRUE(runUntil([&] { return second->gate != 0; }, 300));
-  EXPECT_EQ(popups.size(), 1u);
+  // The hint again no more (a new hire's coaching on the first arrival may follow).
+  EXPECT_EQ(std::count(popups.begin(), popups.end(), popups[0]), 1);
 }
 
 TEST_F(GroundEdges, AirportThreeGateTwoIsRefuelledAtItsLaneTurnAndAgainAtTheStand) {

@@ -58,7 +58,8 @@ const char* kTurnAndClimb = R"({
 TEST(ScenarioRunner, AVectoredAircraftTurnsRightThroughNorthAndClimbs) {
   Output o = parse(run(kTurnAndClimb));
   ASSERT_EQ(o.rows.size(), 140u);
-  EXPECT_TRUE(o.events.empty());
+  // No event of the flight (the pictures the shift lays over its field are reported).
+  for (const auto& e : o.events) EXPECT_NE(e.find(": prop "), std::string::npos) << e;
   bool wrapped = false;
   for (size_t i = 0; i < o.rows.size(); ++i) {
     const Row& r = o.rows[i];

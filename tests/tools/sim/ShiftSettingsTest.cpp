@@ -54,10 +54,12 @@ TEST(ShiftSettings, TheFirstPrimaryArrivalComesAfterTheScaledBaseSpacing) {
     double ms;
   } cases[] = {{0, 33750}, {5, 22500}, {10, 13500}};
   for (const auto& c : cases) {
-    auto spawns = matching(events(R"({"screen": "level1", "frames": 900, "trafficIntensity": )" +
-                                  std::to_string(c.intensity) + "}"),
-                           "spawn slot 2 ");
-    ASSERT_EQ(spawns.size(), 1u) << c.intensity;
+    std::vector<std::string> spawns;
+    for (const auto& line : matching(events(R"({"screen": "level1", "frames": 900, "trafficIntensity": )" +
+                                            std::to_string(c.intensity) + "}"),
+                                     "spawn"))
+      if (frameOf(line) > 0) spawns.push_back(line);
+    ASSERT_FALSE(spawns.empty()) << c.intensity;
     // Frame F runs at (F + 1) x 1000/24 ms; a timer due then runs just before it.
     EXPECT_EQ(frameOf(spawns[0]), static_cast<int>(c.ms * 24 / 1000) - 1) << c.intensity;
   }

@@ -1,0 +1,36 @@
+#include "flightPlans/airport1/Airport1Hook.h"
+
+#include "flightPlans/Cover.h"
+#include "levels/AirportShift.h"
+
+namespace airport1 {
+
+Airport1Hook::Airport1Hook(AirportShift& shift) : AirportHook(shift), snow(shift, 1, snowWindowHeight) {}
+
+bool Airport1Hook::act(const std::string& name, double) {
+  if (name == "createSnow") {
+    snow.createSnow();
+    return true;
+  }
+  if (name == "removeSnow") {
+    snow.removeSnow();
+    return true;
+  }
+  return false;
+}
+
+bool Airport1Hook::constructionInProgress() const {
+  return shift.switchOn("constructionInProgress");
+}
+
+void Airport1Hook::pauseSpecialFeatures() {
+  if (constructionInProgress() && shift.construction) shift.construction->stop();
+}
+
+void Airport1Hook::unPauseSpecialFeatures() {
+  if (!constructionInProgress() || !shift.construction) return;
+  Cover& works = *shift.construction;
+  works.gotoAndPlay(works.currentFrame() % works.totalFrames() + 1);
+}
+
+}  // namespace airport1

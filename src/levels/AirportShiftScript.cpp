@@ -1,0 +1,205 @@
+// The airport's script in a shift: the covers and pre-sets of its progress state, the
+// one-second checks with their actions, the destination arrow and the switches.
+#include "flightPlans/AirportHook.h"
+#include "flightPlans/Cover.h"
+#include "flightPlans/FieldProp.h"
+#include "general/Aircraft.h"
+#include "general/ControllerCharacter.h"
+#include "general/Main.h"
+#include "general/Vocabulary.h"
+#include "levels/AirportShift.h"
+#include "tools/AdjustSavedData.h"
+#include "tools/UserProfile.h"
+
+namespace {
+
+bool Level::*const kEventFlags[] = {
+    &Level::event1done,  &Level::event2done,  &Level::event3done,  &Level::event4done,  &Level::event5done,
+    &Level::event6done,  &Level::event7done,  &Level::event8done,  &Level::event9done,  &Level::event10done,
+    &Level::event11done, &Level::event12done, &Level::event13done, &Level::event14done, &Level::event15done,
+    &Level::event16done, &Level::event17done, &Level::event18done, &Level::event19done, &Level::event20done,
+    &Level::event21done, &Level::event22done, &Level::event23done, &Level::event24done, &Level::event25done,
+    &Level::event26done, &Level::event27done, &Level::event28done, &Level::event29done, &Level::event30done,
+    &Level::event31done, &Level::event32done, &Level::event33done, &Level::event34done, &Level::event35done,
+    &Level::event36done, &Level::event37done, &Level::event38done, &Level::event39done, &Level::event40done,
+    &Level::event41done,
+};
+
+constexpr const char* kTrafficBash =
+    "Traffic Bash!  Expect a heavier flow of traffic for the next two minutes.";
+constexpr const char* kNewHire = "Nervous New Hire";
+
+}  // namespace
+
+bool& AirportShift::eventDone(int n) {
+  if (n < 1 || n > 41) {
+    platform().log.write("AirportShift: no one-shot flag " + std::to_string(n));
+    return strayFlag_ = false;
+  }
+  return this->*kEventFlags[n - 1];
+}
+
+bool AirportShift::switchOn(const std::string& name) const {
+  auto it = switches_.find(name);
+  return it != switches_.end() && it->second;
+}
+
+void AirportShift::setSwitch(const std::string& name, bool on) {
+  switches_[name] = on;
+}
+
+std::shared_ptr<Cover>& AirportShift::coverOf(int facility) {
+  if (facility == 2) return helipadCover;
+  return construction ? construction : floatDockCover;
+}
+
+// ---------------------------------------------------------------- progress state
+
+void AirportShift::placeCovers(const shift::StateCase& c) {
+  for (const char* kind : c.covers) {
+    auto cover = std::make_shared<Cover>(*this, kind, airport());
+    fieldProp::addAboveBackground(*this, cover, 1);
+    observe("prop", {"add", cover->name});
+    if (cover->totalFrames() > 1) cover->play();  // the works go on
+    const std::string k = kind;
+    (k == "Construction" ? construction : k == "HelipadCover" ? helipadCover : floatDockCover) = cover;
+  }
+  if (c.facility1) specialActivity1enabled = true;
+  if (c.facility2) specialActivity2enabled = true;
+  for (int flag : c.flags) eventDone(flag) = true;
+  for (const char* name : c.switches) setSwitch(name, true);
+}
+
+// ---------------------------------------------------------------- checks
+
+void AirportShift::changeSpacing(double base) {
+  if (primaryAircraft_timer) primaryAircraft_timer->stop();
+  primaryAircraft_timer = nullptr;
+  aircraftSpacing(base);
+  primaryAircraft_timer = startSpawnTimer(primaryAircraftSpacing, &AirportShift::createPrimaryAircraft);
+}
+
+bool AirportShift::facilityOpen(int facility) const {
+  return facility == 1 ? specialActivity1enabled : specialActivity2enabled;
+}
+
+bool AirportShift::gateHolds(shift::Gate gate) const {
+  const Main& m = main();
+  switch (gate) {
+    case shift::Gate::Always:
+      return true;
+    case shift::Gate::Weather:
+      return m.weather && !character().spared;
+    case shift::Gate::Emergencies:
+      return m.emergencies && !character().spared;
+    case shift::Gate::NewHire:
+      return m.currentProfile && m.currentProfile.Rank() == kNewHire;
+  }
+  return false;
+}
+
+void AirportShift::runChecks() {
+  for (const shift::Check& c : airportRecord().checks) {
+    bool& done = eventDone(c.flag);
+    if (done) continue;
+    const int count = c.counter == shift::Counter::Arrivals     ? arrivals
+                      : c.counter == shift::Counter::Departures ? departures
+                                                                : arrivals + departures;
+    if (count < c.atLeast) continue;
+    if (c.whileClosed && facilityOpen(c.whileClosed)) continue;
+    if (c.whileOff && switchOn(c.whileOff)) continue;
+    // The flag is the test's: an action that waits for its gate does not hold the check.
+    done = true;
+    for (const shift::Action& a : c.actions) {
+      if (isClosed()) return;
+      if (gateHolds(a.gate)) act(a);
+    }
+  }
+}
+
+void AirportShift::act(const shift::Action& a) {
+  switch (a.act) {
+    case shift::Act::Popup:
+      openPopup(a.text, a.face);
+      break;
+    case shift::Act::Spacing:
+      changeSpacing(a.value);
+      break;
+    case shift::Act::TrafficBash:
+      openPopup(kTrafficBash, Face::supervisor_neutral);
+      break;
+    case shift::Act::OpenFacility:
+      openFacility(a);
+      break;
+    case shift::Act::ArmEmergency:
+      emergencies = true;
+      break;
+    case shift::Act::HundredMovements:
+      hundredMovements();
+      break;
+    case shift::Act::SetSwitch:
+      setSwitch(a.text, a.value != 0);
+      break;
+    case shift::Act::Hook:
+      if (!hook_->act(a.text, a.value))
+        platform().log.write("AirportShift: airport " + std::to_string(airport()) + " has no action " +
+                             a.text);
+      break;
+  }
+}
+
+void AirportShift::openFacility(const shift::Action& a) {
+  openPopup(a.text, Face::supervisor_happy);
+  (a.facility == 1 ? specialActivity1enabled : specialActivity2enabled) = true;
+  std::shared_ptr<Cover>& cover = coverOf(a.facility);
+  if (cover) cover->remove();  // a state without covers opens without a fade
+  cover = nullptr;
+  if (adjustSavedData) adjustSavedData->unlock(airport(), a.state);
+}
+
+void AirportShift::hundredMovements() {
+  const UserProfile& profile = main().currentProfile;
+  const int next = airportRecord().nextAirport;
+  if (!adjustSavedData) return;
+  if (next > 0 && profile && profile.number(UserProfile::kUnlocks, next) == -1) {
+    openPopup("\nLevel " + std::to_string(next) + " is now unlocked!", Face::supervisor_neutral);
+    adjustSavedData->unlock(next, 0);
+  }
+  if (!profile || profile.number(UserProfile::kUnlocks, airport()) != 4)
+    adjustSavedData->unlock(airport(), 3);
+}
+
+// ---------------------------------------------------------------- destination arrow
+
+void AirportShift::showDestination(Aircraft& aircraft) {
+  hideDestination();  // one arrow at a time
+  auto arrow = std::make_shared<platform::Clip>(platform().catalog, Aircraft::runwayArrowAsset);
+  arrow->name = "runwaySelectionIndicator";
+  fieldProp::letPointerThrough(*arrow);
+  arrow->x = -300;  // off the field
+  arrow->y = 0;
+  arrow->rotation = 0;
+  if (auto spot = shift::arrowSpot(airportRecord().destinationArrows, aircraft.panelInfoParameter,
+                                   aircraft.flightPhase, aircraft.type)) {
+    arrow->x = spot->x;
+    arrow->y = spot->y;
+    arrow->rotation = spot->rotation;
+  }
+  addChild(arrow);
+  runwaySelectionIndicator = arrow;
+}
+
+void AirportShift::hideDestination() {
+  if (runwaySelectionIndicator) runwaySelectionIndicator->removeFromParent();
+  runwaySelectionIndicator = nullptr;
+}
+
+// ---------------------------------------------------------------- pause
+
+void AirportShift::pauseSpecialFeatures() {
+  hook_->pauseSpecialFeatures();
+}
+
+void AirportShift::unPauseSpecialFeatures() {
+  hook_->unPauseSpecialFeatures();
+}
