@@ -164,7 +164,7 @@ background("ShowProfileBackground",
            + panel(606, 96, 394, 588)
            + label(622, 350, "CHOOSE YOUR CHARACTER", 13)
            # the strip's window and the handle's track
-           + '<rect x="608" y="358" width="340" height="344" rx="6" fill="#000000" fill-opacity="0.3"/>'
+           + '<rect x="608" y="358" width="340" height="322" rx="6" fill="#000000" fill-opacity="0.3"/>'
            + '<rect x="958" y="368" width="12" height="280" rx="6" fill="#0a1220" stroke="#3d6b8f" stroke-width="1.5"/>'
            + "".join(f'<line x1="960" y1="{y}" x2="968" y2="{y}" stroke="#3d6b8f" stroke-width="1"/>'
                      for y in range(380, 648, 24)))
@@ -185,10 +185,6 @@ for ys, labels in ((PT_Y, PT_LABELS), (UN_Y, UN_LABELS)):
         tc += f'<rect x="40" y="{y}" width="590" height="50" rx="8" fill="#ffffff" fill-opacity="0.06"/>'
         tc += text(104, y + 31, s, 12, "#eaf2fa", "start")
 tc += label(40, 378, "SALARY STARS: YOUR BEST SINGLE SHIFT", 10)
-tc += ('<g transform="translate(614 382)"><circle r="9" fill="none" stroke="#cfe3f7" stroke-width="1.5"/>'
-       + text(0, 5, "?", 13, CAPTION) + "</g>")
-for y in PT_Y:
-    tc += f'<g transform="translate(614 {y + 25})"><circle r="9" fill="none" stroke="#cfe3f7" stroke-opacity="0.6" stroke-width="1.5"/>' + text(0, 5, "?", 13, CAPTION) + "</g>"
 background("TrophyCaseBackground", tc)
 
 # The level chooser: the top band with the back button, the traffic slider and the two
@@ -232,6 +228,8 @@ two_frame_button("MenuBackButton", 160, 56, "blue")
 two_frame_button("MenuBlueButton", 236, 56, "blue")
 two_frame_button("MenuOrangeButton", 236, 64, "orange")
 two_frame_button("MenuGuestButton", 348, 72, "orange")
+two_frame_button("MenuSideButton", 164, 56, "blue")
+two_frame_button("MenuPlayButton", 164, 64, "orange")
 
 # ---------------------------------------------------------------- the tip box
 still("MouseOverPopup", 300, 112,
@@ -443,12 +441,12 @@ for i, n in enumerate(CHARACTERS):
 sheet("Avatar", 200, 222, avatar_frames, 0, 0, {n: i + 1 for i, n in enumerate(CHARACTERS)})
 sheet("CharacterFace", 90, 90, [f'<g transform="scale(0.5)">{face(i)}</g>' for i in range(8)], 0, 0,
       {n: i + 1 for i, n in enumerate(CHARACTERS)}, scale=3)
-still("CharacterTile", 330, 104,
-      '<rect x="2" y="4" width="327" height="99" rx="12" fill="#000000" fill-opacity="0.35"/>'
-      '<rect x="1" y="1" width="326" height="100" rx="12" fill="url(#blue)" stroke="#cfe3f7" stroke-width="2"/>'
+still("CharacterTile", 330, 100,
+      '<rect x="2" y="4" width="327" height="95" rx="12" fill="#000000" fill-opacity="0.35"/>'
+      '<rect x="1" y="1" width="326" height="96" rx="12" fill="url(#blue)" stroke="#cfe3f7" stroke-width="2"/>'
       '<rect x="110" y="6" width="208" height="26" rx="12" fill="#ffffff" fill-opacity="0.12"/>'
-      '<rect x="6" y="6" width="92" height="90" rx="10" fill="#0b1320"/>',
-      165, 52, defs=gradient("blue", "#3f6f9f", "#1c3a5c"))
+      '<rect x="6" y="4" width="92" height="90" rx="10" fill="#0b1320"/>',
+      165, 50, defs=gradient("blue", "#3f6f9f", "#1c3a5c"))
 still("StripHandle", 40, 64,
       '<rect x="3" y="4" width="36" height="59" rx="12" fill="#000000" fill-opacity="0.4"/>'
       '<rect x="1" y="1" width="36" height="60" rx="12" fill="url(#orange)" stroke="#fff0c8" stroke-width="2"/>'

@@ -9,6 +9,8 @@ class UserProfile;
 
 struct ControllerCharacter {
   const char* name;
+  // What the profile summary's tip says of the character.
+  const char* tip = "";
   // A booking is multiplied by salaryFactor while the passenger mood is at least salaryMood.
   double salaryFactor = 1;
   double salaryMood = 0;

@@ -34,7 +34,7 @@ UserProfile::UserProfile(const platform::DateSource& date) : record_(Record::mak
   r.set(kName, "Guest");
   r.set(kRank, "Nervous New Hire");
   r.set(kLastPlayed, date.text());
-  r.set(kProfile, "COCKY NEW HIRE");
+  r.set(kProfile, kDefaultCharacter);
   r.set(kMishaps, levelTable(0, 0));
   r.set(kMovements, levelTable(0, 0));
   r.set(kNoMishapCount, levelTable(0, 0));

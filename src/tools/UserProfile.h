@@ -46,6 +46,8 @@ class UserProfile {
   static constexpr const char* kMaxEarned = "maxEarned";
   static constexpr const char* kAchievements = "achievements";
   static constexpr const char* kChallenges = "challenges";
+  // The character of a new record.
+  static constexpr const char* kDefaultCharacter = "COCKY NEW HIRE";
   // The 22 challenge keys in stored order: challenge1a, 1b, 1c, challenge2 .. challenge20.
   static const std::vector<std::string>& challengeKeys();
   // A profile chosen from the list takes over the first 15 of them.

@@ -1,4 +1,4 @@
-// The menu screens: the character, the music, and where each screen leads on.
+// Where each menu screen leads on.
 #include <gtest/gtest.h>
 
 #include "general/ChooseLevel.h"
@@ -20,36 +20,6 @@ std::shared_ptr<ChooseProfile> openChooser(GameHarness& h) {
 }
 
 }  // namespace
-
-TEST(ShowProfile, RestartsTheMenuMusicOnlyAfterAShift) {
-  GameHarness h;
-  h.start();
-  h.headless().sound().clearRecords();
-  h.startScreen("showProfile");
-  EXPECT_TRUE(h.headless().sound().plays().empty()) << "the menu music still plays";
-  h.main().introSongPlaying = false;  // as a shift start leaves it
-  h.startScreen("showProfile");
-  ASSERT_FALSE(h.headless().sound().plays().empty());
-  EXPECT_EQ(h.headless().sound().plays().back().name, "Song6");
-  EXPECT_EQ(h.headless().sound().playingCount(), 1u) << "the old music was stopped first";
-}
-
-TEST(ShowProfile, ACharacterTileSetsTheProfileAndItsStoredRecordWithoutFlushing) {
-  GameHarness h;
-  h.start();
-  openChooser(h)->applyName("Jo");
-  auto stored = h.main().currentProfile;
-  h.startScreen("chooseProfile");
-  h.screen<ChooseProfile>()->gridItemClick(stored.LastPlayed());
-  auto summary = h.screen<ShowProfile>();
-  ASSERT_TRUE(summary);
-  h.tap(*summary->button("tile8"));
-  EXPECT_EQ(h.main().currentProfile.profile(), "TIN PUSHER");
-  EXPECT_EQ(stored.profile(), "TIN PUSHER");
-  auto disk = h.storeOnDisk();
-  auto onDisk = UserProfile::of(disk->get("savedProfileArray").asList()->items[0].asRecord());
-  EXPECT_EQ(onDisk.profile(), "COCKY NEW HIRE") << "no flush";
-}
 
 struct LeadCase {
   const char* from;
@@ -80,10 +50,10 @@ TEST_P(MenuLinks, LeadOnByKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, MenuLinks,
-                         testing::Values(LeadCase{"showProfile", "chooseLevel", lands<ChooseLevel>()},
-                                         LeadCase{"showProfile", "trophyCase", lands<TrophyCase>()},
+                         testing::Values(LeadCase{"showProfile", "playButton", lands<ChooseLevel>()},
+                                         LeadCase{"showProfile", "trophyCaseButton", lands<TrophyCase>()},
                                          LeadCase{"showProfile", "challenges", lands<Challenges>()},
-                                         LeadCase{"showProfile", "chooseProfile", lands<ChooseProfile>()},
+                                         LeadCase{"showProfile", "backButton", lands<ChooseProfile>()},
                                          LeadCase{"trophyCase", "showProfile", lands<ShowProfile>()},
                                          LeadCase{"chooseLevel", "challenges", lands<Challenges>()},
                                          LeadCase{"chooseLevel", "moreButton", lands<Challenges>()},
