@@ -81,7 +81,9 @@ class AirportShift : public Level {
   std::shared_ptr<Cover> construction, helipadCover, floatDockCover;
   std::shared_ptr<Cover>& coverOf(int facility);
 
-  // ---- destination arrow, while a command panel is open
+  // ---- destination arrow, while a command panel is open (drawn twice its picture's size,
+  // so that it reads on a small screen; centred on its spot)
+  static constexpr double destinationArrowScale = 2;
   std::shared_ptr<platform::Clip> runwaySelectionIndicator;
 
   void oneSecondEvent() override;

@@ -8,6 +8,7 @@
 #include "general/Main.h"
 #include "general/Vocabulary.h"
 #include "levels/AirportShift.h"
+#include "panels/RunwaySelectionIndicator.h"
 #include "tools/AdjustSavedData.h"
 #include "tools/UserProfile.h"
 
@@ -173,9 +174,8 @@ void AirportShift::hundredMovements() {
 
 void AirportShift::showDestination(Aircraft& aircraft) {
   hideDestination();  // one arrow at a time
-  auto arrow = std::make_shared<platform::Clip>(platform().catalog, Aircraft::runwayArrowAsset);
-  arrow->name = "runwaySelectionIndicator";
-  fieldProp::letPointerThrough(*arrow);
+  auto arrow = std::make_shared<RunwaySelectionIndicator>(platform().catalog);  // lets presses through
+  arrow->scaleX = arrow->scaleY = destinationArrowScale;
   arrow->x = -300;  // off the field
   arrow->y = 0;
   arrow->rotation = 0;

@@ -29,13 +29,7 @@ using sim_test::split;
 
 Trace run(const std::string& name) {
   Trace t;
-  std::ifstream file(std::string(ATC_SOURCE_DIR) + "/tools/sim/scenarios/" + name + ".json");
-  EXPECT_TRUE(file) << name;
-  std::stringstream text;
-  text << file.rdbuf();
-  std::ostringstream out, err;
-  EXPECT_EQ(sim::runScenarioText(text.str(), out, err), 0) << err.str();
-  std::istringstream lines(out.str());
+  std::istringstream lines(sim_test::runScenarioFile(name));
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind("# frame ", 0) == 0) {
       t.events.push_back(line.substr(line.find(": ") + 2));

@@ -1,0 +1,49 @@
+// A career shift as its frame plays it (options: --airport N, --state S the profile's
+// progress state at the start, --weather 1, --movements M the counters forced to M
+// movements, --seconds S after them, --panel 1 to open an inbound aircraft's command panel
+// with its destination arrow: the first one, or --slot N).
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "DidevavozER.h"
+#include "Screens.h"
+#include "general/Aircraft.h"
+#include "general/Main.h"
+#include "general/Vocabulary.h"
+#include "levels/Level.h"
+#include "tools/UserProfile.h"
+
+SNAPSHOT_SCREEN(
+    shift,
+    "a career shift by its frame (--airport N, --state S, --weather 1, --movements M, --seconds S, "
+    "--panel 1 [--slot N])") {
+  auto root = std::make_shared<DidevavozER>(ctx.platform());
+  ctx.stage().addChild(root);
+  Main& main = *root->main;
+  main.currentProfile = UserProfile(ctx.platform().date);
+  main.currentProfile.setRank("Trainee");
+  const int airport = std::clamp(ctx.intOption("airport", 1), 1, 6);
+  for (int n = 1; n <= 6; ++n) main.currentProfile.setNumber(UserProfile::kUnlocks, n, 0);
+  main.currentProfile.setNumber(UserProfile::kUnlocks, airport, ctx.intOption("state", 0));
+  main.levelStyle = PlayStyle::endurance;
+  main.weather = ctx.intOption("weather", 0) != 0;
+  main.nextEvent(nullptr, "level" + std::to_string(airport));
+  auto* level = dynamic_cast<Level*>(main.gameState.get());
+  if (!level) return;
+  ctx.host.advance(500);
+  if (int m = ctx.intOption("movements", 0)) {
+    level->arrivals = m;
+    ctx.host.advance(1000);  // the next tick's checks
+  }
+  ctx.host.advance(1000.0 * ctx.intOption("seconds", 2));
+  if (ctx.intOption("panel", 0)) {
+    const int slot = ctx.intOption("slot", -1);
+    for (auto& a : level->aircraftArray)
+      if (a && a->active && a->flightPhase == Phase::inbound && (slot < 0 || a->arrayPos == slot)) {
+        level->openPanel(*a);
+        break;
+      }
+    ctx.host.advance(500);
+  }
+}
