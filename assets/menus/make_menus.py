@@ -19,7 +19,7 @@ assets = []
 GOLD_TOP, GOLD_BOTTOM, GOLD_EDGE = "#fff3cf", "#f2b25a", "#6b3a1a"
 CAPTION = "#cfe3f7"
 INK = "#10202f"
-METALS = {"tin": ("#8e9aa6", "#d9e0e6", "#4d5863"), "bronze": ("#b8692e", "#f3c08e", "#5a2f10"),
+METALS = {"tin": ("#6f7a84", "#aab4bc", "#3a444e"), "bronze": ("#b8692e", "#f3c08e", "#5a2f10"),
           "silver": ("#b9c3cc", "#ffffff", "#56616b"), "gold": ("#e0a82a", "#fff0b0", "#6b4a00")}
 
 

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Links, MenuLinks,
                                          LeadCase{"showProfile", "trophyCaseButton", lands<TrophyCase>()},
                                          LeadCase{"showProfile", "challenges", lands<Challenges>()},
                                          LeadCase{"showProfile", "backButton", lands<ChooseProfile>()},
-                                         LeadCase{"trophyCase", "showProfile", lands<ShowProfile>()},
+                                         LeadCase{"trophyCase", "backButton", lands<ShowProfile>()},
                                          LeadCase{"chooseLevel", "challenges", lands<Challenges>()},
                                          LeadCase{"chooseLevel", "moreButton", lands<Challenges>()},
                                          LeadCase{"chooseLevel", "backButton", lands<ShowProfile>()}));

@@ -85,7 +85,7 @@ TEST(ScreenSwitchRules, AnUnknownKeyFromAScreensOwnButtonPutsThatScreenBackOnTop
   EXPECT_EQ(h.main().numChildren(), 1u);
   h.advance(100);
   // It is still the live screen: its back button leads on.
-  h.tap(*trophies->button("showProfile"));
+  h.tap(*trophies->backButton);
   EXPECT_TRUE(h.screen<ShowProfile>());
 }
 
