@@ -17,6 +17,7 @@ AirportShift::AirportShift(Main& main, int airportNumber, int challenge)
     : Level(main, airportNumber), challenge_(challenge), hook_(airports::makeHook(airportNumber, *this)) {
   const airports::AirportRecord& data = airportRecord();
   makeBackground(data.background);
+  hook_->addProps();
   for (const airports::Runway& r : data.runways) this->*(r.field) = r.rect;
 
   // The case of the profile's progress state: covers, facilities already open.
@@ -93,6 +94,7 @@ void AirportShift::establishInitialActivity() {
     a->visible = true;
     a->manipulateAircraft(plan, Phase::request_taxi, d.x, d.y, 0, 0, d.heading, d.heading, 0, 0);
     randomlyChooseAircraftType(*a, d.runwayKey);
+    observeSpawn(*a, a->type);
     // They stand visible on the decks from the first frame (the draw hid the picture).
     if (a->body) a->body->visible = true;
     if (a->shadow) a->shadow->visible = true;
@@ -131,6 +133,14 @@ std::string AirportShift::randomlyChooseAircraftType(Aircraft& aircraft, const s
   aircraft.setAircraftType(key);
   return key;
 }
+
+void AirportShift::animation_arrestorCable(int ship) { hook_->animation_arrestorCable(ship); }
+void AirportShift::animation_arrivalElevator(int ship) { hook_->animation_arrivalElevator(ship); }
+void AirportShift::animation_departureElevator(int ship) { hook_->animation_departureElevator(ship); }
+void AirportShift::toggleLargeShipLights() { hook_->toggleLargeShipLights(); }
+void AirportShift::toggleSmallShipLights() { hook_->toggleSmallShipLights(); }
+void AirportShift::createCarrierDepartures(int ship) { hook_->createCarrierDepartures(ship); }
+void AirportShift::splashAnimation(int ship) { hook_->splashAnimation(ship); }
 
 void AirportShift::showAndSaveAchievements() {
   Level::showAndSaveAchievements();

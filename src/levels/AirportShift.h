@@ -99,6 +99,14 @@ class AirportShift : public Level {
   void makeSmoke(double x, double y) override;
   void pauseSpecialFeatures() override;
   void unPauseSpecialFeatures() override;
+  // The carrier hooks, run by the airport's hook (airport 5's carriers; elsewhere nothing).
+  void animation_arrestorCable(int ship) override;
+  void animation_arrivalElevator(int ship) override;
+  void animation_departureElevator(int ship) override;
+  void toggleLargeShipLights() override;
+  void toggleSmallShipLights() override;
+  void createCarrierDepartures(int ship) override;
+  void splashAnimation(int ship) override;
 
   bool crash_1_message_shown = false;
   bool crash_2_message_shown = false;

@@ -77,6 +77,8 @@ class Level : public platform::Sprite {
   void observe(const std::string& call, const std::vector<std::string>& args) const {
     if (observer) observer(call, args);
   }
+  // Tells the observer that a slot was put in play with that plan and type key.
+  void observeSpawn(const Aircraft& aircraft, const std::string& typeKey) const;
 
   // ---- links
   Main* p = nullptr;  // the display parent, set in init
@@ -298,8 +300,6 @@ class Level : public platform::Sprite {
   void leaveLevel(const std::string& key);
   // Reads the stored best salary of this airport for Main.levelStyle into savedSalary.
   void loadSavedSalary();
-  // Tells the observer that a slot was put in play with that plan and type key.
-  void observeSpawn(const Aircraft& aircraft, const std::string& typeKey) const;
 
  private:
   void onAdded();

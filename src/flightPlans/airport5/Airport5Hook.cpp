@@ -6,6 +6,20 @@
 
 namespace airport5 {
 
+Airport5Hook::Airport5Hook(AirportShift& shift)
+    : AirportHook(shift),
+      // A new deck departure: a carrier type of the key "30", reported as a slot put in play.
+      carriers(std::make_unique<Carriers>(shift, [this](Aircraft& a) {
+        randomlyChooseAircraftType(a, "30");
+        this->shift.observeSpawn(a, a.type);
+      })) {}
+
+Airport5Hook::~Airport5Hook() = default;
+
+void Airport5Hook::addProps() {
+  carriers->addProps();
+}
+
 std::string Airport5Hook::giveArrivalType(Aircraft& aircraft, const std::string& route) {
   return randomlyChooseAircraftType(aircraft, runwayKey(route));
 }

@@ -1,15 +1,19 @@
 #pragma once
 // What only airport 5 does in a shift: its arrivals and deck departures fly carrier types
-// drawn by runway key (the carriers' decks, lifts and lights will live here too).
+// drawn by runway key, and its two carriers (decks, lifts, lights, cables and splashes) run
+// the level's carrier hooks.
+#include <memory>
 #include <string>
 
 #include "flightPlans/AirportHook.h"
+#include "flightPlans/airport5/Carriers.h"
 
 namespace airport5 {
 
 class Airport5Hook : public AirportHook {
  public:
-  using AirportHook::AirportHook;
+  explicit Airport5Hook(AirportShift& shift);
+  ~Airport5Hook() override;
 
   // The type drawn for the runway of the route ("28" of "Runway_28_arrival").
   std::string giveArrivalType(Aircraft& aircraft, const std::string& route) override;
@@ -20,6 +24,18 @@ class Airport5Hook : public AirportHook {
   static std::string carrierType(int draw);
   // "28" of "Runway_28_arrival"; "" for a route without a runway.
   static std::string runwayKey(const std::string& route);
+
+  // The twelve carrier props right above the sea.
+  void addProps() override;
+  void animation_arrestorCable(int ship) override { carriers->animation_arrestorCable(ship); }
+  void animation_arrivalElevator(int ship) override { carriers->animation_arrivalElevator(ship); }
+  void animation_departureElevator(int ship) override { carriers->animation_departureElevator(ship); }
+  void toggleLargeShipLights() override { carriers->toggleLargeShipLights(); }
+  void toggleSmallShipLights() override { carriers->toggleSmallShipLights(); }
+  void createCarrierDepartures(int ship) override { carriers->createCarrierDepartures(ship); }
+  void splashAnimation(int ship) override { carriers->splashAnimation(ship); }
+
+  std::unique_ptr<Carriers> carriers;
 };
 
 }  // namespace airport5

@@ -1,63 +1,50 @@
 #pragma once
 // Airport 5's shift with its spawn timers stopped and its opening traffic returned to the
 // pool, on a level that records the carrier hooks the routes and lifts call; each then runs
-// on the airport's carriers (props, lights, lifts). Aircraft fly a carrier type, so their
+// as the airport runs it (props, lights, lifts). Aircraft fly a carrier type, so their
 // speeds are the naval ones.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GroundFixture.h"
-#include "flightPlans/airport5/Carriers.h"
 #include "levels/Level5.h"
 
 namespace routes_test {
 
 class CarrierProbe : public Level5 {
  public:
-  explicit CarrierProbe(Main& main) : Level5(main) {
-    carriers = std::make_unique<airport5::Carriers>(
-        *this, [this](Aircraft& a) { randomlyChooseAircraftType(a, "30"); });
-    carriers->addProps();
-  }
+  explicit CarrierProbe(Main& main) : Level5(main) {}
 
   std::vector<std::string> hooks;
-  std::unique_ptr<airport5::Carriers> carriers;
 
   void toggleLargeShipLights() override {
     hooks.push_back("toggleLargeShipLights");
     Level5::toggleLargeShipLights();
-    carriers->toggleLargeShipLights();
   }
   void toggleSmallShipLights() override {
     hooks.push_back("toggleSmallShipLights");
     Level5::toggleSmallShipLights();
-    carriers->toggleSmallShipLights();
   }
   void animation_arrestorCable(int ship) override {
     hooks.push_back("arrestorCable " + std::to_string(ship));
     Level5::animation_arrestorCable(ship);
-    carriers->animation_arrestorCable(ship);
   }
   void animation_arrivalElevator(int ship) override {
     hooks.push_back("arrivalElevator " + std::to_string(ship));
     Level5::animation_arrivalElevator(ship);
-    carriers->animation_arrivalElevator(ship);
   }
   void animation_departureElevator(int ship) override {
     hooks.push_back("departureElevator " + std::to_string(ship));
     Level5::animation_departureElevator(ship);
-    carriers->animation_departureElevator(ship);
   }
   void splashAnimation(int ship) override {
     hooks.push_back("splash " + std::to_string(ship));
     Level5::splashAnimation(ship);
-    carriers->splashAnimation(ship);
   }
   void createCarrierDepartures(int ship) override {
     hooks.push_back("createCarrierDepartures " + std::to_string(ship));
     Level5::createCarrierDepartures(ship);
-    carriers->createCarrierDepartures(ship);
   }
   int count(const std::string& hook) const {
     int n = 0;

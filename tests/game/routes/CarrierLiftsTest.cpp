@@ -7,13 +7,14 @@
 
 #include "CarrierFixture.h"
 #include "flightPlans/ApronArrival.h"
+#include "flightPlans/airport5/Airport5Hook.h"
 
 namespace routes_test {
 namespace {
 
 class CarrierLifts : public CarrierFixture {
  protected:
-  airport5::Carriers& c() { return *probe->carriers; }
+  airport5::Carriers& c() { return *static_cast<airport5::Airport5Hook&>(probe->hook()).carriers; }
 
   // An aircraft parked on a lift spot (just outside its capture box), listed on its ship's
   // arrival lift as the deck taxi-in route lists it.
