@@ -23,7 +23,70 @@ namespace {
 using airports::Takers;
 using L = Level;
 
+// The one-second checks, in this order. Rows 8 to 88 tell the story of the test range to
+// every controller; the storm and the emergencies wait for their switches.
+std::vector<shift::Check> checks() {
+  using namespace shift;
+  return {
+      {1,
+       8,
+       {popup("\nThe military will hold training exercises north of the airport today.",
+              Face::supervisor_neutral)}},
+      {2, 11, {hook("militaryTraining")}},
+      {3, 15, {spacing(20000)}},
+      {4,
+       20,
+       {popup("\nThe military has announced top-secret experiments north of the airport.",
+              Face::supervisor_neutral)}},
+      {5,
+       25,
+       {popup("\nPassengers are reporting strange sightings north of the airport.",
+              Face::stewardess_neutral)}},
+      {6, 30, {popup("\nTower, we're seeing a very unusual weather phenomenon up here.", Face::pilot)}},
+      {7,
+       35,
+       {popup("We're getting reports of a strange red glow in the sky.  Can you see it from the tower?",
+              Face::supervisor_neutral)}},
+      {8, 38, {hook("skyGas")}},
+      {9, 45, {popup("\nTower, something bright just flashed across our windscreen!", Face::pilot)}},
+      {10,
+       50,
+       {popup("\nPassengers report very bright flashes on the starboard side!", Face::stewardess_neutral)}},
+      {11, 51, {hook("lightFlash")}},
+      {40, 53, {hook("lightFlash")}},
+      {12, 55, {hook("lightFlash")}},
+      {41, 57, {hook("lightFlash")}},
+      {13, 61, {popup("\nTower, we have an unidentified flying object in sight!", Face::pilot)}},
+      {14, 66, {popup("\nAnother UFO sighting, to the north of the field!", Face::pilot)}},
+      {15, 71, {hook("ufo")}},
+      {19, 73, {spacing(16000)}},
+      {17, 76, {popup("\nTower... our aircraft is being taken over by a strange force!", Face::pilot)}},
+      {20, 78, {popup("\nHelp!  Somebody, please help us!", Face::pilot)}},
+      {36,
+       85,
+       {popup("\nThe military will shortly test an experimental missile.", Face::supervisor_neutral)}},
+      {37, 86, {hook("shootMissile", 1)}},
+      {38, 87, {hook("shootMissile", 2)}},
+      {39, 88, {hook("awry"), hook("shootMissile", 3)}},
+      {21, 100, {hundredMovements()}},
+      {22, 103, {spacing(10000)}},
+      {23, 105, {trafficBash()}},
+      {24, 125, {spacing(15000)}},
+      {35, 130, {hook("shuttleArrival")}},
+      {34, 1, {weather(hook("add_sandstorm"))}},
+      {25, 150, {emergency()}},
+      {26, 198, {spacing(10000)}},
+      {27, 200, {trafficBash()}},
+      {28, 230, {spacing(15000)}},
+      {29, 225, {emergency()}},
+      {30, 246, {spacing(9000)}},
+      {31, 248, {trafficBash()}},
+      {32, 280, {spacing(13000)}},
+  };
+}
+
 airports::AirportRecord record() {
+  using shift::Spot;
   return airports::AirportRecord{
       .background = "Level_4_Background",
       .radarMap = {"RadarMap4_s", 72, 65, "RadarMap4_l", 190, 175},
@@ -50,8 +113,19 @@ airports::AirportRecord record() {
           },
       .gates = {{1, 456, 329}, {2, 462, 357}, {3, 468, 386}, {4, 474, 415}},
       .baseSpacing = 16000,
-      .primary = {{"Runway_10_arrival", -300, 197, 93.3, 140}, {"Runway_06_arrival", -300, 946, 63.1, 140}},
-      .opening = {{0, "Runway_10_arrival", 0, 214, 93.3, 500}, {1, "Runway_06_arrival", 136, 724, 63.1, 500}},
+      .primary = {{"Runway_10_arrival", -300, 197, 93.3, 140, 50, "10"},
+                  {"Runway_06_arrival", -300, 946, 63.1, 140, 50, "06"}},
+      .opening = {{0, "Runway_10_arrival", 0, 214, 93.3, 500, "10"},
+                  {1, "Runway_06_arrival", 136, 724, 63.1, 500, "06"}},
+      .types = {{{"06", "10"},
+                 {"C17", "LR35_red", "B737_red", "B737_red", "B737_red", "B737_red", "Tomcat", "B737_red",
+                  "DH8_blue", "B737_red"}}},
+      .checks = checks(),
+      .destinationArrows =
+          {{{.key = "RUNWAY 06", .departing = Spot{1024, 248, 63}, .arriving = Spot{484, 544, 63}},
+            {.key = "RUNWAY 10", .departing = Spot{1024, 258, 93}, .arriving = Spot{414, 248, 93}}},
+           {"Heli"}},
+      .nextAirport = 5,
       .awards = {.hundred = "\nAchievement Award:100 Planes Moved!"},
   };
 }

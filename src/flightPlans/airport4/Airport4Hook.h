@@ -1,16 +1,31 @@
 #pragma once
 // What only airport 4 does in a shift: the story of the military test range played over the
-// field, and the sand storm (TestRange).
+// field and the sand storm (TestRange), and the space shuttle's visit.
+#include <memory>
+#include <string>
+
 #include "flightPlans/AirportHook.h"
 #include "flightPlans/airport4/TestRange.h"
 
 class AirportShift;
+class Aircraft;
 
 namespace airport4 {
 
 class Airport4Hook : public AirportHook {
  public:
+  static constexpr const char* shuttlePopup = "The space shuttle is coming!  Be cautious of it's high speed!";
+
   explicit Airport4Hook(AirportShift& shift);
+
+  // The story's actions: "militaryTraining", "skyGas", "lightFlash", "ufo", "awry",
+  // "shootMissile" (the silo as argument), "add_sandstorm" and "shuttleArrival".
+  bool act(const std::string& name, double argument) override;
+
+  // The space shuttle into the first free slot, on runway 10's approach from the west
+  // (not restacked); the profile's shuttle trophy and the popup. With no free slot nothing
+  // comes and nothing is recorded. Returns the shuttle.
+  std::shared_ptr<Aircraft> shuttleArrival();
 
   TestRange testRange;
 };

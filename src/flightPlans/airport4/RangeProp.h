@@ -19,13 +19,14 @@ class RangeProp : public platform::Clip {
   // True from startMoving() until the prop is done or its level has closed.
   bool moving() const { return motion_.alive(); }
 
+  // Ends the motion and takes the picture off the level.
+  void finish();
+
   Level* p;  // the level the prop plays on
 
  protected:
   // Calls `step` once per display frame from the next frame on.
   void startMoving(std::function<void()> step);
-  // Ends the motion and takes the picture off the level.
-  void finish();
   // Adds the prop on top of the level at (x, y).
   void placeOnTop(double x, double y);
 

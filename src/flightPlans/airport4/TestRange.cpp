@@ -35,7 +35,7 @@ void TestRange::missileReturn(Missile& reporting) {
   // one (the third, once the test is awry) launches the seeker.
   const bool current = missile.get() == &reporting;
   auto keep = reporting.shared_from_this();
-  reporting.removeFromParent();
+  reporting.finish();
   if (current) missile.reset();
   if (!awry || !current || p->isClosed()) return;
   heatSeeker = HeatSeeker::launch(*p);
