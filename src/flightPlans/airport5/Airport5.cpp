@@ -29,7 +29,31 @@ namespace {
 using airports::Takers;
 using L = Level;
 
+// The one-second checks, in this order: the spacing steps and their Traffic Bash popups,
+// the helipad at 60 (open from the start in every state the level chooser leaves), the
+// hundred movements.
+std::vector<shift::Check> checks() {
+  using namespace shift;
+  return {
+      {1, 48, {spacing(18000)}},
+      {2, 50, {trafficBash()}},
+      {3, 70, {spacing(20000)}},
+      {4, 60, {openFacility(2, "\nYou've unlocked the helipad!", 2)}, Counter::Movements, 2},
+      {5, 100, {hundredMovements()}},
+      {6, 103, {spacing(16000)}},
+      {7, 105, {trafficBash()}},
+      {8, 125, {spacing(18000)}},
+      {9, 198, {spacing(15000)}},
+      {10, 200, {trafficBash()}},
+      {11, 220, {spacing(17000)}},
+      {12, 245, {spacing(14000)}},
+      {13, 247, {trafficBash()}},
+      {15, 280, {spacing(16000)}},
+  };
+}
+
 airports::AirportRecord record() {
+  using shift::Spot;
   return airports::AirportRecord{
       .background = "Level_5_Background",
       .radarMap = {"RadarMap5_2_s", 52, 57, "RadarMap5_2_l", 145, 162},
@@ -68,15 +92,33 @@ airports::AirportRecord record() {
       .gates = {{1, 258, 40}, {2, 371, 64}, {3, 234, 359}, {11, 516, 709}},
       .gatesTakenAtStart = {6, 7, 8},
       .baseSpacing = 20000,
-      .primary = {{"Runway_28_arrival", -300, -63, 97, 140}, {"Runway_29_arrival", 1324, 951, 298.5, 140}},
+      .primary = {{"Runway_28_arrival", -300, -63, 97, 140, 50, "28"},
+                  {"Runway_29_arrival", 1324, 951, 298.5, 140, 50, "29"}},
       .special1 = {150000, {}, ""},
       .special2 = {150000, {{"Helicopter_arrival", 1255, -300, 217, 90}}, "Apache"},
-      .opening = {{0, "Runway_28_arrival", 218, 0, 97, 500}, {1, "Runway_29_arrival", 1006, 779, 298.5, 500}},
+      .opening = {{0, "Runway_28_arrival", 218, 0, 97, 500, "28"},
+                  {1, "Runway_29_arrival", 1006, 779, 298.5, 500, "29"}},
       .openingDepartures = {{2, 6, "Apron1_departureORIG", 322, 90, 195, "29"},
                             {3, 7, "Apron1_departure", 348, 98, 195, "29"},
                             {4, 8, "Apron2_departure", 514, 449, 148, "30"}},
+      // Every fixed-wing aircraft is carrier-borne: the arrivals of both decks ("28", "29") and
+      // the departures the lifts raise ("30") share one table.
+      .types = {{{"28", "29", "30"},
+                 {"Hawkeye", "Tomcat", "Viking", "Hawkeye", "Tomcat", "Viking", "Hawkeye", "Tomcat", "Viking",
+                  "Hawkeye"}}},
+      .checks = checks(),
+      // Ship 1's arrivals and departures share its arrow, ship 2's theirs.
+      .destinationArrows =
+          {{{.key = "278", .departing = Spot{0, 143, 278}, .arriving = Spot{670, 233, 278}},
+            {.key = "286", .departing = Spot{0, 143, 278}, .arriving = Spot{670, 233, 278}},
+            {.key = "293", .departing = Spot{1024, 290, 67.5}, .arriving = Spot{199, 630, 67.5}},
+            {.key = "295", .departing = Spot{1024, 290, 67.5}, .arriving = Spot{199, 630, 67.5}},
+            {.key = "ON HELIPAD", .always = Spot{573, 612, 217}},
+            {.key = "FROM HELIPAD", .always = Spot{1024, 50, 43}}},
+           {"Heli", "Apache"}},
       // The helipad open in every state from 0 (no cover: state -1 opens it by play).
       .states = {{.states = {0, 1, 2, 3, 4}, .facility2 = true, .flags = {4}}},
+      .nextAirport = 6,
       .tutorialWhileLocked = 6,
       .tutorialHints =
           {

@@ -238,6 +238,18 @@ TEST_F(CarrierDeck, TheWakeOfOneShipLeavesASlotThatNowWaitsAtTheOther) {
   EXPECT_EQ(level->apron2holdingAircraft, a);
 }
 
+TEST_F(CarrierDeck, TheLiftsEndCallsInNoWreck) {
+  startCarriers();
+  level->gate3taken = true;
+  auto a = caught(2);
+  ASSERT_TRUE(runUntil([&] { return level->apron2holdingAircraft == a; }, 2000));
+  a->crash();
+  level->gate3taken = false;
+  ApronArrival::wake(*level, 2);
+  EXPECT_FALSE(level->gate3taken) << "the spot stays free for the next arrival";
+  EXPECT_NE(a->gate, 3);
+}
+
 TEST_F(CarrierDeck, ADropOntoADeckLandsThroughTheCarrierArrival) {
   startCarriers();
   // Airborne east of ship 1's deck on its final, dragged onto the deck.

@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "flightPlans/airport5/Airport5Hook.h"
+#include "flightPlans/Airports.h"
+#include "flightPlans/ShiftScript.h"
 #include "game/level/LevelFixture.h"
 #include "general/Aircraft.h"
 #include "levels/Challenge1.h"
@@ -90,8 +91,11 @@ TEST_F(AirportHooks, NoPuffAfterTheLevelIsClosed) {
 TEST(CarrierLivery, DrawsOneToTenGiveTheThreeCarrierTypesInTurn) {
   const char* expected[] = {"Hawkeye", "Tomcat",  "Viking", "Hawkeye", "Tomcat",
                             "Viking",  "Hawkeye", "Tomcat", "Viking",  "Hawkeye"};
-  for (int draw = 1; draw <= 10; ++draw)
-    EXPECT_EQ(airport5::Airport5Hook::carrierType(draw), expected[draw - 1]) << draw;
+  for (const char* key : {"28", "29", "30"}) {
+    const shift::TypeTable* table = shift::tableFor(airports::record(5).types, key);
+    ASSERT_TRUE(table) << key;
+    for (int draw = 1; draw <= 10; ++draw) EXPECT_STREQ(table->rows[draw - 1].key, expected[draw - 1]) << draw;
+  }
 }
 
 TEST_F(AirportHooks, AirportFiveDrawsACarrierTypeForItsRunwayKeysOnly) {
