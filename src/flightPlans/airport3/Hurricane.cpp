@@ -39,6 +39,8 @@ void Hurricane::createRain() {
   if (!cloud) cloud = &noPicture_;
   rainSheetCanvas = fieldCanvas("rainSheetCanvas");
   cloudCanvas = fieldCanvas("cloudCanvas");
+  level_.observe("prop", {"add", "rainSpriteSheet"});
+  level_.observe("prop", {"add", "spriteSheetCloud"});
   animation_ = level_.platform().scheduler.onFrame(level_.scope(), [this] { animateRain(); });
   for (int i = 0; i < clouds; ++i) {
     xPosArray[i] = draw(1324, -300);
@@ -66,6 +68,10 @@ void Hurricane::animateRain() {
 }
 
 void Hurricane::removeRain() {
+  if (animation_.connected()) {
+    level_.observe("prop", {"remove", "rainSpriteSheet"});
+    level_.observe("prop", {"remove", "spriteSheetCloud"});
+  }
   animation_.disconnect();
   if (rainSheetCanvas) rainSheetCanvas->clear();
   if (cloudCanvas) cloudCanvas->clear();
@@ -81,10 +87,14 @@ void Hurricane::add_flood() {
   floodOverlay->name = "floodOverlay";
   fieldProp::letPointerThrough(*floodOverlay);
   fieldProp::addAboveBackground(level_, floodOverlay, 1);
+  level_.observe("prop", {"add", floodOverlay->name});
 }
 
 void Hurricane::remove_flood() {
-  if (floodOverlay) floodOverlay->removeFromParent();
+  if (floodOverlay) {
+    level_.observe("prop", {"remove", floodOverlay->name});
+    floodOverlay->removeFromParent();
+  }
   floodOverlay = nullptr;
 }
 

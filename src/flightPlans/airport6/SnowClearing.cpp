@@ -49,6 +49,8 @@ void SnowClearing::snowfall() {
   fieldProp::addAboveBackground(level_, overlay34, 2);
   overlay27 = std::make_shared<RunwaySnowOverlay>(p.catalog, "27");
   fieldProp::addAboveBackground(level_, overlay27, 2);
+  level_.observe("prop", {"add", overlay34->name});
+  level_.observe("prop", {"add", overlay27->name});
   alphaTween34 = overlay34->fadeIn(p.scheduler, level_.scope());
   alphaTween27 = overlay27->fadeIn(p.scheduler, level_.scope());
   startPlowing_delay();
@@ -66,7 +68,10 @@ void SnowClearing::startPlowing() {
 
 void SnowClearing::plow_34() {
   interval2.cancel();
-  if (overlay34) overlay34->startPloughing();
+  if (overlay34) {
+    level_.observe("prop", {"play", overlay34->name});
+    overlay34->startPloughing();
+  }
   level_.plowing34 = true;
   interval3 = later(ploughMs, &SnowClearing::plow_34_complete);
 }
@@ -90,7 +95,10 @@ void SnowClearing::mid_plow_delay() {
 }
 
 void SnowClearing::plow_27() {
-  if (overlay27) overlay27->startPloughing();
+  if (overlay27) {
+    level_.observe("prop", {"play", overlay27->name});
+    overlay27->startPloughing();
+  }
   level_.plowing27 = true;
   interval5 = later(ploughMs, &SnowClearing::plow_27_complete);
 }

@@ -67,7 +67,7 @@ class SnowClearing {
   // Ends the chain of an earlier snowfall: no pending step, no overlay, both runways open.
   void endChain();
   platform::DelayedCall later(double ms, void (SnowClearing::*step)());
-  static void takeOff(std::shared_ptr<RunwaySnowOverlay>& overlay, std::shared_ptr<platform::Tween>& fade);
+  void takeOff(std::shared_ptr<RunwaySnowOverlay>& overlay, std::shared_ptr<platform::Tween>& fade);
 
   Level& level_;
 };
