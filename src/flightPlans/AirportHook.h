@@ -26,6 +26,9 @@ class AirportHook {
   // Called by Level.pause and Level.unPause: what the airport holds during a pause.
   virtual void pauseSpecialFeatures() {}
   virtual void unPauseSpecialFeatures() {}
+  // While true, the shift's setAircraftIndex moves no aircraft in the display order
+  // (airport 3 while its storm clouds show).
+  virtual bool holdsDisplayOrder() const { return false; }
 
   // Adds the airport's own props, at construction right after the background: none here.
   virtual void addProps() {}

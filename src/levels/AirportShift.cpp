@@ -126,21 +126,41 @@ std::shared_ptr<Aircraft> AirportShift::spawn(const airports::Arrival& e, const 
 }
 
 std::string AirportShift::randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) {
-  const shift::TypeTable* table = shift::tableFor(airportRecord().types, runway);
-  if (!table) return hook_->randomlyChooseAircraftType(aircraft, runway);
-  const shift::TypeRow& row = table->rows[Tools::draw(platform().random, 10) - 1];
-  const std::string key = row.whileOn && !switchOn(row.whileOn) && row.otherwise ? row.otherwise : row.key;
+  if (!shift::tableFor(airportRecord().types, runway))
+    return hook_->randomlyChooseAircraftType(aircraft, runway);
+  const std::string key = typeOfDraw(runway, Tools::draw(platform().random, 10));
   aircraft.setAircraftType(key);
   return key;
 }
 
-void AirportShift::animation_arrestorCable(int ship) { hook_->animation_arrestorCable(ship); }
-void AirportShift::animation_arrivalElevator(int ship) { hook_->animation_arrivalElevator(ship); }
-void AirportShift::animation_departureElevator(int ship) { hook_->animation_departureElevator(ship); }
-void AirportShift::toggleLargeShipLights() { hook_->toggleLargeShipLights(); }
-void AirportShift::toggleSmallShipLights() { hook_->toggleSmallShipLights(); }
-void AirportShift::createCarrierDepartures(int ship) { hook_->createCarrierDepartures(ship); }
-void AirportShift::splashAnimation(int ship) { hook_->splashAnimation(ship); }
+std::string AirportShift::typeOfDraw(const std::string& runway, int draw) const {
+  const shift::TypeTable* table = shift::tableFor(airportRecord().types, runway);
+  if (!table || draw < 1 || draw > 10) return "";
+  const shift::TypeRow& row = table->rows[draw - 1];
+  return row.whileOn && !switchOn(row.whileOn) && row.otherwise ? row.otherwise : row.key;
+}
+
+void AirportShift::animation_arrestorCable(int ship) {
+  hook_->animation_arrestorCable(ship);
+}
+void AirportShift::animation_arrivalElevator(int ship) {
+  hook_->animation_arrivalElevator(ship);
+}
+void AirportShift::animation_departureElevator(int ship) {
+  hook_->animation_departureElevator(ship);
+}
+void AirportShift::toggleLargeShipLights() {
+  hook_->toggleLargeShipLights();
+}
+void AirportShift::toggleSmallShipLights() {
+  hook_->toggleSmallShipLights();
+}
+void AirportShift::createCarrierDepartures(int ship) {
+  hook_->createCarrierDepartures(ship);
+}
+void AirportShift::splashAnimation(int ship) {
+  hook_->splashAnimation(ship);
+}
 
 void AirportShift::showAndSaveAchievements() {
   Level::showAndSaveAchievements();

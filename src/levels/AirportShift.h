@@ -56,6 +56,9 @@ class AirportShift : public Level {
   // The type draw 1 to 10 in the record's table of `runway`; a key no table serves goes to
   // the hook. Returns the key given ("" for none: the aircraft keeps its type).
   std::string randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway);
+  // The key of draw `draw` (1 to 10) in the record's table of `runway`, as the switches stand
+  // now; "" when no table serves the key.
+  std::string typeOfDraw(const std::string& runway, int draw) const;
 
   // The number of crashes that ends the shift.
   int crashLimit() const;
@@ -107,6 +110,8 @@ class AirportShift : public Level {
   void toggleSmallShipLights() override;
   void createCarrierDepartures(int ship) override;
   void splashAnimation(int ship) override;
+  // Level's restacking, unless the hook holds the display order.
+  void setAircraftIndex(Aircraft& ac, const std::string& position) override;
 
   bool crash_1_message_shown = false;
   bool crash_2_message_shown = false;

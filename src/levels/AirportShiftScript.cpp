@@ -203,3 +203,10 @@ void AirportShift::pauseSpecialFeatures() {
 void AirportShift::unPauseSpecialFeatures() {
   hook_->unPauseSpecialFeatures();
 }
+
+// ---------------------------------------------------------------- display order
+
+void AirportShift::setAircraftIndex(Aircraft& ac, const std::string& position) {
+  if (hook_ && hook_->holdsDisplayOrder()) return;
+  Level::setAircraftIndex(ac, position);
+}

@@ -28,10 +28,54 @@ namespace airport2 {
 
 namespace {
 
+// The one-second checks, in this order. The A380's check stands late in the list although
+// its threshold is the lowest.
+std::vector<shift::Check> checks() {
+  using namespace shift;
+  const char* happy = Face::supervisor_happy;
+  return {
+      {1, 48, {spacing(14000)}},
+      {2, 50, {trafficBash()}},
+      {3, 70, {spacing(18000)}},
+      {4, 70, {openFacility(2, "\nYou've unlocked the helipad!", 2)}, Counter::Movements, 2},
+      {5, 100, {hundredMovements()}},
+      {20,
+       102,
+       {weather(popup("Smog alert!  Southerly winds are pushing thick city pollution our way!",
+                      Face::supervisor_neutral))}},
+      {21, 102, {weather(hook("add_smog"))}},
+      {22, 112, {weather(hook("remove_smog"))}},
+      {6, 105, {spacing(12000)}},
+      {7, 107, {trafficBash()}},
+      {8, 130, {spacing(17000)}},
+      {9,
+       130,
+       {popup("Expect to see the Concorde fly in here very soon!", happy), hook("concordeArrival")},
+       Counter::Movements,
+       0,
+       "unlocked_concorde"},
+      {10, 150, {emergency()}},
+      {11, 178, {spacing(10000)}},
+      {12, 180, {trafficBash()}},
+      {13, 220, {spacing(16000)}},
+      {14,
+       5,
+       {popup("A new Airbus A380 service will be commencing very soon!", happy), hook("a380Arrival")},
+       Counter::Movements,
+       0,
+       "unlocked_a380"},
+      {15, 225, {emergency()}},
+      {16, 238, {spacing(9000)}},
+      {17, 240, {trafficBash()}},
+      {19, 270, {spacing(15000)}},
+  };
+}
+
 using airports::Takers;
 using L = Level;
 
 airports::AirportRecord record() {
+  using shift::Spot;
   return airports::AirportRecord{
       .background = "Level_2_Background",
       .radarMap = {"RadarMap2_2_s", 71, 58, "RadarMap2_2_l", 193, 155},
@@ -89,11 +133,34 @@ airports::AirportRecord record() {
                 {8, 693, 286},
                 {11, 666, 36}},
       .baseSpacing = 19000,
-      .primary = {{"Runway_03_arrival", -300, 534, 100, 140},
-                  {"Runway_33_arrival", 1324, 192, 230, 140},
-                  {"Runway_09_arrival", -300, 500, 50, 140}},
+      .primary = {{"Runway_03_arrival", -300, 534, 100, 140, 40, "03"},
+                  {"Runway_33_arrival", 1324, 192, 230, 140, 30, "33"},
+                  {"Runway_09_arrival", -300, 500, 50, 140, 30, "09"}},
+      // No first extra facility: no special-1 timer.
       .special2 = {150000, {{"Helicopter_arrival", -300, 590, 60, 110}}, "Apache"},
-      .opening = {{0, "Runway_09_arrival", -10, 257, 50, 800}, {1, "Runway_33_arrival", 1034, 435, 230, 800}},
+      .opening = {{0, "Runway_09_arrival", -10, 257, 50, 800, "09"},
+                  {1, "Runway_33_arrival", 1034, 435, 230, 800, "33"}},
+      // The A380 liveries and the Concorde join the draw once they have come (or from the
+      // start in states 2 to 4).
+      .types = {{{"33", "03", "09"},
+                 {{{"Concorde", "unlocked_concorde", "B737_red"},
+                   "B737_red",
+                   "B737_red",
+                   "B737_blue",
+                   "B737_white",
+                   "B747_red",
+                   "B747_blue",
+                   {"A380_white", "unlocked_a380", "B747_white"},
+                   {"A380_green", "unlocked_a380", "B747_white"},
+                   "B747_white"}}}},
+      .checks = checks(),
+      .destinationArrows =
+          {{{.key = "RUNWAY 33", .departing = Spot{344, 0, 330}, .arriving = Spot{628, 495, 330}},
+            {.key = "RUNWAY 03", .departing = Spot{938, 0, 30}, .arriving = Spot{651, 496, 30}},
+            {.key = "RUNWAY 09", .departing = Spot{1024, 101, 90}, .arriving = Spot{414, 102, 90}},
+            {.key = "ON HELIPAD", .always = Spot{600, 71, 60}},
+            {.key = "FROM HELIPAD", .always = Spot{0, 417, 240}}},
+           {"Apache"}},
       // The helipad covered in state 0, open from state 1; from state 2 the A380 and the
       // Concorde are in the type draw.
       .states = {{.states = {0}, .covers = {"HelipadCover"}},
@@ -102,6 +169,8 @@ airports::AirportRecord record() {
                   .facility2 = true,
                   .flags = {4},
                   .switches = {"unlocked_a380", "unlocked_concorde"}}},
+      .nextAirport = 3,
+      .awards = {"\nAchievement Award:\n100 Planes Moved!", "Achievement Award:\n250 Planes Moved!"},
   };
 }
 

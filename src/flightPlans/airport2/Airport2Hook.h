@@ -1,13 +1,35 @@
 #pragma once
-// What only airport 2 does in a shift (the smog will live here); today nothing beyond
-// the common hook.
+// What only airport 2 does in a shift: the smog laid over the field while it lasts, and the
+// two scripted guests, a first A380 and the Concorde, each of which brings its type into the
+// draw (the shift's switches "unlocked_a380" and "unlocked_concorde") once it has come.
+#include <memory>
+
 #include "flightPlans/AirportHook.h"
+#include "flightPlans/airport2/Smog.h"
 
 namespace airport2 {
 
 class Airport2Hook : public AirportHook {
  public:
   using AirportHook::AirportHook;
+
+  // "add_smog", "remove_smog", "a380Arrival" and "concordeArrival".
+  bool act(const std::string& name, double argument) override;
+
+  // The smog just above the background, at once; nothing while it shows.
+  void add_smog();
+  void remove_smog();
+  // A guest on the runway 03 approach in the first free slot; with none free nothing at all
+  // happens (no guest, no award, the type stays out of the draw).
+  void a380Arrival();
+  // The Concorde also records its award in the profile.
+  void concordeArrival();
+
+  std::shared_ptr<Smog> smogOverlay;
+
+ private:
+  // The guest of that type on the runway 03 approach, unrestacked; nullptr with a full pool.
+  std::shared_ptr<Aircraft> guest(const char* type);
 };
 
 }  // namespace airport2

@@ -34,14 +34,43 @@ namespace {
 using airports::Takers;
 using L = Level;
 
-// The float planes' liveries by a draw 1 to 10.
-std::string floatPlaneLivery(int draw) {
-  if (draw <= 3) return "FloatPlane_blue";
-  if (draw <= 7) return "FloatPlane_red";
-  return "FloatPlane_green";
+// The one-second checks, in this order; the hurricane's steps wait for the weather.
+std::vector<shift::Check> checks() {
+  using namespace shift;
+  const char* happy = Face::supervisor_happy;
+  return {
+      {1, 48, {spacing(15000)}},
+      {2, 50, {trafficBash()}},
+      {3, 70, {spacing(21000)}},
+      {4,
+       70,
+       {openFacility(1, "\nCongratulations, you've unlocked the float plane base!", 1)},
+       Counter::Movements,
+       1},
+      {5, 71, {weather(popup("\nThe weather office says a hurricane is on it's way.", happy))}},
+      {6, 72, {weather(hook("createRain"))}},
+      {7, 74, {weather(hook("add_flood"))}},
+      {9, 84, {weather(hook("removeRain"))}},
+      {10, 85, {weather(hook("remove_flood"))}},
+      {11, 86, {emergency()}},
+      {12, 100, {hundredMovements()}},
+      {13, 103, {spacing(14000)}},
+      {14, 105, {trafficBash()}},
+      {8, 110, {openFacility(2, "\nYou've unlocked the helipad!", 2)}, Counter::Movements, 2},
+      {15, 130, {spacing(20000)}},
+      {16, 150, {emergency()}},
+      {17, 198, {spacing(13000)}},
+      {18, 200, {trafficBash()}},
+      {19, 230, {spacing(18000)}},
+      {20, 230, {emergency()}},
+      {21, 246, {spacing(11000)}},
+      {22, 248, {trafficBash()}},
+      {23, 270, {spacing(16000)}},
+  };
 }
 
 airports::AirportRecord record() {
+  using shift::Spot;
   return airports::AirportRecord{
       .background = "Level_3_Background",
       .radarMap = {"RadarMap3_2_s", 55, 58, "RadarMap3_2_l", 149, 158},
@@ -109,20 +138,39 @@ airports::AirportRecord record() {
                 {8, 307, 185},
                 {9, 247, 124}},
       .baseSpacing = 22500,
-      .primary = {{"Runway_03_arrival_3", 1199, 1068, 293, 140},
-                  {"Runway_27_arrival", 1324, 1068, 328.5, 140},
-                  {"Runway_33_arrival_3", 940, 1068, 330, 140}},
-      .special1 = {.intervalMs = 150000,
-                   .arrivals = {{"FloatPlane_arrival", -93, 1068, 15, 90}},
-                   .liveryOfDraw = floatPlaneLivery},
+      .primary = {{"Runway_03_arrival_3", 1199, 1068, 293, 140, 30, "03"},
+                  {"Runway_27_arrival", 1324, 1068, 328.5, 140, 40, "27"},
+                  {"Runway_33_arrival_3", 940, 1068, 330, 140, 30, "33"}},
+      .special1 = {150000, {{"FloatPlane_arrival", -93, 1068, 15, 90, 0, "floatbase"}}},
       .special2 = {210000, {{"Helicopter_arrival", 1212, -300, 239.1, 90}}, "Apache"},
-      .opening = {{0, "Runway_03_arrival_3", 383, 721, 293, 800},
-                  {1, "Runway_27_arrival", 1022, 575, 328.5, 800}},
+      .opening = {{0, "Runway_03_arrival_3", 383, 721, 293, 800, "03"},
+                  {1, "Runway_27_arrival", 1022, 575, 328.5, 800, "27"}},
+      // The runway table and the float planes' table; the challenges on this field draw
+      // from them too.
+      .types = {{{"03", "27", "33"},
+                 {"B737_red", "B747_white", "B737_red", "B737_blue", "LR35_red", "B747_red", "B747_blue",
+                  "B747_white", "DH8_blue", "B737_red"}},
+                {{"floatbase"},
+                 {"FloatPlane_blue", "FloatPlane_blue", "FloatPlane_blue", "FloatPlane_red", "FloatPlane_red",
+                  "FloatPlane_red", "FloatPlane_red", "FloatPlane_green", "FloatPlane_green",
+                  "FloatPlane_green"}}},
+      .checks = checks(),
+      .destinationArrows =
+          {{{.key = "RUNWAY 33", .departing = Spot{326, 0, 330}, .arriving = Spot{571, 428, 330}},
+            {.key = "RUNWAY 03", .departing = Spot{536, 0, 30}, .arriving = Spot{290, 426, 30}},
+            {.key = "RUNWAY 27", .departing = Spot{0, 307, 270}, .arriving = Spot{644, 306, 270}},
+            {.key = "ON HELIPAD", .always = Spot{340, 219, 240}},
+            {.key = "FROM HELIPAD", .always = Spot{724, 0, 60}},
+            {.key = "AT FLOATBASE", .always = Spot{117, 290, 15}},
+            {.key = "FROM FLOATBASE", .always = Spot{200, -35, 15}}},
+           {"Heli", "Apache", "Float"}},
       // The float base covered in state 0 and open in states 1 and 2, the helipad covered in
       // states 0 and 1 and open in state 2; in states -1, 3 and 4 both open by play.
       .states = {{.states = {0}, .covers = {"FloatDockCover", "HelipadCover"}},
                  {.states = {1}, .covers = {"HelipadCover"}, .facility1 = true, .flags = {4}},
                  {.states = {2}, .facility1 = true, .facility2 = true, .flags = {4, 8}}},
+      .nextAirport = 4,
+      .awards = {"\nAchievement Award:\n100 Planes Moved!", "Achievement Award:\n250 Planes Moved!"},
       .spray = true,
   };
 }

@@ -20,10 +20,42 @@ namespace airport6 {
 
 namespace {
 
+// The one-second checks, in this order; the snow episodes wait for the weather. The check
+// at 225 stands after the one at 230.
+std::vector<shift::Check> checks() {
+  using namespace shift;
+  const char* snowSoon = "\nThe weather office says the snow is on it's way!";
+  const char* happy = Face::supervisor_happy;
+  return {
+      {1, 48, {spacing(16000)}},
+      {2, 50, {trafficBash()}},
+      {3, 70, {spacing(18000)}},
+      {4, 72, {emergency()}},
+      {5, 77, {weather(popup(snowSoon, happy))}},
+      {6, 78, {weather(hook("createSnow"))}},
+      {7, 94, {weather(hook("removeSnow"))}},
+      {8, 100, {hundredMovements()}},
+      {9, 103, {spacing(14000)}},
+      {10, 105, {trafficBash()}},
+      {11, 130, {spacing(16000)}},
+      {12, 135, {spacing(18000), weather(popup(snowSoon, happy))}},
+      {13, 136, {weather(hook("createSnow"))}},
+      {14, 152, {emergency(), weather(hook("removeSnow"))}},
+      {15, 198, {spacing(12000)}},
+      {16, 200, {trafficBash()}},
+      {17, 230, {spacing(15000)}},
+      {18, 225, {emergency()}},
+      {19, 245, {spacing(10000)}},
+      {20, 247, {trafficBash()}},
+      {21, 280, {spacing(13000)}},
+  };
+}
+
 using airports::Takers;
 using L = Level;
 
 airports::AirportRecord record() {
+  using shift::Spot;
   return airports::AirportRecord{
       .background = "Level_6_Background",
       .radarMap = {"RadarMap6_s", 49, 57, "RadarMap6_l", 136, 153},
@@ -50,12 +82,24 @@ airports::AirportRecord record() {
           },
       .gates = {{1, 349, 292}, {2, 366, 268}, {3, 384, 245}, {4, 401, 220}},
       .baseSpacing = 20000,
-      .primary = {{"Runway_34_arrival", 758, 1068, 318.4, 140},
-                  {"Runway_27_arrival_6", 1324, -300, 221.4, 140}},
+      .primary = {{"Runway_34_arrival", 758, 1068, 318.4, 140, 50, "34"},
+                  {"Runway_27_arrival_6", 1324, -300, 221.4, 140, 50, "27"}},
+      // Both special timers run and make nothing: the airport has no special traffic.
       .special1 = {200000, {}, ""},
       .special2 = {210000, {}, ""},
-      .opening = {{0, "Runway_34_arrival", 452, 723, 318.4, 500},
-                  {1, "Runway_27_arrival_6", 1024, 42, 221.4, 500}},
+      .opening = {{0, "Runway_34_arrival", 452, 723, 318.4, 500, "34"},
+                  {1, "Runway_27_arrival_6", 1024, 42, 221.4, 500, "27"}},
+      .types = {{{"34", "27"},
+                 {"B777", "C17", "B737_red", "B737_blue", "LR35_red", "B747_red", "B747_blue", "B747_white",
+                  "DH8_blue", "B777"}}},
+      .checks = checks(),
+      .destinationArrows =
+          {{{.key = "RUNWAY 34", .departing = Spot{142, 0, 340}, .arriving = Spot{294, 423, 340}},
+            {.key = "RUNWAY 27", .departing = Spot{0, 162, 270}, .arriving = Spot{483, 161, 270}}},
+           {"Heli"}},
+      // The last airport: the hundred-movement check writes only its own state.
+      .nextAirport = 0,
+      .awards = {"\nAchievement Award:\n100 Planes Moved!", "Achievement Award:\n250 Planes Moved!"},
   };
 }
 

@@ -1,10 +1,10 @@
 // The capture test and the bearing helper every route relies on.
 #include <cmath>
 
+#include "RouteFixture.h"
 #include "flightPlans/FlightPlan.h"
 #include "flightPlans/Vectors.h"
 #include "flightPlans/Waypoint.h"
-#include "RouteFixture.h"
 #include "tools/Tools.h"
 
 namespace flightplans_test {
@@ -28,9 +28,8 @@ struct CaptureCase {
 
 TEST_F(FlightPlanTest, CaptureBoxIsTwentyOnePixelsWithEdgesInside) {
   const CaptureCase cases[] = {
-      {0, 0, true},       {10, 10, true},     {-10, -10, true},    {10, -10, true},
-      {10.01, 0, false},  {0, 10.01, false},  {-10.01, 5, false},  {3, -10.01, false},
-      {10.01, 10.01, false}, {9.99, 9.99, true},
+      {0, 0, true},      {10, 10, true},     {-10, -10, true},   {10, -10, true},       {10.01, 0, false},
+      {0, 10.01, false}, {-10.01, 5, false}, {3, -10.01, false}, {10.01, 10.01, false}, {9.99, 9.99, true},
   };
   for (const auto& c : cases) {
     Waypoint wp(400, 300);
@@ -89,10 +88,9 @@ TEST_F(FlightPlanTest, DirectWaypointHoldsWithinFiveDegreesOfTheRawBearing) {
       {360, -3, 357},   // a point at 357 has the raw bearing -3: 363 from 360, no hold
       {359, 2, 2},      // raw 2 is 357 away from 359: no hold
       {2, -1, 2},       // raw -1 (359 after the wrap) lies within 5 of 2
-      {90, 94, 90},     {90, 95, 95},  {90, 85, 85}, {90, 86, 90},
-      {200, -60, 300},  // no hold: the wrap of -60
-      {1, 0, 1},        // raw 0 (north) held by 1
-      {30, 0, 360},     // raw 0 becomes 360
+      {90, 94, 90},    {90, 95, 95}, {90, 85, 85}, {90, 86, 90}, {200, -60, 300},  // no hold: the wrap of -60
+      {1, 0, 1},                                                                   // raw 0 (north) held by 1
+      {30, 0, 360},                                                                // raw 0 becomes 360
   };
   for (const auto& c : cases) {
     place(500, 400, 90, 100, 0);

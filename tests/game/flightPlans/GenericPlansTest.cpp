@@ -2,10 +2,10 @@
 // edge, the challenge alert, and the holding pattern.
 #include <algorithm>
 
+#include "RouteFixture.h"
 #include "flightPlans/GoAround.h"
 #include "flightPlans/Hold.h"
 #include "flightPlans/Vectors.h"
-#include "RouteFixture.h"
 #include "popups/Alert.h"
 #include "popups/Popup.h"
 
@@ -169,10 +169,10 @@ struct ExitCase {
 
 TEST_F(GenericPlansTest, HoldTurnsBackAnAircraftThatLeavesTheBoxOnAnySide) {
   const ExitCase cases[] = {
-      {"east", 1080, 400, 90},   {"east, heading south", 1080, 400, 180},
-      {"west", -60, 400, 270},   {"west, heading south", -60, 300, 180},
-      {"south", 512, 830, 180},  {"south-east", 1080, 830, 135},
-      {"north", 512, -60, 360},  {"south-west", -60, 830, 225},
+      {"east", 1080, 400, 90},  {"east, heading south", 1080, 400, 180},
+      {"west", -60, 400, 270},  {"west, heading south", -60, 300, 180},
+      {"south", 512, 830, 180}, {"south-east", 1080, 830, 135},
+      {"north", 512, -60, 360}, {"south-west", -60, 830, 225},
   };
   for (const auto& c : cases) {
     a->active = true;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "RouteFixture.h"
 #include "flightPlans/Route.h"
 #include "flightPlans/Vectors.h"
-#include "RouteFixture.h"
 
 namespace flightplans_test {
 namespace {
@@ -71,8 +71,7 @@ TEST_F(RouteEngineTest, EveryFrameTestsRunInTheirPlaceOfTheTable) {
   place(500, 300, 90, 40, 0);
   route->checkWaypoints();
   route->checkWaypoints();
-  EXPECT_EQ(route->journal,
-            (std::vector<std::string>{"point 1", "every frame", "point 2", "every frame"}));
+  EXPECT_EQ(route->journal, (std::vector<std::string>{"point 1", "every frame", "point 2", "every frame"}));
   route->journal.clear();
   place(1324.5, 300, 90, 40, 0);
   route->checkWaypoints();
@@ -105,8 +104,10 @@ TEST_F(RouteEngineTest, UnnamedPointsAreNumberedInTableOrder) {
 TEST_F(RouteEngineTest, SetterActionTakesSpeedsFromTheType) {
   a->taxiSpeed = 40;
   a->arrivalSpeed = 150;
-  route->point({500, 300}, {Route::set({.flightPhase = "taxi_in", .speed = Route::taxi(1.5),
-                                        .speedAssigned = Route::arrival(), .headingAssigned = 270})});
+  route->point({500, 300}, {Route::set({.flightPhase = "taxi_in",
+                                        .speed = Route::taxi(1.5),
+                                        .speedAssigned = Route::arrival(),
+                                        .headingAssigned = 270})});
   place(500, 300, 270, 20, 0);
   route->checkWaypoints();
   EXPECT_EQ(a->flightPhase, "taxi_in");
@@ -204,10 +205,10 @@ TEST_F(RouteEngineTest, ArmAndDisarmPoints) {
 }
 
 TEST_F(RouteEngineTest, WhenChoosesItsBranchAtTheTimeOfTheAction) {
-  route->point({500, 300}, {Route::when(Route::gateIs(4), {route->note("gate 4")},
-                                        {route->note("other gate")})});
-  route->point({600, 300}, {Route::when(Route::gateIs(4), {route->note("gate 4")},
-                                        {route->note("other gate")})});
+  route->point({500, 300},
+               {Route::when(Route::gateIs(4), {route->note("gate 4")}, {route->note("other gate")})});
+  route->point({600, 300},
+               {Route::when(Route::gateIs(4), {route->note("gate 4")}, {route->note("other gate")})});
   a->gate = 4;
   place(500, 300, 90, 40, 0);
   route->checkWaypoints();
@@ -219,10 +220,10 @@ TEST_F(RouteEngineTest, WhenChoosesItsBranchAtTheTimeOfTheAction) {
 
 TEST(RouteRegistryTest, KnowsEveryRunwayArrivalAndTheSharedPlans) {
   const std::pair<int, const char*> names[] = {
-      {1, "Runway_27L_arrival"}, {1, "Runway_27R_arrival"}, {1, "Runway_18_arrival"},
-      {1, "Runway_05_arrival"},  {2, "Runway_03_arrival"},  {2, "Runway_09_arrival"},
+      {1, "Runway_27L_arrival"}, {1, "Runway_27R_arrival"},  {1, "Runway_18_arrival"},
+      {1, "Runway_05_arrival"},  {2, "Runway_03_arrival"},   {2, "Runway_09_arrival"},
       {2, "Runway_33_arrival"},  {3, "Runway_03_arrival_3"}, {3, "Runway_33_arrival_3"},
-      {3, "Runway_27_arrival"},  {4, "Runway_10_arrival"},  {4, "Runway_06_arrival"},
+      {3, "Runway_27_arrival"},  {4, "Runway_10_arrival"},   {4, "Runway_06_arrival"},
       {6, "Runway_34_arrival"},  {6, "Runway_27_arrival_6"}};
   const auto& reg = RouteRegistry::instance();
   for (auto& [airport, name] : names) {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "RouteFixture.h"
 #include "general/SetAircraftType.h"
 #include "platform/core/Random.h"
 #include "platform/display/Clip.h"
-#include "RouteFixture.h"
 
 namespace flightplans_test {
 namespace {
@@ -194,7 +194,7 @@ TEST_F(SetAircraftTypeTest, FlightInformationFollowsTheDrawsInOrder) {
   makeSlot(1);
   struct Expect {
     const char* key;
-    std::vector<std::string> codes;   // by code draw (empty: a fixed code)
+    std::vector<std::string> codes;  // by code draw (empty: a fixed code)
     std::string fixedCode;
     std::vector<std::string> places;  // by place draw (empty: fixed place)
     std::string fixedPlace;
@@ -202,20 +202,41 @@ TEST_F(SetAircraftTypeTest, FlightInformationFollowsTheDrawsInOrder) {
     int passengerDraw;  // 0: a fixed count of 1
     bool placeFromCodeDraw;
   };
-  const std::vector<std::string> longHaul = {"Narita", "London", "Frankfurt", "Madrid",
-                                             "Paris", "Hong Kong", "Beijing", "Dubai"};
-  const std::vector<std::string> domestic = {"Denver", "Atlanta", "Chicago", "Los Angeles",
-                                             "Dallas", "New York", "Vancouver", "Calgary",
-                                             "Edmonton", "Toronto", "Montreal"};
-  const std::vector<std::string> regional = {"Denver", "Atlanta", "Chicago", "Los Angeles",
-                                             "Dallas", "New York", "Seattle", "Spokane",
-                                             "Las Vegas", "Detroit", "St. Louis"};
+  const std::vector<std::string> longHaul = {"Narita", "London",    "Frankfurt", "Madrid",
+                                             "Paris",  "Hong Kong", "Beijing",   "Dubai"};
+  const std::vector<std::string> domestic = {"Denver",   "Atlanta",  "Chicago",   "Los Angeles",
+                                             "Dallas",   "New York", "Vancouver", "Calgary",
+                                             "Edmonton", "Toronto",  "Montreal"};
+  const std::vector<std::string> regional = {"Denver",    "Atlanta",  "Chicago",  "Los Angeles",
+                                             "Dallas",    "New York", "Seattle",  "Spokane",
+                                             "Las Vegas", "Detroit",  "St. Louis"};
   const Expect cases[] = {
       {"B747_red", {"BGT", "BGT", "STB", "SLJ"}, "", longHaul, "", 200, 150, false},
       {"B777", {"BGT", "BGT", "STB", "SLJ"}, "", longHaul, "", 200, 150, false},
-      {"B737_blue", {"STB", "STB", "STB", "STB", "SLJ", "SLJ", "SLJ", "SLJ"}, "", domestic, "", 80, 50, false},
-      {"LR35_white", {"SLJ", "SLJ", "SLJ", "SLJ", "BLS", "BLS", "BLS", "BLS"}, "", domestic, "", 4, 10, false},
-      {"DH8_white", {"BLS", "BLS", "BLS", "BLS", "BJT", "BJT", "BJT", "BJT"}, "", regional, "", 25, 25, false},
+      {"B737_blue",
+       {"STB", "STB", "STB", "STB", "SLJ", "SLJ", "SLJ", "SLJ"},
+       "",
+       domestic,
+       "",
+       80,
+       50,
+       false},
+      {"LR35_white",
+       {"SLJ", "SLJ", "SLJ", "SLJ", "BLS", "BLS", "BLS", "BLS"},
+       "",
+       domestic,
+       "",
+       4,
+       10,
+       false},
+      {"DH8_white",
+       {"BLS", "BLS", "BLS", "BLS", "BJT", "BJT", "BJT", "BJT"},
+       "",
+       regional,
+       "",
+       25,
+       25,
+       false},
       {"Concorde", {}, "STB", {"London", "Paris", "Frankfurt", "New York"}, "", 50, 30, false},
       {"Apache", {}, "BJT", {"Hillbilly Hill", "City Tour", "Oil Rig", "Rescue"}, "", 2, 2, true},
       {"FloatPlane_blue", {}, "BJT", {"Duck Lagoon", "Trout Lake", "Loon Bay", "Fish Cove"}, "", 2, 4, true},

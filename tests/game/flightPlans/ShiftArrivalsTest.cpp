@@ -47,11 +47,21 @@ class ShiftArrivalsTest : public LevelFixture {
   }
 };
 
-TEST_F(ShiftArrivalsTest, Airport1) { flyAShift<Level1>(1); }
-TEST_F(ShiftArrivalsTest, Airport2) { flyAShift<Level2>(2); }
-TEST_F(ShiftArrivalsTest, Airport3) { flyAShift<Level3>(3); }
-TEST_F(ShiftArrivalsTest, Airport4) { flyAShift<Level4>(4); }
-TEST_F(ShiftArrivalsTest, Airport6) { flyAShift<Level6>(6); }
+TEST_F(ShiftArrivalsTest, Airport1) {
+  flyAShift<Level1>(1);
+}
+TEST_F(ShiftArrivalsTest, Airport2) {
+  flyAShift<Level2>(2);
+}
+TEST_F(ShiftArrivalsTest, Airport3) {
+  flyAShift<Level3>(3);
+}
+TEST_F(ShiftArrivalsTest, Airport4) {
+  flyAShift<Level4>(4);
+}
+TEST_F(ShiftArrivalsTest, Airport6) {
+  flyAShift<Level6>(6);
+}
 
 }  // namespace
 }  // namespace flightplans_test

@@ -1,0 +1,54 @@
+#include "flightPlans/airport2/Airport2Hook.h"
+
+#include "flightPlans/FieldProp.h"
+#include "levels/AirportShift.h"
+#include "tools/AdjustSavedData.h"
+
+namespace airport2 {
+
+bool Airport2Hook::act(const std::string& name, double) {
+  if (name == "add_smog")
+    add_smog();
+  else if (name == "remove_smog")
+    remove_smog();
+  else if (name == "a380Arrival")
+    a380Arrival();
+  else if (name == "concordeArrival")
+    concordeArrival();
+  else
+    return false;
+  return true;
+}
+
+void Airport2Hook::add_smog() {
+  if (smogOverlay || shift.isClosed()) return;
+  smogOverlay = std::make_shared<Smog>(shift.platform().catalog);
+  fieldProp::addAboveBackground(shift, smogOverlay, 1);
+  shift.observe("prop", {"add", smogOverlay->name});
+}
+
+void Airport2Hook::remove_smog() {
+  if (!smogOverlay) return;
+  shift.observe("prop", {"remove", smogOverlay->name});
+  smogOverlay->removeFromParent();
+  smogOverlay = nullptr;
+}
+
+std::shared_ptr<Aircraft> Airport2Hook::guest(const char* type) {
+  // As the primary runway-03 stream, without the restack.
+  static constexpr airports::Arrival approach03{"Runway_03_arrival", -300, 534, 100, 140};
+  return shift.spawn(approach03, type, false);
+}
+
+void Airport2Hook::a380Arrival() {
+  if (!guest("A380_white")) return;
+  shift.setSwitch("unlocked_a380", true);
+}
+
+void Airport2Hook::concordeArrival() {
+  if (!guest("Concorde")) return;
+  if (shift.adjustSavedData) shift.adjustSavedData->achievements("concorde");
+  shift.setSwitch("unlocked_concorde", true);
+}
+
+}  // namespace airport2
