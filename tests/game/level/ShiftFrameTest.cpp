@@ -299,3 +299,33 @@ TEST_F(ShiftFrameTest, TheArrowShowsTheSelectedArrivalsRunwayAndLeavesWithThePan
 }
 
 }  // namespace
+
+namespace {
+
+// Every picture over the field lets taps through to the aircraft: the covers, the snow
+// ground and the falling snow on top of everything.
+TEST_F(ShiftFrameTest, TapsReachTheAircraftThroughTheCoversAndTheSnow) {
+  main->weather = true;
+  auto l = shift(0);
+  hp.advance(500);
+  l->arrivals = 70;
+  l->departures = 0;
+  l->event4done = l->event8done = true;  // the covers stay: no opening at 30 and 50
+  hp.advance(1000);
+  ASSERT_TRUE(hooks(*l).snow.snowing());
+  for (const auto& cover : l->children())
+    if (std::dynamic_pointer_cast<Cover>(cover)) EXPECT_EQ(cover->alpha, 1) << cover->name;
+  const struct {
+    int slot;
+    double x, y;
+  } spots[] = {{10, 706, 446}, {11, 470, 505}, {12, 200, 600}};  // the helipad, the works, grass
+  for (const auto& s : spots) {
+    fly(*l, s.slot, s.x, s.y);
+    hp.tap(*main, s.x, s.y);
+    ASSERT_TRUE(l->panel) << s.slot;
+    EXPECT_EQ(l->aPanelIsOpen, s.slot);
+    l->closePanel();
+  }
+}
+
+}  // namespace
