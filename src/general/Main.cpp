@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -303,7 +304,11 @@ void Main::onNotificationXMLLoadComplete(const platform::HttpResponse& response)
   if (!number)
     log.write("Main: feed message number '" + numberText.substr(0, 40) +
               "' is not a whole number within the 32-bit range; ignored");
-  if (number && stored.isNumber() && stored.asNumber() < *number) {
+  // A stored number past the 32-bit range was left by a build that took any number from the
+  // feed; it would mute every later message, so it counts as no message seen.
+  const bool leftover = stored.isNumber() && stored.asNumber() > std::numeric_limits<int32_t>::max();
+  if (leftover) log.write("Main: stored message number is past the 32-bit range; any message counts as new");
+  if (number && stored.isNumber() && (leftover || stored.asNumber() < *number)) {
     data->set(StoreKey::receivedMessageNumber, *number);
     notificationWindow =
         std::make_shared<NotificationWindow>(*this, entry.attribute("message"), entry.attribute("url"));

@@ -13,8 +13,7 @@ const char* kUrl = "https://example.org/news";
 
 // Runs a start-up with the feed answered by `setUp` and a stored number `stored`.
 struct FeedRun {
-  explicit FeedRun(const std::function<void(GameHarness&)>& setUp, double stored = 0)
-      : h() {
+  explicit FeedRun(const std::function<void(GameHarness&)>& setUp, double stored = 0) : h() {
     setUp(h);
     h.start();
     h.store()->set("receivedMessageNumber", stored);
@@ -74,8 +73,7 @@ class FeedNumbers : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(FeedNumbers, OnlyANumericallyGreaterNumberCounts) {
   const NumberCase c = GetParam();
-  FeedRun run([&](GameHarness& h) { h.answerFeed(GameHarness::feedXml(c.number, "news", kUrl)); },
-              c.stored);
+  FeedRun run([&](GameHarness& h) { h.answerFeed(GameHarness::feedXml(c.number, "news", kUrl)); }, c.stored);
   EXPECT_EQ(run.windowOpen(), c.opens);
   EXPECT_EQ(run.stored(), c.storedAfter);
   EXPECT_EQ(run.h.headless().log().contains("32-bit range; ignored"), c.ignored);
@@ -94,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"HugeExponent", "1e308", 0, false, 0, true},
         NumberCase{"LargestWhole", "2147483647", 9, true, 2147483647},
         NumberCase{"PastTheRange", "2147483648", 9, false, 9, true},
+        NumberCase{"StoredPastTheRange", "5", 1e308, true, 5},
         NumberCase{"Hexadecimal", "0x10", 9, false, 9, true}, NumberCase{"LeadingZeros", "010", 9, true, 10},
         NumberCase{"Minus", "-1", 0, false, 0}, NumberCase{"TwoPlus", "++5", 0, false, 0, true},
         NumberCase{"PlusMinus", "+-5", -9, false, -9, true}, NumberCase{"PlusAlone", "+", 0, false, 0, true}),
@@ -118,14 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FeedFailures,
     testing::Values(
         FailureCase{"NotFound",
-                    [](GameHarness& h) {
-                      h.answerFeedStatus(404, GameHarness::feedXml("99", "x", kUrl));
-                    }},
+                    [](GameHarness& h) { h.answerFeedStatus(404, GameHarness::feedXml("99", "x", kUrl)); }},
         FailureCase{"NetworkError", [](GameHarness& h) { h.failFeed("no route to host"); }},
         FailureCase{"Unscripted", [](GameHarness&) {}},
         FailureCase{"NotXml", [](GameHarness& h) { h.answerFeed("<<this is not xml"); }},
-        FailureCase{"HtmlPage",
-                    [](GameHarness& h) { h.answerFeed("<html><body>Moved</body></html>"); }},
+        FailureCase{"HtmlPage", [](GameHarness& h) { h.answerFeed("<html><body>Moved</body></html>"); }},
         FailureCase{"NoMessageElement",
                     [](GameHarness& h) { h.answerFeed("<notifications><other/></notifications>"); }},
         FailureCase{"MessageNotUnderTheRoot",
@@ -251,13 +247,12 @@ TEST_P(UnsafeFeedLinks, AreRefusedAndLoggedAndTheWindowStillCloses) {
   EXPECT_EQ(w->parent(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnsafeFeedLinks,
-    testing::Values(LinkCase{"Script", "javascript:alert(1)"},
-                    LinkCase{"File", "file:///etc/passwd"}, LinkCase{"Empty", ""},
-                    LinkCase{"ShellText", "https://x.org/; rm -rf ~"},
-                    LinkCase{"NoHost", "https://"}),
-    [](const testing::TestParamInfo<LinkCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UnsafeFeedLinks,
+                         testing::Values(LinkCase{"Script", "javascript:alert(1)"},
+                                         LinkCase{"File", "file:///etc/passwd"}, LinkCase{"Empty", ""},
+                                         LinkCase{"ShellText", "https://x.org/; rm -rf ~"},
+                                         LinkCase{"NoHost", "https://"}),
+                         [](const testing::TestParamInfo<LinkCase>& i) { return std::string(i.param.name); });
 
 TEST(TitleLinks, WebsiteAndInstructionsOpenTheSiteAndStayOnTheTitle) {
   GameHarness h;
@@ -265,8 +260,7 @@ TEST(TitleLinks, WebsiteAndInstructionsOpenTheSiteAndStayOnTheTitle) {
   auto title = h.main().intro;
   h.tap(*title->websiteButton);
   h.tap(*title->instructionsButton);
-  const std::vector<std::string> expected = {Main::siteBase(),
-                                             Main::siteBase() + "/qvr/instructions.html"};
+  const std::vector<std::string> expected = {Main::siteBase(), Main::siteBase() + "/qvr/instructions.html"};
   EXPECT_EQ(h.headless().links().opened, expected);
   EXPECT_EQ(h.top(), title);
   EXPECT_EQ(h.main().gameState, nullptr);
