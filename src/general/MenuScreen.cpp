@@ -81,12 +81,6 @@ std::shared_ptr<platform::InvisibleButton> MenuScreen::addHitArea(const std::str
   return area;
 }
 
-std::shared_ptr<TextButton> MenuScreen::addLink(const std::string& key, const std::string& label, double x,
-                                                double y, double width) {
-  return addButton(
-      key, label, x, y, [this, key] { main_->nextEvent(this, key); }, width);
-}
-
 std::shared_ptr<platform::TextField> MenuScreen::addText(const std::string& name, const std::string& text,
                                                          double x, double y, double width, double height,
                                                          double size, bool multiline, uint32_t color) {

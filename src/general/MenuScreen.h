@@ -50,9 +50,6 @@ class MenuScreen : public platform::Sprite {
   std::shared_ptr<platform::TextField> addText(const std::string& name, const std::string& text, double x,
                                                double y, double width, double height, double size = 20,
                                                bool multiline = false, uint32_t color = 0xFFFFFF);
-  // A plain button that leads on with `key` through Main.nextEvent.
-  std::shared_ptr<TextButton> addLink(const std::string& key, const std::string& label, double x, double y,
-                                      double width = 220);
   const platform::Scope& scope() const { return scope_; }
 
  private:
