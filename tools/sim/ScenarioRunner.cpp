@@ -218,10 +218,15 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
     };
     if (sc.contains("ffwd")) level->ffwd = sc.at("ffwd").get<double>();
 
-    if (!spawnTimers) {
+    // With spawnTimers false the spawn timers stay stopped for the whole run, also those that a
+    // spacing change rebuilds.
+    auto stopSpawnTimers = [&level] {
       for (auto* t :
            {&level->primaryAircraft_timer, &level->specialActivity1_timer, &level->specialActivity2_timer})
-        if (*t) (*t)->stop();
+        if (*t && (*t)->running()) (*t)->stop();
+    };
+    if (!spawnTimers) {
+      stopSpawnTimers();
       // Only the scenario's aircraft fly: the shift's first aircraft return to the pool.
       for (auto& a : level->aircraftArray)
         if (a && a->active) a->recycle();
@@ -277,6 +282,7 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
 
     for (frame = 0; frame < frames; ++frame) {
       hp.runFrames(1);
+      if (!spawnTimers) stopSpawnTimers();
       for (const auto& a : level->aircraftArray) {
         if (!a || !a->active) continue;
         out << frame << ',' << a->arrayPos << ',' << fixed4(a->posX) << ',' << fixed4(a->posY) << ','
