@@ -58,19 +58,7 @@ void AirportShift::levelStart() {
       tutorial = std::make_shared<Tutorial>(*this);
   }
   loadSavedSalary();
-  if (isChallengeLevel()) {
-    auto strip = std::make_shared<platform::Sprite>();
-    strip->name = "infoBarOverlay";
-    strip->x = 0;
-    strip->y = 768;
-    strip->mouseEnabled = false;
-    infoBarOverlay = strip;
-    addChild(strip);
-    m.tutorial_skip = true;
-    m.isChallenge = true;
-  } else {
-    m.isChallenge = false;
-  }
+  m.isChallenge = false;  // the result alert's OK leads to the profile summary
 }
 
 std::string AirportShift::giveType(Aircraft& aircraft, const std::string& route, const char* typeKey) {

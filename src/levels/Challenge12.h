@@ -1,8 +1,8 @@
 #pragma once
-// Challenge 12, played on airport 1.
-#include "levels/AirportShift.h"
+// Challenge 12, played on airport 1: the challenge frame with its row; its goal is yet to come.
+#include "levels/ChallengeShift.h"
 
-class Challenge12 : public AirportShift {
+class Challenge12 : public ChallengeShift {
  public:
-  explicit Challenge12(Main& main) : AirportShift(main, 1, 12) {}
+  explicit Challenge12(Main& main) : ChallengeShift(main, 12) {}
 };

@@ -1,8 +1,8 @@
 #pragma once
-// Challenge 5, played on airport 3.
-#include "levels/AirportShift.h"
+// Challenge 5, played on airport 3: the challenge frame with its row; its goal is yet to come.
+#include "levels/ChallengeShift.h"
 
-class Challenge5 : public AirportShift {
+class Challenge5 : public ChallengeShift {
  public:
-  explicit Challenge5(Main& main) : AirportShift(main, 3, 5) {}
+  explicit Challenge5(Main& main) : ChallengeShift(main, 5) {}
 };

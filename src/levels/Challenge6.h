@@ -1,8 +1,8 @@
 #pragma once
-// Challenge 6, played on airport 3.
-#include "levels/AirportShift.h"
+// Challenge 6, played on airport 3: the challenge frame with its row; its goal is yet to come.
+#include "levels/ChallengeShift.h"
 
-class Challenge6 : public AirportShift {
+class Challenge6 : public ChallengeShift {
  public:
-  explicit Challenge6(Main& main) : AirportShift(main, 3, 6) {}
+  explicit Challenge6(Main& main) : ChallengeShift(main, 6) {}
 };

@@ -1,8 +1,8 @@
 #pragma once
-// Challenge 8, played on airport 3.
-#include "levels/AirportShift.h"
+// Challenge 8, played on airport 3: the challenge frame with its row; its goal is yet to come.
+#include "levels/ChallengeShift.h"
 
-class Challenge8 : public AirportShift {
+class Challenge8 : public ChallengeShift {
  public:
-  explicit Challenge8(Main& main) : AirportShift(main, 3, 8) {}
+  explicit Challenge8(Main& main) : ChallengeShift(main, 8) {}
 };

@@ -50,7 +50,8 @@ void startWithProfile(GameHarness& h) {
   h.advance(200);
   Main& m = h.main();
   m.currentProfile = UserProfile(h.services().date);
-  for (int airport = 1; airport <= 6; ++airport) m.currentProfile.setNumber(UserProfile::kUnlocks, airport, 4);
+  for (int airport = 1; airport <= 6; ++airport)
+    m.currentProfile.setNumber(UserProfile::kUnlocks, airport, 4);
   m.profileArray->items.push_back(m.currentProfile.record());
   m.storeData()->set("savedProfileArray", m.profileArray);
   m.levelStyle = 1;
@@ -71,11 +72,16 @@ void play(GameHarness& h, double ms) {
 }
 
 // Runs `ms` of traffic under a simple controller that sends every departure out and clears
-// it for take-off; collisions are not counted, so the shift goes on.
+// it for take-off; collisions are not counted, so the shift goes on. A challenge's result
+// (its goal met or failed) is taken away as it comes, so that its traffic goes on.
 void playTraffic(GameHarness& h, Level& level, double ms) {
   for (double t = 0; t < ms; t += 1000) {
     h.advance(1000);
     level.crashes = 0;
+    if (level.infoBarOverlay && level.shiftResultShown) {
+      level.shiftResultShown = false;
+      level.closeAlert();
+    }
     if (level.paused) continue;
     for (const auto& a : level.aircraftArray) {
       if (!a->active || a->exploding) continue;
@@ -85,7 +91,7 @@ void playTraffic(GameHarness& h, Level& level, double ms) {
         // shift: answer it at once, as the player would.
         if (level.alert) level.closeAlert();
       } else if ((a->flightPhase == "taxi_out" || a->flightPhase == "heli_request_departure") &&
-               a->instruction != "cleared_for_takeoff")
+                 a->instruction != "cleared_for_takeoff")
         a->cleared_for_takeoff();
     }
   }
@@ -109,10 +115,11 @@ std::shared_ptr<Aircraft> placeOnVectors(Level& level, const std::string& livery
 
 const std::vector<std::string>& allPhases() {
   static const std::vector<std::string> phases = {
-      "inbound",      "final_approach", "vectors",   "hold",     "go_around",
-      "runway_change", "landing_roll",  "expedite_off", "taxi_in", "taxi_in_short",
-      "loading",      "request_taxi",   "taxi_out",  "past_hold_line", "takeoff_roll",
-      "heli_request_departure", "heli_climb", "float_dep", "climbout", "aboutToCrash"};
+      "inbound",    "final_approach", "vectors",      "hold",
+      "go_around",  "runway_change",  "landing_roll", "expedite_off",
+      "taxi_in",    "taxi_in_short",  "loading",      "request_taxi",
+      "taxi_out",   "past_hold_line", "takeoff_roll", "heli_request_departure",
+      "heli_climb", "float_dep",      "climbout",     "aboutToCrash"};
   return phases;
 }
 
@@ -197,9 +204,19 @@ void driveShiftStates(GameHarness& h, Level& level) {
       bar.pauseButton_clicked();
       h.frames(2);
     }
-    const std::string ranks[] = {"Nervous New Hire", "Trainee", "Licensed But Dangerous", "Safe Controller",
-                                 "Experienced Controller", "Tin Pusher", "Power Controller",
-                                 "Controlling Machine", "Supervisor", "Instructor", "Expert", "Master", "Guru"};
+    const std::string ranks[] = {"Nervous New Hire",
+                                 "Trainee",
+                                 "Licensed But Dangerous",
+                                 "Safe Controller",
+                                 "Experienced Controller",
+                                 "Tin Pusher",
+                                 "Power Controller",
+                                 "Controlling Machine",
+                                 "Supervisor",
+                                 "Instructor",
+                                 "Expert",
+                                 "Master",
+                                 "Guru"};
     const std::string keptRank = m.currentProfile.Rank();
     for (const auto& rank : ranks) {
       m.currentProfile.setRank(rank);
@@ -249,8 +266,8 @@ void driveShiftStates(GameHarness& h, Level& level) {
 
   // Popups and loading bars take their time, while the placed aircraft fly on (leaving the
   // field ends a challenge). A popup with each face, one after another from the queue.
-  const char* faces[] = {"supervisor_happy", "supervisor_neutral", "supervisor_angry", "pilot",
-                         "stewardess_happy", "stewardess_angry", "stewardess_neutral", "stewardess_pilot"};
+  const char* faces[] = {"supervisor_happy", "supervisor_neutral", "supervisor_angry",   "pilot",
+                         "stewardess_happy", "stewardess_angry",   "stewardess_neutral", "stewardess_pilot"};
   const auto& popupArt = h.headless().catalog().get("Popup");
   for (const char* face : faces) {
     EXPECT_GT(popupArt.frameOfLabel(face), 0) << "the popup has no face " << face;
@@ -262,8 +279,8 @@ void driveShiftStates(GameHarness& h, Level& level) {
   for (int gate = 0; gate <= 10; ++gate) {
     auto a = placeOnVectors(level, "B737_blue", 500, 400);
     if (!a) break;
-    a->manipulateAircraft({.flightPhase = "loading", .speed = 0, .speedAssigned = 0, .altitude = 0,
-                           .altitudeAssigned = 0});
+    a->manipulateAircraft(
+        {.flightPhase = "loading", .speed = 0, .speedAssigned = 0, .altitude = 0, .altitudeAssigned = 0});
     a->gate = gate;
     a->addLoadingAnimation();
     EXPECT_TRUE(a->loadingBar);
@@ -298,7 +315,8 @@ TEST(ArtCoverage, TheTitleWithoutAndWithAFeedWindow) {
 TEST(ArtCoverage, EveryMenuScreen) {
   GameHarness h;
   startWithProfile(h);
-  for (const char* key : {"chooseProfile", "showProfile", "trophyCase", "chooseLevel", "challenges", "chooseLevel"}) {
+  for (const char* key :
+       {"chooseProfile", "showProfile", "trophyCase", "chooseLevel", "challenges", "chooseLevel"}) {
     h.startScreen(key);
     EXPECT_TRUE(h.main().gameState) << key;
     h.frames(5);
@@ -314,7 +332,8 @@ TEST_P(ArtCoverageShift, TheShiftWithItsTrafficAndEveryStateOfItsScreen) {
   startWithProfile(h);
   auto level = startShift(h, GetParam());
   ASSERT_TRUE(level);
-  playTraffic(h, *level, 180000);  // three minutes of spawns: arrivals, landings, taxiing, loading, departures
+  playTraffic(h, *level,
+              180000);  // three minutes of spawns: arrivals, landings, taxiing, loading, departures
   driveShiftStates(h, *level);
   // The end of the shift: three crashes, the game-over alert, and its button.
   level->crashes = 3;
@@ -325,8 +344,30 @@ TEST_P(ArtCoverageShift, TheShiftWithItsTrafficAndEveryStateOfItsScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ArtCoverageShift,
-                         ::testing::Values("level1", "level2", "level3", "level4", "level5", "level6",
-                                           "challenge1", "challenge2", "challenge3", "challenge4",
+                         ::testing::Values("level1", "level2", "level3", "level4", "level5", "level6"),
+                         [](const auto& info) { return info.param; });
+
+// Each challenge: its strip, popups and countdown, three minutes of its airport's traffic
+// with its results answered as they come, then a crash and the result alert's OK, which
+// leads to the challenges menu. (What a challenge shows besides is the career shift's.)
+class ArtCoverageChallenge : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ArtCoverageChallenge, TheChallengeWithItsStripCountdownAndResults) {
+  GameHarness h({.seed = std::hash<std::string>{}(GetParam()) % 1000});
+  startWithProfile(h);
+  auto level = startShift(h, GetParam());
+  ASSERT_TRUE(level);
+  ASSERT_TRUE(level->infoBarOverlay);
+  playTraffic(h, *level, 180000);
+  level->crashes = 3;
+  play(h, 6000);
+  while (level->alert && !level->isClosed()) level->alert->okay();
+  h.frames(10);
+  expectArtFits(h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ArtCoverageChallenge,
+                         ::testing::Values("challenge1", "challenge2", "challenge3", "challenge4",
                                            "challenge5", "challenge6", "challenge7", "challenge8",
                                            "challenge9", "challenge11", "challenge12"),
                          [](const auto& info) { return info.param; });

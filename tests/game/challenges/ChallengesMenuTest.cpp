@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "ChallengeFixture.h"
 #include "general/Challenges.h"
 #include "general/ChooseLevel.h"
 #include "levels/Level.h"
@@ -15,14 +16,8 @@ namespace {
 
 // A stored profile in play, shaped by `shape`, then the menu.
 std::shared_ptr<Challenges> openMenu(GameHarness& h, const std::function<void(UserProfile&)>& shape) {
-  h.failFeed();
-  h.start();
-  h.advance(200);
-  Main& m = h.main();
-  m.currentProfile = UserProfile(h.services().date);
-  m.profileArray->items.push_back(m.currentProfile.record());
-  m.storeData()->set("savedProfileArray", m.profileArray);
-  shape(m.currentProfile);
+  challenge_test::storedProfileInPlay(h);
+  shape(h.main().currentProfile);
   h.startScreen("challenges");
   h.frames(1);
   return h.screen<Challenges>();

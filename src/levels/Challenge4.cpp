@@ -1,0 +1,10 @@
+#include "levels/Challenge4.h"
+
+#include "general/Aircraft.h"
+#include "general/InfoBarOverlay.h"
+
+void Challenge4::goalTick() {
+  if (InfoBarOverlay* s = strip()) s->setValue(challenge_aircraftCounter);
+  const auto& slot = aircraftArray[slotOfTheTwentyFifth];
+  if (slot && slot->active) succeed();
+}
