@@ -23,8 +23,9 @@ AirportShift::AirportShift(Main& main, int airportNumber, int challenge)
   // The case of the profile's progress state: covers, facilities already open.
   double state = main.currentProfile ? main.currentProfile.number(UserProfile::kUnlocks, airportNumber) : 0;
   if (challenge != 0 && !data.challenge.byProgress) {
-    specialActivity1enabled = data.challenge.special1;
-    specialActivity2enabled = data.challenge.special2;
+    placeCovers(shift::StateCase{.covers = data.challenge.covers,
+                                 .facility1 = data.challenge.special1,
+                                 .facility2 = data.challenge.special2});
   } else if (const shift::StateCase* c = shift::caseFor(data.states, static_cast<int>(state))) {
     placeCovers(*c);
   }

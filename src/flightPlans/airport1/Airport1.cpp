@@ -180,7 +180,11 @@ airports::AirportRecord record() {
       .nextAirport = 2,
       // A challenge here flies neither runway-05 arrivals nor helicopters; runway 05 is open,
       // the helipad covered.
-      .challenge = {.byProgress = false, .special1 = true, .special2 = false, .specialStreams = false},
+      .challenge = {.byProgress = false,
+                    .special1 = true,
+                    .special2 = false,
+                    .specialStreams = false,
+                    .covers = {"HelipadCover"}},
       .tutorialWhileLocked = 2,
       .tutorialHints =
           {

@@ -185,7 +185,8 @@ TEST(DoubleSpeed, ChallengeElevenFliesAtDoubleSpeedAndIsWonAtFiftyMovements) {
   EXPECT_EQ(level->airport(), 1);
   auto first = level->aircraftArray[0];
   ASSERT_TRUE(first->active);
-  EXPECT_DOUBLE_EQ(first->arrivalSpeed, 280) << "the type's speeds doubled";
+  first->setAircraftType("B737_red");
+  EXPECT_DOUBLE_EQ(first->arrivalSpeed, 280) << "the type's speeds doubled (140 at normal speed)";
   EXPECT_DOUBLE_EQ(level->primaryAircraftSpacing, 8000);
   h.advance(2000);
   EXPECT_FALSE(level->paused) << "a frozen start of 2000 ms";
