@@ -7,6 +7,11 @@
 #include "levels/Level.h"
 #include "platform/core/Scheduler.h"
 
+ApronArrival::ApronArrival(Aircraft& aircraft, const Table& table)
+    : ApronArrival(aircraft, table.airport, table.name, table.apron) {
+  bind(table.rows);
+}
+
 ApronArrival::ApronArrival(Aircraft& aircraft, int airport, std::string name, Apron apron)
     : Route(aircraft, airport, std::move(name)), apron_(std::move(apron)) {}
 
@@ -70,8 +75,7 @@ void ApronArrival::checkAvailableGates() {
 }
 
 void ApronArrival::pauseForTurn(double delay) {
-  if (airports::has(airport()) && airports::record(airport()).apronPausesFollowSpeed) delay /= a->ffwd();
-  timer_pauseForTurn = startOneShot(delay, [this] { resumeMotionAfterTurn(); });
+  startTurnPause(delay, airports::has(airport()) && airports::record(airport()).apronPausesFollowSpeed);
 }
 
 void ApronArrival::resumeMotionAfterTurn() {

@@ -4,8 +4,8 @@
 // into the gate's lane with a pause for the turn in place, and at the stand hands the
 // aircraft, refuelled and "loading", to the apron departure route of that stand.
 //
-// Each member is this engine with its apron (gate order, waiting slot, roll-on speed) and
-// its table of points, built with the actions below.
+// Each member is this engine bound to its class's static table: its apron (gate order,
+// waiting slot, roll-on speed) and its rows, written with the actions below.
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,14 +26,22 @@ class ApronArrival : public Route {
     double firstGateHeading = 360;
   };
 
+  struct Table {
+    int airport;
+    const char* name;
+    Apron apron;
+    Rows rows;
+  };
+
+  ApronArrival(Aircraft& aircraft, const Table& table);
   ApronArrival(Aircraft& aircraft, int airport, std::string name, Apron apron);
 
   // The gate check: the first free gate of the apron's order, or the waiting slot.
   void checkAvailableGates() override;
-  // Starts a one-shot turn pause (divided by ffwd at airport 1); its end sets the roll-on
-  // speed.
+  // The engine's turn pause (shortened at double speed where the airport's record says
+  // so); its end sets the roll-on speed.
   void pauseForTurn(double delay = 1560);
-  virtual void resumeMotionAfterTurn();
+  void resumeMotionAfterTurn() override;
 
   const Apron& apron() const { return apron_; }
   // True once this route has put its aircraft in the waiting slot.

@@ -15,6 +15,11 @@ bool listed(const std::vector<int>& gates, int gate) {
 }
 }  // namespace
 
+ApronDeparture::ApronDeparture(Aircraft& aircraft, const Table& table, double delay, bool loadingAnimation)
+    : ApronDeparture(aircraft, table.airport, table.name, table.stand, delay, loadingAnimation) {
+  bind(table.rows);
+}
+
 ApronDeparture::ApronDeparture(Aircraft& aircraft, int airport, std::string name, Stand stand, double delay,
                                bool loadingAnimation)
     : Route(aircraft, airport, std::move(name)), stand_(std::move(stand)) {
@@ -61,8 +66,7 @@ void ApronDeparture::turnAfterPushback() {
 }
 
 void ApronDeparture::pauseForTurn(double delay) {
-  if (stand_.scaledPause) delay /= a->ffwd();
-  timer_pauseForTurn = startOneShot(delay, [this] { resumeMotionAfterTurn(); });
+  startTurnPause(delay, stand_.scaledPause);
 }
 
 void ApronDeparture::resumeMotionAfterTurn() {
@@ -100,28 +104,28 @@ void ApronDeparture::parkWaitingAircraft(int freeGate) {
   ApronArrival::wake(*l, s != stand_.slotOfGate.end() ? s->second : stand_.slot);
 }
 
-Route::Step& ApronDeparture::pushbackPoint(Waypoint wp, std::vector<std::string> off,
-                                           std::vector<std::string> on, std::optional<int> onlyGate) {
+Route::Row ApronDeparture::pushbackPoint(Waypoint wp, std::vector<std::string> off,
+                                         std::vector<std::string> on, std::optional<int> onlyGate) {
   Condition when;
   if (onlyGate) when = gateIs(*onlyGate);
-  return point(std::move(wp), {[off = std::move(off), on = std::move(on)](Route& r) {
-                 static_cast<ApronDeparture&>(r).turnAfterPushback();
-                 for (const auto& n : off)
-                   if (auto p = r.waypoint(n)) p->active = false;
-                 for (const auto& n : on)
-                   if (auto p = r.waypoint(n)) p->active = true;
-               }},
-               when);
+  return Row(std::move(wp), {[off = std::move(off), on = std::move(on)](Route& r) {
+               static_cast<ApronDeparture&>(r).turnAfterPushback();
+               for (const auto& n : off)
+                 if (auto p = r.waypoint(n)) p->active = false;
+               for (const auto& n : on)
+                 if (auto p = r.waypoint(n)) p->active = true;
+             }},
+             when);
 }
 
-Route::Step& ApronDeparture::turnPoint(Waypoint wp, double heading) {
-  return point(std::move(wp), {set({.headingAssigned = heading})});
+Route::Row ApronDeparture::turnPoint(Waypoint wp, double heading) {
+  return Row(std::move(wp), {set({.headingAssigned = heading})});
 }
 
-Route::Step& ApronDeparture::holdLine(Waypoint wp) {
-  return point(std::move(wp), {holdShortStop(), restack(Stack::top)}, instructionIs(Instruction::hold_short));
+Route::Row ApronDeparture::holdLine(Waypoint wp) {
+  return Row(std::move(wp), {holdShortStop(), restack(Stack::top)}, instructionIs(Instruction::hold_short));
 }
 
-Route::Step& ApronDeparture::handoverPoint(Waypoint wp, std::string runwayDeparture) {
-  return point(std::move(wp), {handOver(std::move(runwayDeparture), {.flightPhase = Phase::past_hold_line})});
+Route::Row ApronDeparture::handoverPoint(Waypoint wp, std::string runwayDeparture) {
+  return Row(std::move(wp), {handOver(std::move(runwayDeparture), {.flightPhase = Phase::past_hold_line})});
 }

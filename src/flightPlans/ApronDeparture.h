@@ -35,8 +35,18 @@ class ApronDeparture : public Route {
   static constexpr double loadingTime = 15000;
   static constexpr double fastLoadingTime = 5000;
 
+  struct Table {
+    int airport;
+    const char* name;
+    Stand stand;
+    Rows rows;
+  };
+
   // Builds the route at its stand: panel text, loading timer and loading bar (none of
-  // the last two when `loadingAnimation` is false). The aircraft's gate is already set.
+  // the last two when `loadingAnimation` is false), then the table's rows. The aircraft's
+  // gate is already set.
+  ApronDeparture(Aircraft& aircraft, const Table& table, double delay = loadingTime,
+                 bool loadingAnimation = true);
   ApronDeparture(Aircraft& aircraft, int airport, std::string name, Stand stand, double delay = loadingTime,
                  bool loadingAnimation = true);
 
@@ -44,8 +54,9 @@ class ApronDeparture : public Route {
 
   void requestTaxi();
   void turnAfterPushback();
+  // The engine's turn pause (shortened at double speed when the stand says so).
   void pauseForTurn(double delay = 1560);
-  void resumeMotionAfterTurn();
+  void resumeMotionAfterTurn() override;
   void flipAircraftImageAndHeading();
   void parkWaitingAircraft(int freeGate);
 
@@ -54,15 +65,15 @@ class ApronDeparture : public Route {
   const Stand& stand() const { return stand_; }
 
  protected:
-  // ---- actions of the member tables
+  // ---- rows of the member tables
   // The pushback point of a gate: the turn after pushback, then the named points further
   // along the lane off (and airport 6's turn point on). With `onlyGate` only the aircraft
   // of that gate turns (airport 3); any other spends the point and rolls on.
-  Step& pushbackPoint(Waypoint wp, std::vector<std::string> off, std::vector<std::string> on = {},
-                      std::optional<int> onlyGate = std::nullopt);
-  Step& turnPoint(Waypoint wp, double heading);
-  Step& holdLine(Waypoint wp);
-  Step& handoverPoint(Waypoint wp, std::string runwayDeparture);
+  static Row pushbackPoint(Waypoint wp, std::vector<std::string> off, std::vector<std::string> on = {},
+                           std::optional<int> onlyGate = std::nullopt);
+  static Row turnPoint(Waypoint wp, double heading);
+  static Row holdLine(Waypoint wp);
+  static Row handoverPoint(Waypoint wp, std::string runwayDeparture);
 
  private:
   Stand stand_;

@@ -23,6 +23,26 @@ double Route::Value::value(const Aircraft& aircraft) const {
 Route::Route(Aircraft& aircraft, int airport, std::string name)
     : FlightPlan(aircraft), airport_(airport), name_(std::move(name)) {}
 
+Route::Route(Aircraft& aircraft, const Table& table) : Route(aircraft, table.airport, table.name) {
+  bind(table.rows);
+  if (table.runwayText) landingRunway(table.runwayText, table.thresholdPoint);
+}
+
+void Route::bind(const Rows& rows) {
+  for (const Row& row : rows) {
+    if (row.point)
+      point(*row.point, row.actions, row.when);
+    else
+      everyFrame(row.when, row.actions);
+  }
+}
+
+void Route::startTurnPause(double ms, bool followsSpeed, std::function<void()> onEnd) {
+  double delay = followsSpeed ? ms / a->ffwd() : ms;
+  if (!onEnd) onEnd = [this] { resumeMotionAfterTurn(); };
+  timer_pauseForTurn = startOneShot(delay, std::move(onEnd));
+}
+
 Route::Step& Route::point(Waypoint wp, std::vector<Action> actions, Condition when) {
   auto p = std::make_shared<Waypoint>(std::move(wp));
   if (p->name.empty()) p->name = "wpt" + std::to_string(points_.size() + 1);
@@ -180,8 +200,7 @@ Route::Action Route::arm(std::vector<int> points, bool active) {
 
 Route::Action Route::pause(double ms, bool scaled, std::vector<Action> onEnd) {
   return [ms, scaled, onEnd = std::move(onEnd)](Route& r) {
-    double delay = scaled ? ms / r.a->ffwd() : ms;
-    r.timer_pauseForTurn = r.startOneShot(delay, [&r, onEnd] { r.run(onEnd); });
+    r.startTurnPause(ms, scaled, [&r, onEnd] { r.run(onEnd); });
   };
 }
 

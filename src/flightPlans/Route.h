@@ -6,13 +6,21 @@
 // captured in one frame act in that order; a point captured while its condition fails is
 // spent without acting.
 //
-// Each named route is this engine with its table, built in the route's constructor:
+// Each named route is this engine (or a family built on it) bound at construction to the
+// static table of its class:
 //
-//   Runway_18_arrival::Runway_18_arrival(Aircraft& ac) : Route(ac, 1, "Runway_18_arrival") {
-//     point({-30, 60}, {entry()});
-//     point({521, 60, 511.9, 60}, {finalApproach(180)});
-//     ...
-//   }
+//   const Route::Table Runway_18_arrival::table = {
+//       .airport = airportNumber,
+//       .name = "Runway_18_arrival",
+//       .rows = {{{-30, 60}, {entry()}},
+//                {{.x = 521, .y = 60, .fixX = 511.9, .fixY = 60}, {finalApproach(180)}},
+//                ...},
+//       .runwayText = "RUNWAY 18",
+//       .thresholdPoint = 3};
+//   Runway_18_arrival(Aircraft& aircraft) : Route(aircraft, table) {}
+//
+// A row is a point with its actions and an optional condition, or (Row::everyFrame) a
+// test run every frame. Binding copies the points, so each flight spends its own.
 //
 // Actions are small callables built by the static helpers below; a setter action is one
 // Aircraft::manipulateAircraft call (each such call makes one turn step, so the number of
@@ -31,6 +39,7 @@
 #include <vector>
 
 #include "flightPlans/FlightPlan.h"
+#include "flightPlans/Waypoint.h"
 
 namespace platform {
 class Timer;
@@ -74,7 +83,35 @@ class Route : public FlightPlan {
     std::vector<Action> actions;
   };
 
+  // A row of a route class's static table.
+  struct Row {
+    Row(Waypoint point, std::vector<Action> actions, Condition when = {})
+        : point(std::move(point)), actions(std::move(actions)), when(std::move(when)) {}
+    // A test run every frame; its actions run while `when` holds (always when null).
+    static Row everyFrame(Condition when, std::vector<Action> actions) {
+      Row r({}, std::move(actions), std::move(when));
+      r.point.reset();
+      return r;
+    }
+    std::optional<Waypoint> point;
+    std::vector<Action> actions;
+    Condition when;
+  };
+  using Rows = std::vector<Row>;
+
+  // The table of a plain route (the runway arrivals).
+  struct Table {
+    int airport;
+    const char* name;
+    Rows rows;
+    // A runway arrival's runway text and the point (from 1) that is its glide-path
+    // threshold, both set on the aircraft at construction; nullptr: neither.
+    const char* runwayText = nullptr;
+    int thresholdPoint = 0;
+  };
+
   Route(Aircraft& aircraft, int airport, std::string name);
+  Route(Aircraft& aircraft, const Table& table);
 
   void checkWaypoints() override;
   std::string routeName() const override { return name_; }
@@ -95,6 +132,12 @@ class Route : public FlightPlan {
   // Runs actions now, in order (a step's actions, a timer's end).
   void run(const std::vector<Action>& actions);
 
+  // The turn pause: a one-shot of `ms` (divided by the level's ffwd when `followsSpeed`)
+  // that runs `onEnd` while this route is still the aircraft's plan; by default its end
+  // is resumeMotionAfterTurn. The families' named pauses (pauseForTurn) start it.
+  void startTurnPause(double ms, bool followsSpeed, std::function<void()> onEnd = {});
+  // The end of a turn pause: nothing here; a family sets the speed it rolls on with.
+  virtual void resumeMotionAfterTurn() {}
   // The turn pause started last (a one-shot timer), if any.
   std::shared_ptr<platform::Timer> timer_pauseForTurn;
 
@@ -123,8 +166,8 @@ class Route : public FlightPlan {
   static Action spray(std::string onOff);  // the aircraft's toggleSpray("on" | "off")
   // Arms or disarms the listed waypoints (numbers from 1).
   static Action arm(std::vector<int> points, bool active);
-  // A one-shot pause of `ms` (divided by the level's ffwd when `scaled`); its end runs
-  // `onEnd` while this route is still the aircraft's plan.
+  // The turn pause as an action: `ms` (divided by the level's ffwd when `scaled`); its end
+  // runs `onEnd` while this route is still the aircraft's plan.
   static Action pause(double ms, bool scaled, std::vector<Action> onEnd);
   static Action when(Condition condition, std::vector<Action> then, std::vector<Action> otherwise = {});
 
@@ -152,6 +195,8 @@ class Route : public FlightPlan {
  protected:
   // Sets the runway text and makes waypoint n the aircraft's glide-path threshold.
   void landingRunway(const std::string& runwayText, int thresholdPoint);
+  // Appends the rows of a static table, in order.
+  void bind(const Rows& rows);
 
  private:
   int airport_;

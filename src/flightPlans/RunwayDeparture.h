@@ -18,23 +18,31 @@ class RunwayDeparture : public Route {
     bool countsDepartures = false;  // the level's departureCounter after the booking
   };
 
+  struct Table {
+    int airport;
+    const char* name;
+    Runway runway;
+    Rows rows;
+  };
+
+  RunwayDeparture(Aircraft& aircraft, const Table& table);
   RunwayDeparture(Aircraft& aircraft, int airport, std::string name, Runway runway);
 
   const Runway& runway() const { return runway_; }
 
  protected:
-  // ---- actions of the member tables
+  // ---- actions and rows of the member tables (they read the route's runway when they run)
   static Action heading(double h);
-  Action lineUp() const;
+  static Action lineUp();
   // Starts the roll as the instruction says, then the departure engine sound.
-  Action takeOff() const;
-  Action roll() const;
+  static Action takeOff();
+  static Action roll();
   // Every frame: lift-off when the speed strictly exceeds the rotation speed.
-  Action rotationTest() const;
+  static Action rotationTest();
 
-  // Appends the rotation test and then the world-box test.
-  void rotationStep();
-  void worldBoxStep();
+  // The rotation test and the world-box test as rows run every frame.
+  static Row rotationRow();
+  static Row worldBoxRow();
 
  private:
   Runway runway_;

@@ -25,7 +25,7 @@
 class Level;
 class Main;
 class FlightPlan;
-class Waypoint;
+struct Waypoint;
 class Emergency;
 namespace airports {
 struct AirportRecord;

@@ -7,7 +7,7 @@ namespace platform {
 class Random;
 }
 class Aircraft;
-class Waypoint;
+struct Waypoint;
 
 class Tools {
  public:

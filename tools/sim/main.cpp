@@ -1,15 +1,26 @@
 // sim SCENARIO.json   (or "-" to read the scenario from standard input)
+// sim --routes N      (the route dump of airport N)
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
 
+#include "RouteDump.h"
 #include "ScenarioRunner.h"
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--routes") {
+    try {
+      return sim::dumpRoutes(std::stoi(argv[2]), std::cout, std::cerr);
+    } catch (const std::exception&) {
+      std::cerr << "sim: --routes takes an airport number\n";
+      return 2;
+    }
+  }
   if (argc != 2) {
-    std::cerr << "usage: sim SCENARIO.json   (\"-\" reads standard input)\n";
+    std::cerr << "usage: sim SCENARIO.json   (\"-\" reads standard input)\n"
+                 "       sim --routes N      (the route dump of airport N)\n";
     return 2;
   }
   std::string path = argv[1];

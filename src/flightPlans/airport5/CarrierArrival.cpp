@@ -8,7 +8,7 @@ namespace airport5 {
 
 CarrierArrival::CarrierArrival(Aircraft& aircraft, const Table& t)
     : Route(aircraft, t.airport, t.name), table_(&t) {
-  addDeckPoints(*this, t.points);
+  bind(t.points);
   landingRunway(t.panelText, t.touchdownPoint);
 }
 

@@ -24,7 +24,7 @@ class CarrierArrival : public Route {
     const char* name;
     const char* panelText;  // "278" or "293"
     int touchdownPoint;     // the glide path's threshold (from 1)
-    std::vector<DeckPoint> points;
+    Rows points;
   };
 
   // Sets the panel text and makes the touchdown point the aircraft's threshold.

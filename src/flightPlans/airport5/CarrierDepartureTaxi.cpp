@@ -8,7 +8,7 @@ namespace airport5 {
 
 CarrierDepartureTaxi::CarrierDepartureTaxi(Aircraft& aircraft, const Table& t)
     : Route(aircraft, t.airport, t.name), table_(&t) {
-  addDeckPoints(*this, t.points);
+  bind(t.points);
   run({arm(t.darkUntilPushback, false)});
   a->panelInfoParameter = t.panelText;
   a->fuel = 100;

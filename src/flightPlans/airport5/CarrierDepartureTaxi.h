@@ -26,7 +26,7 @@ class CarrierDepartureTaxi : public Route {
     const char* name;
     const char* panelText;               // "286" or "295", also the read-back
     std::vector<int> darkUntilPushback;  // points (from 1)
-    std::vector<DeckPoint> points;
+    Rows points;
   };
 
   CarrierDepartureTaxi(Aircraft& aircraft, const Table& table);

@@ -8,9 +8,9 @@ namespace airport5 {
 
 CatapultDeparture::CatapultDeparture(Aircraft& aircraft, const Table& t)
     : RunwayDeparture(aircraft, t.airport, t.name, Runway{.text = t.panelText}), table_(&t) {
-  addDeckPoints(*this, t.points);
+  bind(t.points);
   everyFrame({}, {liftOff()});
-  worldBoxStep();
+  everyFrame({}, {worldBoxTest()});
 }
 
 Route::Action CatapultDeparture::lineUpStop() {

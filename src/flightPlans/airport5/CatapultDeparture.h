@@ -24,7 +24,7 @@ class CatapultDeparture : public RunwayDeparture {
     const char* panelText;    // "286" or "295"
     double climbTo;           // altitude target at lift-off
     bool freesSpotAtLiftOff;  // ship 1's gate-6 catapult
-    std::vector<DeckPoint> points;
+    Rows points;
   };
 
   CatapultDeparture(Aircraft& aircraft, const Table& table);

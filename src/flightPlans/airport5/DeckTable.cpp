@@ -5,10 +5,6 @@
 
 namespace airport5 {
 
-void addDeckPoints(Route& route, const std::vector<DeckPoint>& points) {
-  for (const DeckPoint& p : points) route.point(p.point, p.actions, p.when);
-}
-
 Route::Action freeShip1DepartureSpot() {
   return [](Route& r) {
     Level* l = r.a->level;

@@ -8,7 +8,7 @@ namespace airport5 {
 
 DeckTaxiIn::DeckTaxiIn(Aircraft& aircraft, const Table& t)
     : ApronArrival(aircraft, t.airport, t.name, t.spots) {
-  addDeckPoints(*this, t.points);
+  bind(t.points);
 }
 
 void DeckTaxiIn::resumeMotionAfterTurn() {

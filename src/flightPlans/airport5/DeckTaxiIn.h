@@ -23,7 +23,7 @@ class DeckTaxiIn : public ApronArrival {
     int airport;
     const char* name;
     Apron spots;  // the ship's spots in the order given, its waiting slot, roll-on 40
-    std::vector<DeckPoint> points;
+    Rows points;
   };
 
   DeckTaxiIn(Aircraft& aircraft, const Table& table);

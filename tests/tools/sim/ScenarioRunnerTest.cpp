@@ -1,3 +1,4 @@
+#include "RouteDump.h"
 #include "ScenarioRunner.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,33 @@ TEST(ScenarioRunner, TheLevelStyleIsSetBeforeTheShiftStarts) {
   for (const auto& e : o.events) all += e + "\n";
   EXPECT_NE(all.find("adjustCount crash"), std::string::npos) << all;
   EXPECT_NE(all.find("single crash"), std::string::npos) << all;
+}
+
+// The route dump lists every route the airport registers with its points in table order,
+// and the record's runways and gates.
+TEST(RouteDump, ListsTheAirportsRoutesPointsRunwaysAndGates) {
+  std::ostringstream out, err;
+  ASSERT_EQ(sim::dumpRoutes(1, out, err), 0) << err.str();
+  auto dump = nlohmann::json::parse(out.str());
+  EXPECT_EQ(dump["airport"], 1);
+  const nlohmann::json* route = nullptr;
+  for (const auto& r : dump["routes"])
+    if (r["name"] == "Runway_27L_arrival") route = &r;
+  ASSERT_TRUE(route);
+  const auto& points = (*route)["points"];
+  ASSERT_EQ(points.size(), 7u);
+  EXPECT_EQ(points[0]["x"], 950);
+  EXPECT_EQ(points[0]["y"], 798);
+  EXPECT_EQ(points[2]["name"], "wpt3");
+  EXPECT_TRUE(points[5]["condition"]);  // the hold-short stop
+  bool runway27L = false;
+  for (const auto& r : dump["runways"]) runway27L = runway27L || r["changeRoute"] == "RunwayChange_27L";
+  EXPECT_TRUE(runway27L);
+  EXPECT_EQ(dump["gates"].size(), 12u);
+
+  std::ostringstream none, why;
+  EXPECT_EQ(sim::dumpRoutes(7, none, why), 2);
+  EXPECT_NE(why.str().find("no airport 7"), std::string::npos);
 }
 
 TEST(ScenarioRunner, BadScenariosAreRefusedWithAReason) {

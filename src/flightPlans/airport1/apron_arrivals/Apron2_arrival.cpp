@@ -4,17 +4,20 @@
 
 namespace airport1 {
 
-Apron2_arrival::Apron2_arrival(Aircraft& aircraft)
-    : ApronArrival(aircraft, airportNumber, "Apron2_arrival", {{8, 7, 6, 5}, 2, taxi(), 8, 90}) {
-  point({589, 549, 579.3, 548, "wpt1"}, {heading(360), book(Booking::arrival), hint()});
-  point({589, 530, 586, 538.9, "wpt2"}, {gateCheck()});
-  point({657, 541, 0, 0, "wpt3"}, {stand("Apron2_departure")});
-  point({589, 502, 0, 0, "wpt4"}, {turn(90)}, gateIs(7));
-  point({657, 514, 0, 0, "wpt5"}, {stand("Apron2_departure")});
-  point({589, 474, 0, 0, "wpt6"}, {turn(90)}, gateIs(6));
-  point({657, 487, 0, 0, "wpt7"}, {stand("Apron2_departure")});
-  point({589, 446, 0, 0, "wpt8"}, {turn(90)}, gateIs(5));
-  point({657, 460, 0, 0, "wpt9"}, {stand("Apron2_departure")});
-}
+const ApronArrival::Table Apron2_arrival::table = {
+    .airport = airportNumber,
+    .name = "Apron2_arrival",
+    .apron = {{8, 7, 6, 5}, 2, taxi(), 8, 90},
+    .rows = {{{.x = 589, .y = 549, .fixX = 579.3, .fixY = 548},
+              {heading(360), book(Booking::arrival), hint()}},
+             {{.x = 589, .y = 530, .fixX = 586, .fixY = 538.9}, {gateCheck()}},
+             {{657, 541}, {stand("Apron2_departure")}},
+             {{589, 502}, {turn(90)}, gateIs(7)},
+             {{657, 514}, {stand("Apron2_departure")}},
+             {{589, 474}, {turn(90)}, gateIs(6)},
+             {{657, 487}, {stand("Apron2_departure")}},
+             {{589, 446}, {turn(90)}, gateIs(5)},
+             {{657, 460}, {stand("Apron2_departure")}}},
+};
 
 }  // namespace airport1

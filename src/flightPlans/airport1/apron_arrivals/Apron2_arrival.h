@@ -9,7 +9,9 @@ class Apron2_arrival : public ApronArrival {
  public:
   static constexpr int airportNumber = 1;
 
-  explicit Apron2_arrival(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Apron2_arrival(Aircraft& aircraft) : ApronArrival(aircraft, table) {}
 };
 
 }  // namespace airport1

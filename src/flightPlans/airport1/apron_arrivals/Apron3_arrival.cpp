@@ -4,14 +4,16 @@
 
 namespace airport1 {
 
-Apron3_arrival::Apron3_arrival(Aircraft& aircraft)
-    : ApronArrival(aircraft, airportNumber, "Apron3_arrival", {{9, 10}, 3, taxi()}) {
-  point({463, 436, 0, 0, "wpt1"}, {gateCheck(), book(Booking::arrival)});
-  point({460, 436, 0, 0, "wpt2"}, {heading(230)});
-  point({441, 451, 0, 0, "wpt3"}, {turn(320)}, gateIs(9));
-  point({423, 409, 0, 0, "wpt4"}, {stand("Apron3_departure")});
-  point({420, 468, 0, 0, "wpt5"}, {turn(320)});
-  point({399, 429, 0, 0, "wpt6"}, {stand("Apron3_departure")});
-}
+const ApronArrival::Table Apron3_arrival::table = {
+    .airport = airportNumber,
+    .name = "Apron3_arrival",
+    .apron = {{9, 10}, 3, taxi()},
+    .rows = {{{463, 436}, {gateCheck(), book(Booking::arrival)}},
+             {{460, 436}, {heading(230)}},
+             {{441, 451}, {turn(320)}, gateIs(9)},
+             {{423, 409}, {stand("Apron3_departure")}},
+             {{420, 468}, {turn(320)}},
+             {{399, 429}, {stand("Apron3_departure")}}},
+};
 
 }  // namespace airport1

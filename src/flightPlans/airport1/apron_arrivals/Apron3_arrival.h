@@ -8,7 +8,9 @@ class Apron3_arrival : public ApronArrival {
  public:
   static constexpr int airportNumber = 1;
 
-  explicit Apron3_arrival(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Apron3_arrival(Aircraft& aircraft) : ApronArrival(aircraft, table) {}
 };
 
 }  // namespace airport1

@@ -8,7 +8,9 @@ class Apron1_departure : public ApronDeparture {
  public:
   static constexpr int airportNumber = 1;
 
-  explicit Apron1_departure(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Apron1_departure(Aircraft& aircraft) : ApronDeparture(aircraft, table) {}
 };
 
 }  // namespace airport1

@@ -2,22 +2,22 @@
 
 namespace airport1 {
 
-Apron3_departure::Apron3_departure(Aircraft& aircraft)
-    : ApronDeparture(aircraft, airportNumber, "Apron3_departure",
-                     Stand{.panelText = "RUNWAY 05",
-                           .readBack = "05",
-                           .taxiHeading = 230,
-                           .freedByTurn = {9, 10},
-                           .slot = 3,
-                           .pushbackSpeed = taxi(0.5),
-                           .afterPause = taxi(),
-                           .scaledPause = true,
-                           .fastLoadingAtDoubleSpeed = true}) {
-  pushbackPoint({460, 456, 0, 0, "wpt1"}, {"wpt2"});
-  pushbackPoint({441, 472, 0, 0, "wpt2"}, {});
-  turnPoint({388, 495, 397.9, 494, "wpt3"}, 140);
-  holdLine({423, 532, 0, 0, "wpt9"});
-  handoverPoint({425, 534, 0, 0, "wpt4"}, "Runway_05_departure");
-}
+const ApronDeparture::Table Apron3_departure::table = {
+    .airport = airportNumber,
+    .name = "Apron3_departure",
+    .stand = {.panelText = "RUNWAY 05",
+              .readBack = "05",
+              .taxiHeading = 230,
+              .freedByTurn = {9, 10},
+              .slot = 3,
+              .pushbackSpeed = taxi(0.5),
+              .afterPause = taxi(),
+              .scaledPause = true,
+              .fastLoadingAtDoubleSpeed = true},
+    .rows = {pushbackPoint({460, 456}, {"wpt2"}), pushbackPoint({441, 472}, {}),
+             turnPoint({.x = 388, .y = 495, .fixX = 397.9, .fixY = 494}, 140),
+             holdLine({.x = 423, .y = 532, .name = "wpt9"}),
+             handoverPoint({.x = 425, .y = 534, .name = "wpt4"}, "Runway_05_departure")},
+};
 
 }  // namespace airport1

@@ -9,5 +9,7 @@ class Runway_05_arrival : public Route {
   static constexpr const char* runwayText = "RUNWAY 05";
 
   // Sets the aircraft's runway text and glide-path threshold (the touchdown point).
-  explicit Runway_05_arrival(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_05_arrival(Aircraft& aircraft) : Route(aircraft, table) {}
 };

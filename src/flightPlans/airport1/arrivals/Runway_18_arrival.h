@@ -8,5 +8,7 @@ class Runway_18_arrival : public Route {
   static constexpr const char* runwayText = "RUNWAY 18";
 
   // Sets the aircraft's runway text and glide-path threshold (the touchdown point).
-  explicit Runway_18_arrival(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_18_arrival(Aircraft& aircraft) : Route(aircraft, table) {}
 };

@@ -8,5 +8,7 @@ class Runway_27R_arrival : public Route {
   static constexpr const char* runwayText = "RUNWAY 27R";
 
   // Sets the aircraft's runway text and glide-path threshold (the touchdown point).
-  explicit Runway_27R_arrival(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_27R_arrival(Aircraft& aircraft) : Route(aircraft, table) {}
 };

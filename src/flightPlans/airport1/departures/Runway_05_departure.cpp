@@ -4,25 +4,26 @@
 
 namespace airport1 {
 
-Runway_05_departure::Runway_05_departure(Aircraft& aircraft)
-    : RunwayDeparture(aircraft, airportNumber, "Runway_05_departure",
-                      Runway{.text = "RUNWAY 05",
-                             .lineUpImmediate = taxi(1.75),
-                             .startCleared = taxi(1.5),
-                             .startImmediate = taxi(2)}) {
-  point({439, 549, 429.1, 541.3, "wpt1"}, {heading(230), arm({3, 4, 5}, false)});
-  point({389, 583, 399, 575, "wpt2"},
-        {set({.speed = 0, .speedAssigned = 0, .headingAssigned = 50.8}),
-         [](Route& r) { static_cast<Runway_05_departure&>(r).pauseForTurn(); }, arm({3, 4, 5}, true)});
-  point({411, 565, 401.2, 573.2, "wpt3"}, {lineUp()});
-  point({414, 562, 404.2, 570.8, "wpt4"}, {takeOff()});
-  point({424, 553, 0, 0, "wpt5"}, {roll()});
-  rotationStep();
-  worldBoxStep();
-}
+const RunwayDeparture::Table Runway_05_departure::table = {
+    .airport = airportNumber,
+    .name = "Runway_05_departure",
+    .runway = {.text = "RUNWAY 05",
+               .lineUpImmediate = taxi(1.75),
+               .startCleared = taxi(1.5),
+               .startImmediate = taxi(2)},
+    .rows = {{{.x = 439, .y = 549, .fixX = 429.1, .fixY = 541.3}, {heading(230), arm({3, 4, 5}, false)}},
+             {{.x = 389, .y = 583, .fixX = 399, .fixY = 575},
+              {set({.speed = 0, .speedAssigned = 0, .headingAssigned = 50.8}),
+               [](Route& r) { static_cast<Runway_05_departure&>(r).pauseForTurn(); }, arm({3, 4, 5}, true)}},
+             {{.x = 411, .y = 565, .fixX = 401.2, .fixY = 573.2}, {lineUp()}},
+             {{.x = 414, .y = 562, .fixX = 404.2, .fixY = 570.8}, {takeOff()}},
+             {{424, 553}, {roll()}},
+             rotationRow(),
+             worldBoxRow()},
+};
 
 void Runway_05_departure::pauseForTurn(double delay) {
-  timer_pauseForTurn = startOneShot(delay, [this] { resumeMotionAfterTurn(); });
+  startTurnPause(delay, false);
 }
 
 void Runway_05_departure::resumeMotionAfterTurn() {

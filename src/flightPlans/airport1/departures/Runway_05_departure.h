@@ -9,11 +9,13 @@ class Runway_05_departure : public RunwayDeparture {
  public:
   static constexpr int airportNumber = 1;
 
-  explicit Runway_05_departure(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_05_departure(Aircraft& aircraft) : RunwayDeparture(aircraft, table) {}
 
   // The half turn in place at the runway's end; its end sets speed and target taxiSpeed.
   void pauseForTurn(double delay = 3125);
-  void resumeMotionAfterTurn();
+  void resumeMotionAfterTurn() override;
 };
 
 }  // namespace airport1

@@ -2,19 +2,20 @@
 
 namespace airport1 {
 
-Runway_18_departure::Runway_18_departure(Aircraft& aircraft)
-    : RunwayDeparture(aircraft, airportNumber, "Runway_18_departure",
-                      Runway{.text = "RUNWAY 18",
-                             .lineUpImmediate = taxi(1.75),
-                             .startCleared = taxi(1.5),
-                             .startImmediate = taxi(2)}) {
-  point({563, 220, 0, 0, "wpt1"}, {heading(180)});
-  point({559, 237, 0, 0, "wpt2"}, {lineUp()});
-  point({559, 242, 0, 0, "wpt3"}, {takeOff()});
-  point({559, 262, 0, 0, "wpt4"}, {roll()});
-  rotationStep();
-  point({559, 600, 0, 0, "wpt5"}, {heading(200)});
-  worldBoxStep();
-}
+const RunwayDeparture::Table Runway_18_departure::table = {
+    .airport = airportNumber,
+    .name = "Runway_18_departure",
+    .runway = {.text = "RUNWAY 18",
+               .lineUpImmediate = taxi(1.75),
+               .startCleared = taxi(1.5),
+               .startImmediate = taxi(2)},
+    .rows = {{{563, 220}, {heading(180)}},
+             {{559, 237}, {lineUp()}},
+             {{559, 242}, {takeOff()}},
+             {{559, 262}, {roll()}},
+             rotationRow(),
+             {{559, 600}, {heading(200)}},
+             worldBoxRow()},
+};
 
 }  // namespace airport1

@@ -8,7 +8,9 @@ class Runway_27L_departure : public RunwayDeparture {
  public:
   static constexpr int airportNumber = 1;
 
-  explicit Runway_27L_departure(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_27L_departure(Aircraft& aircraft) : RunwayDeparture(aircraft, table) {}
 };
 
 }  // namespace airport1

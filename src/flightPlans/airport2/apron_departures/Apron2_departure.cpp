@@ -2,22 +2,23 @@
 
 namespace airport2 {
 
-Apron2_departure::Apron2_departure(Aircraft& aircraft)
-    : ApronDeparture(aircraft, airportNumber, "Apron2_departure",
-                     Stand{.panelText = "RUNWAY 03",
-                           .readBack = "03",
-                           .taxiHeading = 180,
-                           .freedByTurn = {6, 7, 8},
-                           .slot = 2,
-                           .pushbackSpeed = 20,
-                           .afterPause = 40}) {
-  pushbackPoint({715, 228, 0, 0, "wpt6"}, {"wpt7", "wpt8"});
-  pushbackPoint({715, 257, 0, 0, "wpt7"}, {"wpt8"});
-  pushbackPoint({715, 286, 0, 0, "wpt8"}, {});
-  turnPoint({705, 311, 0, 0, "wpt1"}, 210);
-  turnPoint({646, 395, 0, 0, "wpt2"}, 170);
-  holdLine({664, 425, 0, 0, "wpt3"});
-  handoverPoint({665, 428, 0, 0, "wpt4"}, "Runway_03_departure");
-}
+const ApronDeparture::Table Apron2_departure::table = {
+    .airport = airportNumber,
+    .name = "Apron2_departure",
+    .stand = {.panelText = "RUNWAY 03",
+              .readBack = "03",
+              .taxiHeading = 180,
+              .freedByTurn = {6, 7, 8},
+              .slot = 2,
+              .pushbackSpeed = 20,
+              .afterPause = 40},
+    .rows = {pushbackPoint({.x = 715, .y = 228, .name = "wpt6"}, {"wpt7", "wpt8"}),
+             pushbackPoint({.x = 715, .y = 257, .name = "wpt7"}, {"wpt8"}),
+             pushbackPoint({.x = 715, .y = 286, .name = "wpt8"}, {}),
+             turnPoint({.x = 705, .y = 311, .name = "wpt1"}, 210),
+             turnPoint({.x = 646, .y = 395, .name = "wpt2"}, 170),
+             holdLine({.x = 664, .y = 425, .name = "wpt3"}),
+             handoverPoint({.x = 665, .y = 428, .name = "wpt4"}, "Runway_03_departure")},
+};
 
 }  // namespace airport2

@@ -9,7 +9,9 @@ class Apron3_departure : public ApronDeparture {
  public:
   static constexpr int airportNumber = 2;
 
-  explicit Apron3_departure(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Apron3_departure(Aircraft& aircraft) : ApronDeparture(aircraft, table) {}
 };
 
 }  // namespace airport2

@@ -8,5 +8,7 @@ class Runway_03_arrival : public Route {
   static constexpr const char* runwayText = "RUNWAY 03";
 
   // Sets the aircraft's runway text and glide-path threshold (the touchdown point).
-  explicit Runway_03_arrival(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_03_arrival(Aircraft& aircraft) : Route(aircraft, table) {}
 };

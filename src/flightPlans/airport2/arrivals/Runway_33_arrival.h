@@ -8,5 +8,7 @@ class Runway_33_arrival : public Route {
   static constexpr const char* runwayText = "RUNWAY 33";
 
   // Sets the aircraft's runway text and glide-path threshold (the touchdown point).
-  explicit Runway_33_arrival(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_33_arrival(Aircraft& aircraft) : Route(aircraft, table) {}
 };

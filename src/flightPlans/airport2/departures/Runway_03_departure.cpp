@@ -2,14 +2,16 @@
 
 namespace airport2 {
 
-Runway_03_departure::Runway_03_departure(Aircraft& aircraft)
-    : RunwayDeparture(aircraft, airportNumber, "Runway_03_departure", Runway{.text = "RUNWAY 03"}) {
-  point({673, 460, 0, 0, "wpt1"}, {heading(30)});
-  point({689, 430, 0, 0, "wpt2"}, {lineUp()});
-  point({694, 420, 0, 0, "wpt3"}, {takeOff()});
-  point({707, 399, 0, 0, "wpt4"}, {roll()});
-  rotationStep();
-  worldBoxStep();
-}
+const RunwayDeparture::Table Runway_03_departure::table = {
+    .airport = airportNumber,
+    .name = "Runway_03_departure",
+    .runway = {.text = "RUNWAY 03"},
+    .rows = {{{673, 460}, {heading(30)}},
+             {{689, 430}, {lineUp()}},
+             {{694, 420}, {takeOff()}},
+             {{707, 399}, {roll()}},
+             rotationRow(),
+             worldBoxRow()},
+};
 
 }  // namespace airport2

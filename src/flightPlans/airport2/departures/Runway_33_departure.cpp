@@ -2,14 +2,16 @@
 
 namespace airport2 {
 
-Runway_33_departure::Runway_33_departure(Aircraft& aircraft)
-    : RunwayDeparture(aircraft, airportNumber, "Runway_33_departure", Runway{.text = "RUNWAY 33"}) {
-  point({606, 451, 0, 0, "wpt1"}, {heading(330)});
-  point({592, 434, 0, 0, "wpt2"}, {lineUp()});
-  point({580, 412, 0, 0, "wpt3"}, {takeOff()});
-  point({573, 400, 0, 0, "wpt4"}, {roll()});
-  rotationStep();
-  worldBoxStep();
-}
+const RunwayDeparture::Table Runway_33_departure::table = {
+    .airport = airportNumber,
+    .name = "Runway_33_departure",
+    .runway = {.text = "RUNWAY 33"},
+    .rows = {{{606, 451}, {heading(330)}},
+             {{592, 434}, {lineUp()}},
+             {{580, 412}, {takeOff()}},
+             {{573, 400}, {roll()}},
+             rotationRow(),
+             worldBoxRow()},
+};
 
 }  // namespace airport2

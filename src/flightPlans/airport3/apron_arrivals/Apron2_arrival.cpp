@@ -4,17 +4,19 @@
 
 namespace airport3 {
 
-Apron2_arrival::Apron2_arrival(Aircraft& aircraft)
-    : ApronArrival(aircraft, airportNumber, "Apron2_arrival", {{4, 5, 6, 7}, 2, taxi()}) {
-  point({390, 339, 0, 0, "wpt1"}, {gateCheck(), book(Booking::arrival)});
-  point({395, 339, 0, 0, "wpt4a"}, {turn(180)}, gateIs(4));
-  point({385, 418, 0, 0, "wpt4b"}, {stand("Apron2_departure")}, gateIs(4));
-  point({423, 339, 0, 0, "wpt5a"}, {turn(180)}, gateIs(5));
-  point({412, 398, 0, 0, "wpt5b"}, {stand("Apron3_departure")}, gateIs(5));
-  point({462, 339, 0, 0, "wpt6a"}, {turn(180)}, gateIs(6));
-  point({454, 398, 0, 0, "wpt6b"}, {stand("Apron3_departure")}, gateIs(6));
-  point({490, 339, 0, 0, "wpt7a"}, {turn(180)}, gateIs(7));
-  point({479, 418, 0, 0, "wpt7b"}, {stand("Apron3_departure")}, gateIs(7));
-}
+const ApronArrival::Table Apron2_arrival::table = {
+    .airport = airportNumber,
+    .name = "Apron2_arrival",
+    .apron = {{4, 5, 6, 7}, 2, taxi()},
+    .rows = {{{390, 339}, {gateCheck(), book(Booking::arrival)}},
+             {{.x = 395, .y = 339, .name = "wpt4a"}, {turn(180)}, gateIs(4)},
+             {{.x = 385, .y = 418, .name = "wpt4b"}, {stand("Apron2_departure")}, gateIs(4)},
+             {{.x = 423, .y = 339, .name = "wpt5a"}, {turn(180)}, gateIs(5)},
+             {{.x = 412, .y = 398, .name = "wpt5b"}, {stand("Apron3_departure")}, gateIs(5)},
+             {{.x = 462, .y = 339, .name = "wpt6a"}, {turn(180)}, gateIs(6)},
+             {{.x = 454, .y = 398, .name = "wpt6b"}, {stand("Apron3_departure")}, gateIs(6)},
+             {{.x = 490, .y = 339, .name = "wpt7a"}, {turn(180)}, gateIs(7)},
+             {{.x = 479, .y = 418, .name = "wpt7b"}, {stand("Apron3_departure")}, gateIs(7)}},
+};
 
 }  // namespace airport3

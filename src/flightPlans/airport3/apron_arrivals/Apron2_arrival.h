@@ -8,7 +8,9 @@ class Apron2_arrival : public ApronArrival {
  public:
   static constexpr int airportNumber = 3;
 
-  explicit Apron2_arrival(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Apron2_arrival(Aircraft& aircraft) : ApronArrival(aircraft, table) {}
 };
 
 }  // namespace airport3

@@ -9,7 +9,10 @@ class Apron1_departure : public ApronDeparture {
  public:
   static constexpr int airportNumber = 3;
 
-  Apron1_departure(Aircraft& aircraft, double delay = loadingTime, bool loadingAnimation = true);
+  static const Table table;
+
+  Apron1_departure(Aircraft& aircraft, double delay = loadingTime, bool loadingAnimation = true)
+      : ApronDeparture(aircraft, table, delay, loadingAnimation) {}
 };
 
 }  // namespace airport3

@@ -2,19 +2,19 @@
 
 namespace airport3 {
 
-Apron2_departure::Apron2_departure(Aircraft& aircraft, double delay, bool loadingAnimation)
-    : ApronDeparture(aircraft, airportNumber, "Apron2_departure",
-                     Stand{.panelText = "RUNWAY 03",
-                           .readBack = "03",
-                           .taxiHeading = 270,
-                           .freedByTurn = {4},
-                           .slot = 2,
-                           .pushbackSpeed = 20,
-                           .afterPause = taxi()},
-                     delay, loadingAnimation) {
-  pushbackPoint({385, 374, 0, 0, "wpt4"}, {});
-  holdLine({341, 384, 0, 0, "wpt5"});
-  handoverPoint({338, 384, 0, 0, "wpt6"}, "Runway_03_departure");
-}
+const ApronDeparture::Table Apron2_departure::table = {
+    .airport = airportNumber,
+    .name = "Apron2_departure",
+    .stand = {.panelText = "RUNWAY 03",
+              .readBack = "03",
+              .taxiHeading = 270,
+              .freedByTurn = {4},
+              .slot = 2,
+              .pushbackSpeed = 20,
+              .afterPause = taxi()},
+    .rows = {pushbackPoint({.x = 385, .y = 374, .name = "wpt4"}, {}),
+             holdLine({.x = 341, .y = 384, .name = "wpt5"}),
+             handoverPoint({.x = 338, .y = 384, .name = "wpt6"}, "Runway_03_departure")},
+};
 
 }  // namespace airport3

@@ -8,7 +8,10 @@ class Apron2_departure : public ApronDeparture {
  public:
   static constexpr int airportNumber = 3;
 
-  Apron2_departure(Aircraft& aircraft, double delay = loadingTime, bool loadingAnimation = true);
+  static const Table table;
+
+  Apron2_departure(Aircraft& aircraft, double delay = loadingTime, bool loadingAnimation = true)
+      : ApronDeparture(aircraft, table, delay, loadingAnimation) {}
 };
 
 }  // namespace airport3

@@ -2,14 +2,17 @@
 
 #include "general/Vocabulary.h"
 
-Runway_03_arrival_3::Runway_03_arrival_3(Aircraft& aircraft)
-    : Route(aircraft, airportNumber, "Runway_03_arrival_3") {
-  point({383, 721}, {entry()});
-  point({211, 646}, {finalApproach(30)});
-  point({316, 379}, {touchdown(50), planeCounter()});
-  point({473, 111}, {handOver("Apron1_arrival", {.flightPhase = Phase::taxi_in,
-                                                 .speed = taxi(),
-                                                 .speedAssigned = taxi(),
-                                                 .headingAssigned = 150})});
-  landingRunway(runwayText, 3);
-}
+const Route::Table Runway_03_arrival_3::table = {
+    .airport = airportNumber,
+    .name = "Runway_03_arrival_3",
+    .rows = {{{383, 721}, {entry()}},
+             {{211, 646}, {finalApproach(30)}},
+             {{316, 379}, {touchdown(50), planeCounter()}},
+             {{473, 111},
+              {handOver("Apron1_arrival", {.flightPhase = Phase::taxi_in,
+                                           .speed = taxi(),
+                                           .speedAssigned = taxi(),
+                                           .headingAssigned = 150})}}},
+    .runwayText = runwayText,
+    .thresholdPoint = 3,
+};

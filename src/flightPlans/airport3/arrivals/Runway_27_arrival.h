@@ -8,5 +8,7 @@ class Runway_27_arrival : public Route {
   static constexpr const char* runwayText = "RUNWAY 27";
 
   // Sets the aircraft's runway text and glide-path threshold (the touchdown point).
-  explicit Runway_27_arrival(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_27_arrival(Aircraft& aircraft) : Route(aircraft, table) {}
 };

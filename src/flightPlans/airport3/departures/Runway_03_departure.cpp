@@ -2,19 +2,20 @@
 
 namespace airport3 {
 
-Runway_03_departure::Runway_03_departure(Aircraft& aircraft)
-    : RunwayDeparture(aircraft, airportNumber, "Runway_03_departure",
-                      Runway{.text = "RUNWAY 03",
-                             .lineUpImmediate = 69,
-                             .startCleared = taxi(1.5),
-                             .startImmediate = taxi(2),
-                             .countsDepartures = true}) {
-  point({318, 383, 0, 0, "wpt1"}, {heading(30)});
-  point({324, 368, 0, 0, "wpt2"}, {lineUp()});
-  point({327, 364, 0, 0, "wpt3"}, {takeOff()});
-  point({349, 325, 0, 0, "wpt4"}, {roll()});
-  rotationStep();
-  worldBoxStep();
-}
+const RunwayDeparture::Table Runway_03_departure::table = {
+    .airport = airportNumber,
+    .name = "Runway_03_departure",
+    .runway = {.text = "RUNWAY 03",
+               .lineUpImmediate = 69,
+               .startCleared = taxi(1.5),
+               .startImmediate = taxi(2),
+               .countsDepartures = true},
+    .rows = {{{318, 383}, {heading(30)}},
+             {{324, 368}, {lineUp()}},
+             {{327, 364}, {takeOff()}},
+             {{349, 325}, {roll()}},
+             rotationRow(),
+             worldBoxRow()},
+};
 
 }  // namespace airport3

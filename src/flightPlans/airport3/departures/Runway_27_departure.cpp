@@ -2,19 +2,20 @@
 
 namespace airport3 {
 
-Runway_27_departure::Runway_27_departure(Aircraft& aircraft)
-    : RunwayDeparture(aircraft, airportNumber, "Runway_27_departure",
-                      Runway{.text = "RUNWAY 27",
-                             .lineUpImmediate = 69,
-                             .startCleared = taxi(1.5),
-                             .startImmediate = taxi(2),
-                             .countsDepartures = true}) {
-  point({583, 307, 0, 0, "wpt1"}, {heading(270)});
-  point({555, 306, 0, 0, "wpt2"}, {lineUp()});
-  point({550, 306, 0, 0, "wpt3"}, {takeOff()});
-  point({523, 306, 0, 0, "wpt4"}, {roll()});
-  rotationStep();
-  worldBoxStep();
-}
+const RunwayDeparture::Table Runway_27_departure::table = {
+    .airport = airportNumber,
+    .name = "Runway_27_departure",
+    .runway = {.text = "RUNWAY 27",
+               .lineUpImmediate = 69,
+               .startCleared = taxi(1.5),
+               .startImmediate = taxi(2),
+               .countsDepartures = true},
+    .rows = {{{583, 307}, {heading(270)}},
+             {{555, 306}, {lineUp()}},
+             {{550, 306}, {takeOff()}},
+             {{523, 306}, {roll()}},
+             rotationRow(),
+             worldBoxRow()},
+};
 
 }  // namespace airport3

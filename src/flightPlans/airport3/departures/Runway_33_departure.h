@@ -9,7 +9,9 @@ class Runway_33_departure : public RunwayDeparture {
  public:
   static constexpr int airportNumber = 3;
 
-  explicit Runway_33_departure(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_33_departure(Aircraft& aircraft) : RunwayDeparture(aircraft, table) {}
 };
 
 }  // namespace airport3

@@ -9,7 +9,9 @@ class Apron1_arrival : public ApronArrival {
  public:
   static constexpr int airportNumber = 4;
 
-  explicit Apron1_arrival(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Apron1_arrival(Aircraft& aircraft) : ApronArrival(aircraft, table) {}
 };
 
 }  // namespace airport4

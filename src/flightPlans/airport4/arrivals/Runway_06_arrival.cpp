@@ -2,15 +2,17 @@
 
 #include "general/Vocabulary.h"
 
-Runway_06_arrival::Runway_06_arrival(Aircraft& aircraft)
-    : Route(aircraft, airportNumber, "Runway_06_arrival") {
-  point({136, 724}, {entry()});
-  point({270, 657}, {finalApproach()});
-  point({531, 523}, {touchdown(50)});
-  point(
-      {819, 377},
-      {book(Booking::arrival),
-       handOver("Apron1_arrival",
-                {.flightPhase = Phase::taxi_in, .speed = 40, .speedAssigned = 40, .headingAssigned = 286})});
-  landingRunway(runwayText, 3);
-}
+const Route::Table Runway_06_arrival::table = {
+    .airport = airportNumber,
+    .name = "Runway_06_arrival",
+    .rows = {{{136, 724}, {entry()}},
+             {{270, 657}, {finalApproach()}},
+             {{531, 523}, {touchdown(50)}},
+             {{819, 377},
+              {book(Booking::arrival), handOver("Apron1_arrival", {.flightPhase = Phase::taxi_in,
+                                                                   .speed = 40,
+                                                                   .speedAssigned = 40,
+                                                                   .headingAssigned = 286})}}},
+    .runwayText = runwayText,
+    .thresholdPoint = 3,
+};

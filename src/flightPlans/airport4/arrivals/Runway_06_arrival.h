@@ -9,5 +9,7 @@ class Runway_06_arrival : public Route {
   static constexpr const char* runwayText = "RUNWAY 06";
 
   // Sets the aircraft's runway text and glide-path threshold (the touchdown point).
-  explicit Runway_06_arrival(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_06_arrival(Aircraft& aircraft) : Route(aircraft, table) {}
 };

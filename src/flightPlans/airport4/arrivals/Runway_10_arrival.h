@@ -9,5 +9,7 @@ class Runway_10_arrival : public Route {
   static constexpr const char* runwayText = "RUNWAY 10";
 
   // Sets the aircraft's runway text and glide-path threshold (the touchdown point).
-  explicit Runway_10_arrival(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_10_arrival(Aircraft& aircraft) : Route(aircraft, table) {}
 };

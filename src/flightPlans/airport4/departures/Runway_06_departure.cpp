@@ -2,15 +2,16 @@
 
 namespace airport4 {
 
-Runway_06_departure::Runway_06_departure(Aircraft& aircraft)
-    : RunwayDeparture(aircraft, airportNumber, "Runway_06_departure",
-                      Runway{.text = "RUNWAY 06", .rollSetsPhase = false}) {
-  point({528, 522, 0, 0, "wpt1"}, {heading(63.1)});
-  point({556, 511, 0, 0, "wpt2"}, {lineUp()});
-  point({576, 501, 0, 0, "wpt3"}, {takeOff()});
-  point({599, 489, 0, 0, "wpt4"}, {roll()});
-  rotationStep();
-  worldBoxStep();
-}
+const RunwayDeparture::Table Runway_06_departure::table = {
+    .airport = airportNumber,
+    .name = "Runway_06_departure",
+    .runway = {.text = "RUNWAY 06", .rollSetsPhase = false},
+    .rows = {{{528, 522}, {heading(63.1)}},
+             {{556, 511}, {lineUp()}},
+             {{576, 501}, {takeOff()}},
+             {{599, 489}, {roll()}},
+             rotationRow(),
+             worldBoxRow()},
+};
 
 }  // namespace airport4

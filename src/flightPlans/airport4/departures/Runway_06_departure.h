@@ -9,7 +9,9 @@ class Runway_06_departure : public RunwayDeparture {
  public:
   static constexpr int airportNumber = 4;
 
-  explicit Runway_06_departure(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_06_departure(Aircraft& aircraft) : RunwayDeparture(aircraft, table) {}
 };
 
 }  // namespace airport4

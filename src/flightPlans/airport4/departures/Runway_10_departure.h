@@ -8,7 +8,9 @@ class Runway_10_departure : public RunwayDeparture {
  public:
   static constexpr int airportNumber = 4;
 
-  explicit Runway_10_departure(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_10_departure(Aircraft& aircraft) : RunwayDeparture(aircraft, table) {}
 };
 
 }  // namespace airport4

@@ -8,10 +8,10 @@ const DeckTaxiIn::Table Apron1_arrival::table = {
     .name = "Apron1_arrival",
     .spots = {.gates = {1, 2}, .slot = 1, .rollOn = 40},
     .points = {
-        {{438, 150, 0, 0, "gateCheck"}, {gateCheck()}},
-        {{479, 130, 0, 0, "gate2spot"},
+        {{.x = 438, .y = 150, .name = "gateCheck"}, {gateCheck()}},
+        {{.x = 479, .y = 130, .name = "gate2spot"},
          {turnPause(), when(gateIs(2), {park(1, 196, true)}, {when(gateIs(1), {refuel(), heading(108.3)})})}},
-        {{506, 146, 0, 0, "gate1spot"}, {turnPause(), park(1, 196, false)}},
+        {{.x = 506, .y = 146, .name = "gate1spot"}, {turnPause(), park(1, 196, false)}},
     }};
 
 }  // namespace airport5

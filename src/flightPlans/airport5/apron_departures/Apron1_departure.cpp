@@ -8,13 +8,13 @@ const CarrierDepartureTaxi::Table Apron1_departure::table = {
     .panelText = "286",
     .darkUntilPushback = {1, 2},
     .points = {
-        {{308, 134, 0, 0, "gate6turn"}, {heading(125.4), arm({2}, false)}},
-        {{337, 155, 0, 0, "gate7turn"}, {heading(125.4), arm({1}, false)}},
-        {{356, 169, 0, 0, "gateRelease"},
+        {{.x = 308, .y = 134, .name = "gate6turn"}, {heading(125.4), arm({2}, false)}},
+        {{.x = 337, .y = 155, .name = "gate7turn"}, {heading(125.4), arm({1}, false)}},
+        {{.x = 356, .y = 169, .name = "gateRelease"},
          {set({.speed = 71, .speedAssigned = 71}), freeShip1DepartureSpot()}},
-        {{410, 210, 0, 0, "turn"}, {heading(192)}},
-        {{413, 223, 0, 0, "holdLine"}, {holdLine(std::nullopt, 40)}},
-        {{410, 231, 0, 0, "catapultEntry"}, {catapult("Runway_29_departure")}},
+        {{.x = 410, .y = 210, .name = "turn"}, {heading(192)}},
+        {{.x = 413, .y = 223, .name = "holdLine"}, {holdLine(std::nullopt, 40)}},
+        {{.x = 410, .y = 231, .name = "catapultEntry"}, {catapult("Runway_29_departure")}},
     }};
 
 }  // namespace airport5

@@ -8,10 +8,10 @@ const CarrierDepartureTaxi::Table Apron1_departureORIG::table = {
     .panelText = "286",
     .darkUntilPushback = {1, 2},
     .points = {
-        {{316, 109, 0, 0, "gate6turn"}, {heading(179), arm({2}, false)}},
-        {{347, 117, 0, 0, "gate7turn"}, {heading(217), arm({1}, false)}},
-        {{318, 147, 0, 0, "holdLine"}, {holdLine(197)}},
-        {{315, 155, 0, 0, "catapultEntry"}, {catapult("Runway_29_departureORIG")}},
+        {{.x = 316, .y = 109, .name = "gate6turn"}, {heading(179), arm({2}, false)}},
+        {{.x = 347, .y = 117, .name = "gate7turn"}, {heading(217), arm({1}, false)}},
+        {{.x = 318, .y = 147, .name = "holdLine"}, {holdLine(197)}},
+        {{.x = 315, .y = 155, .name = "catapultEntry"}, {catapult("Runway_29_departureORIG")}},
     }};
 
 }  // namespace airport5

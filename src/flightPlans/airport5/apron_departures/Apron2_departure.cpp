@@ -8,8 +8,8 @@ const CarrierDepartureTaxi::Table Apron2_departure::table = {
     .panelText = "295",
     .darkUntilPushback = {},
     .points = {
-        {{526, 464, 0, 0, "holdLine"}, {freeGate8(), holdLine(std::nullopt)}},
-        {{528, 466, 0, 0, "catapultEntry"}, {catapult("Runway_30_departure")}},
+        {{.x = 526, .y = 464, .name = "holdLine"}, {freeGate8(), holdLine(std::nullopt)}},
+        {{.x = 528, .y = 466, .name = "catapultEntry"}, {catapult("Runway_30_departure")}},
     }};
 
 }  // namespace airport5

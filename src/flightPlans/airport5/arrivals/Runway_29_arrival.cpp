@@ -9,15 +9,15 @@ const CarrierArrival::Table Runway_29_arrival::table = {
     .panelText = "293",
     .touchdownPoint = 5,
     .points = {
-        {{985, 768, 0, 0, "entry"}, {entry()}},
-        {{292, 391, 0, 0, "firstTurn"}, {heading(247.8)}},
-        {{16, 495, 0, 0, "secondTurn"}, {heading(180)}},
-        {{5, 656, 0, 0, "final"}, {finalApproach(67.4)}},
-        {{276, 598, 0, 0, "touchdown"}, {deckTouchdown()}},
-        {{280, 596, 0, 0, "lights"}, {lights(2, {1, 3, 4, 5, 6, 7, 8})}},
-        {{312, 583, 0, 0, "arrest"}, {speedTarget(40)}},
-        {{400, 549, 0, 0, "taxiIn"}, {taxiIn("Apron2_arrival", 330)}},
-        {{618, 458, 0, 0, "splash"}, {splash(2)}, onTheWater()},
+        {{.x = 985, .y = 768, .name = "entry"}, {entry()}},
+        {{.x = 292, .y = 391, .name = "firstTurn"}, {heading(247.8)}},
+        {{.x = 16, .y = 495, .name = "secondTurn"}, {heading(180)}},
+        {{.x = 5, .y = 656, .name = "final"}, {finalApproach(67.4)}},
+        {{.x = 276, .y = 598, .name = "touchdown"}, {deckTouchdown()}},
+        {{.x = 280, .y = 596, .name = "lights"}, {lights(2, {1, 3, 4, 5, 6, 7, 8})}},
+        {{.x = 312, .y = 583, .name = "arrest"}, {speedTarget(40)}},
+        {{.x = 400, .y = 549, .name = "taxiIn"}, {taxiIn("Apron2_arrival", 330)}},
+        {{.x = 618, .y = 458, .name = "splash"}, {splash(2)}, onTheWater()},
     }};
 
 }  // namespace airport5

@@ -11,11 +11,11 @@ const CatapultDeparture::Table Runway_29_departure::table = {
     .climbTo = 500,
     .freesSpotAtLiftOff = false,
     .points = {
-        {{408, 239, 0, 0, "lineUpTurn"}, {heading(286)}},
-        {{379, 226, 0, 0, "lineUpStop"}, {lineUpStop()}, instructionIs(Instruction::line_up)},
-        {{377, 226, 0, 0, "creep"}, {creep()}},
-        {{371, 224, 0, 0, "shot"}, {shot()}},
-        {{369, 223, 0, 0, "run"}, {runUp()}},
+        {{.x = 408, .y = 239, .name = "lineUpTurn"}, {heading(286)}},
+        {{.x = 379, .y = 226, .name = "lineUpStop"}, {lineUpStop()}, instructionIs(Instruction::line_up)},
+        {{.x = 377, .y = 226, .name = "creep"}, {creep()}},
+        {{.x = 371, .y = 224, .name = "shot"}, {shot()}},
+        {{.x = 369, .y = 223, .name = "run"}, {runUp()}},
     }};
 
 }  // namespace airport5

@@ -11,11 +11,11 @@ const CatapultDeparture::Table Runway_29_departureORIG::table = {
     .climbTo = 500,
     .freesSpotAtLiftOff = true,
     .points = {
-        {{313, 163, 0, 0, "lineUpTurn"}, {heading(286)}},
-        {{284, 150, 0, 0, "lineUpStop"}, {lineUpStop()}, instructionIs(Instruction::line_up)},
-        {{282, 149, 0, 0, "creep"}, {creep()}},
-        {{276, 148, 0, 0, "shot"}, {shot()}},
-        {{274, 147, 0, 0, "run"}, {runUp()}},
+        {{.x = 313, .y = 163, .name = "lineUpTurn"}, {heading(286)}},
+        {{.x = 284, .y = 150, .name = "lineUpStop"}, {lineUpStop()}, instructionIs(Instruction::line_up)},
+        {{.x = 282, .y = 149, .name = "creep"}, {creep()}},
+        {{.x = 276, .y = 148, .name = "shot"}, {shot()}},
+        {{.x = 274, .y = 147, .name = "run"}, {runUp()}},
     }};
 
 }  // namespace airport5

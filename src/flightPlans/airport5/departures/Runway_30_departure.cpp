@@ -11,11 +11,11 @@ const CatapultDeparture::Table Runway_30_departure::table = {
     .climbTo = 383,
     .freesSpotAtLiftOff = false,
     .points = {
-        {{530, 470, 0, 0, "lineUpTurn"}, {heading(59.4)}},
-        {{564, 445, 0, 0, "lineUpStop"}, {lineUpStop()}, instructionIs(Instruction::line_up)},
-        {{566, 444, 0, 0, "creep"}, {creep(59.4)}},
-        {{570, 441, 0, 0, "shot"}, {departureLift(2), shot()}},
-        {{574, 439, 0, 0, "run"}, {runUp()}},
+        {{.x = 530, .y = 470, .name = "lineUpTurn"}, {heading(59.4)}},
+        {{.x = 564, .y = 445, .name = "lineUpStop"}, {lineUpStop()}, instructionIs(Instruction::line_up)},
+        {{.x = 566, .y = 444, .name = "creep"}, {creep(59.4)}},
+        {{.x = 570, .y = 441, .name = "shot"}, {departureLift(2), shot()}},
+        {{.x = 574, .y = 439, .name = "run"}, {runUp()}},
     }};
 
 }  // namespace airport5

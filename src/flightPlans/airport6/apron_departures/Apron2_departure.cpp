@@ -2,22 +2,22 @@
 
 namespace airport6 {
 
-Apron2_departure::Apron2_departure(Aircraft& aircraft)
-    : ApronDeparture(aircraft, airportNumber, "Apron2_departure",
-                     Stand{.panelText = "RUNWAY 27",
-                           .readBack = "27",
-                           .taxiHeading = 36,
-                           .freedByTurn = {3, 4},
-                           .slot = 1,
-                           .pushbackSpeed = 20,
-                           .afterPause = 40}) {
-  pushbackPoint({309, 219, 0, 0, "wpt3"}, {"wpt4"}, {"wpt5"});
-  pushbackPoint({327, 196, 0, 0, "wpt4"}, {}, {"wpt5"});
-  turnPoint({350, 184, 0, 0, "wpt5"}, 90);
-  holdLine({449, 188, 0, 0, "wpt6"});
-  turnPoint({452, 188, 0, 0, "wpt7"}, 360);
-  handoverPoint({447, 176, 0, 0, "wpt8"}, "Runway_27_departure");
-  waypoint("wpt5")->active = false;
-}
+const ApronDeparture::Table Apron2_departure::table = {
+    .airport = airportNumber,
+    .name = "Apron2_departure",
+    .stand = {.panelText = "RUNWAY 27",
+              .readBack = "27",
+              .taxiHeading = 36,
+              .freedByTurn = {3, 4},
+              .slot = 1,
+              .pushbackSpeed = 20,
+              .afterPause = 40},
+    .rows = {pushbackPoint({.x = 309, .y = 219, .name = "wpt3"}, {"wpt4"}, {"wpt5"}),
+             pushbackPoint({.x = 327, .y = 196, .name = "wpt4"}, {}, {"wpt5"}),
+             turnPoint({.x = 350, .y = 184, .name = "wpt5", .active = false}, 90),
+             holdLine({.x = 449, .y = 188, .name = "wpt6"}),
+             turnPoint({.x = 452, .y = 188, .name = "wpt7"}, 360),
+             handoverPoint({.x = 447, .y = 176, .name = "wpt8"}, "Runway_27_departure")},
+};
 
 }  // namespace airport6

@@ -8,9 +8,10 @@ class Runway_27_arrival_6 : public Route {
  public:
   static constexpr int airportNumber = 6;
   static constexpr const char* runwayText = "RUNWAY 27";
-  static constexpr const char* snowText27 =
-      "Do not use runway 27!!  We are trying to clear the snow!";
+  static constexpr const char* snowText27 = "Do not use runway 27!!  We are trying to clear the snow!";
 
   // Sets the aircraft's runway text and glide-path threshold (the touchdown point).
-  explicit Runway_27_arrival_6(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_27_arrival_6(Aircraft& aircraft) : Route(aircraft, table) {}
 };

@@ -7,9 +7,10 @@ class Runway_34_arrival : public Route {
  public:
   static constexpr int airportNumber = 6;
   static constexpr const char* runwayText = "RUNWAY 34";
-  static constexpr const char* snowText34 =
-      "Do not use runway 34!!  We are trying to clear the snow!";
+  static constexpr const char* snowText34 = "Do not use runway 34!!  We are trying to clear the snow!";
 
   // Sets the aircraft's runway text and glide-path threshold (the touchdown point).
-  explicit Runway_34_arrival(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_34_arrival(Aircraft& aircraft) : Route(aircraft, table) {}
 };

@@ -9,7 +9,9 @@ class Runway_34_departure : public RunwayDeparture {
  public:
   static constexpr int airportNumber = 6;
 
-  explicit Runway_34_departure(Aircraft& aircraft);
+  static const Table table;
+
+  explicit Runway_34_departure(Aircraft& aircraft) : RunwayDeparture(aircraft, table) {}
 };
 
 }  // namespace airport6
