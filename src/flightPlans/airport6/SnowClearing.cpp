@@ -27,7 +27,10 @@ void SnowClearing::takeOff(std::shared_ptr<RunwaySnowOverlay>& overlay,
                            std::shared_ptr<platform::Tween>& fade) {
   if (fade) fade->stop();
   fade = nullptr;
-  if (overlay) overlay->removeFromParent();
+  if (overlay && overlay->parent()) {
+    level_.observe("prop", {"remove", overlay->name});
+    overlay->removeFromParent();
+  }
   overlay = nullptr;
 }
 

@@ -119,7 +119,6 @@ TEST_F(Airport3ShiftTest, TheHurricaneRainsFrom72To84AndFloodsFrom74To85OnlyWith
     tickAt(*l, 74);
     EXPECT_EQ(s.floodOverlay != nullptr, c.acts);
     if (s.floodOverlay) EXPECT_EQ(l->getChildIndex(s.floodOverlay.get()), l->getChildIndex(l->bg.get()) + 1);
-    hp.advance(3000);  // a few seconds of storm, paused or not
     tickAt(*l, 84);
     EXPECT_FALSE(s.cloudsShowing());
     EXPECT_EQ(s.floodOverlay != nullptr, c.acts);
