@@ -1,8 +1,14 @@
 #pragma once
-// Challenge 8, played on airport 3: the challenge frame with its row; its goal is yet to come.
-#include "levels/ChallengeShift.h"
+// Challenge 8, played on airport 3: make 3 collisions happen within any 30 seconds. Crashes
+// are its goal, so no crash rule fails it.
+#include "levels/TimeWindowChallenge.h"
 
-class Challenge8 : public ChallengeShift {
+class Challenge8 : public TimeWindowChallenge {
  public:
-  explicit Challenge8(Main& main) : ChallengeShift(main, 8) {}
+  static constexpr int crashesNeeded = 3;
+  static constexpr double window = 30000;
+
+  explicit Challenge8(Main& main) : TimeWindowChallenge(main, 8, crashesNeeded, window) {}
+
+  void crashCounter() override { stamp(); }
 };

@@ -1,8 +1,14 @@
 #pragma once
-// Challenge 9, played on airport 3: the challenge frame with its row; its goal is yet to come.
-#include "levels/ChallengeShift.h"
+// Challenge 9, played on airport 3: make 10 collisions happen within any 5 minutes. Crashes
+// are its goal, so no crash rule fails it.
+#include "levels/TimeWindowChallenge.h"
 
-class Challenge9 : public ChallengeShift {
+class Challenge9 : public TimeWindowChallenge {
  public:
-  explicit Challenge9(Main& main) : ChallengeShift(main, 9) {}
+  static constexpr int crashesNeeded = 10;
+  static constexpr double window = 300000;
+
+  explicit Challenge9(Main& main) : TimeWindowChallenge(main, 9, crashesNeeded, window) {}
+
+  void crashCounter() override { stamp(); }
 };

@@ -183,6 +183,8 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
     const std::string screen = sc.value("screen", std::string("level1"));
     const int frames = sc.value("frames", 0);
     const bool spawnTimers = sc.value("spawnTimers", true);
+    // The shift's first aircraft stay in play (default: only while the spawn timers run).
+    const bool firstAircraft = sc.value("firstAircraft", spawnTimers);
 
     platform::HeadlessOptions options;
     options.seed = sc.value("seed", 1ull);
@@ -198,8 +200,8 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
       for (const auto& a : args) l += ' ' + quoteArg(a);
       return l + '\n';
     };
-    // Events of the level's own start count to frame 0; with spawnTimers false the shift's
-    // first aircraft leave play at once, and their spawn lines are left out.
+    // Events of the level's own start count to frame 0; when the shift's first aircraft
+    // leave play at once (spawnTimers false), their spawn lines are left out.
     std::vector<std::pair<std::string, std::string>> startEvents;
     main->levelObserver = [&](const std::string& call, const std::vector<std::string>& args) {
       startEvents.emplace_back(call, line(call, args));
@@ -212,7 +214,7 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
       return 2;
     }
     for (const auto& [call, text] : startEvents)
-      if (spawnTimers || call != "spawn") out << text;
+      if (firstAircraft || call != "spawn") out << text;
     level->observer = [&](const std::string& call, const std::vector<std::string>& args) {
       out << line(call, args);
     };
@@ -225,8 +227,8 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
            {&level->primaryAircraft_timer, &level->specialActivity1_timer, &level->specialActivity2_timer})
         if (*t && (*t)->running()) (*t)->stop();
     };
-    if (!spawnTimers) {
-      stopSpawnTimers();
+    if (!spawnTimers) stopSpawnTimers();
+    if (!firstAircraft) {
       // Only the scenario's aircraft fly: the shift's first aircraft return to the pool.
       for (auto& a : level->aircraftArray)
         if (a && a->active) a->recycle();

@@ -3,8 +3,12 @@
 // 3's as given), then the challenge of a screen key, on the headless harness.
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "flightPlans/RouteRegistry.h"
+#include "general/Aircraft.h"
 #include "levels/ChallengeShift.h"
+#include "popups/Alert.h"
 #include "support/GameHarness.h"
 #include "tools/UserProfile.h"
 
@@ -28,6 +32,26 @@ std::shared_ptr<C> startChallenge(GameHarness& h, const std::string& key, double
   storedProfileInPlay(h, unlocks3);
   h.startScreen(key);
   return h.screen<C>();
+}
+
+// The texts of the alerts on show, bottom first.
+inline std::vector<std::string> alertTexts(GameHarness& h) {
+  std::vector<std::string> out;
+  for (const auto& a : h.findAll<Alert>()) out.push_back(a->alertText);
+  return out;
+}
+
+// Slot `slot` put in play on a plan of the level's airport ("Vectors", "Hold") at (x, y).
+inline std::shared_ptr<Aircraft> fly(Level& level, int slot, const char* plan, double x, double y,
+                                     double heading, double altitude) {
+  auto a = level.aircraftArray[slot];
+  auto route = createRoute(plan, *a);
+  if (!route) return nullptr;
+  a->active = true;
+  a->manipulateAircraft(route, plan == std::string("Hold") ? "hold" : "vectors", x, y, 200, 200, heading,
+                        heading, altitude, altitude);
+  a->setAircraftType("B737_red");
+  return a;
 }
 
 }  // namespace challenge_test

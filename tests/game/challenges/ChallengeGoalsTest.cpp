@@ -20,27 +20,9 @@
 
 namespace {
 
+using challenge_test::alertTexts;
+using challenge_test::fly;
 using challenge_test::startChallenge;
-
-// The texts of the alerts on show, bottom first.
-std::vector<std::string> alertTexts(GameHarness& h) {
-  std::vector<std::string> out;
-  for (const auto& a : h.findAll<Alert>()) out.push_back(a->alertText);
-  return out;
-}
-
-// Slot `slot` put in play on a plan of the level's airport ("Vectors", "Hold") at (x, y).
-std::shared_ptr<Aircraft> fly(Level& level, int slot, const char* plan, double x, double y, double heading,
-                              double altitude) {
-  auto a = level.aircraftArray[slot];
-  auto route = createRoute(plan, *a);
-  if (!route) return nullptr;
-  a->active = true;
-  a->manipulateAircraft(route, plan == std::string("Hold") ? "hold" : "vectors", x, y, 200, 200, heading,
-                        heading, altitude, altitude);
-  a->setAircraftType("B737_red");
-  return a;
-}
 
 // Every aircraft still on its approach goes into a holding pattern.
 void holdEveryArrival(Level& level) {

@@ -1,0 +1,7 @@
+#include "levels/Challenge12.h"
+
+#include "general/InfoBarOverlay.h"
+
+void Challenge12::goalTick() {
+  if (InfoBarOverlay* s = strip()) s->setValue(crashes * 2);
+}
