@@ -32,7 +32,7 @@ TEST_F(LevelFixture, SpawnsTakeTheFirstFreeSlot) {
   auto l = startLevel<Level1>();
   for (int i = 0; i < 17; ++i) l->aircraftArray[i]->active = true;
   l->createPrimaryAircraft();
-  if (!l->aircraftArray[17]->active) GTEST_SKIP() << "no primary route of airport 1 is registered yet";
+  ASSERT_TRUE(l->aircraftArray[17]->active) << "no primary route of airport 1 is registered";
   EXPECT_EQ(l->aircraftArray[17]->flightPhase, "inbound");
   EXPECT_FALSE(l->aircraftArray[18]->active);
 }

@@ -94,7 +94,8 @@ TEST(CarrierLivery, DrawsOneToTenGiveTheThreeCarrierTypesInTurn) {
   for (const char* key : {"28", "29", "30"}) {
     const shift::TypeTable* table = shift::tableFor(airports::record(5).types, key);
     ASSERT_TRUE(table) << key;
-    for (int draw = 1; draw <= 10; ++draw) EXPECT_STREQ(table->rows[draw - 1].key, expected[draw - 1]) << draw;
+    for (int draw = 1; draw <= 10; ++draw)
+      EXPECT_STREQ(table->rows[draw - 1].key, expected[draw - 1]) << draw;
   }
 }
 
@@ -153,7 +154,7 @@ TEST_P(OpeningAltitudes, BothOpeningArrivalsStartAtTheirAltitude) {
   const double expected[] = {c.altitude0, c.altitude1};
   for (int slot = 0; slot < 2; ++slot) {
     auto a = l->aircraftArray[slot];
-    if (!a->active) GTEST_SKIP() << "the opening route of airport " << c.airport << " is not registered yet";
+    ASSERT_TRUE(a->active) << "the opening route of airport " << c.airport << " is not registered";
     EXPECT_EQ(a->flightPhase, "inbound") << slot;
     EXPECT_DOUBLE_EQ(a->altitude, expected[slot]) << slot;
     EXPECT_DOUBLE_EQ(a->altitudeAssigned, 0) << slot;
