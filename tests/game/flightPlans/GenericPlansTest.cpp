@@ -30,7 +30,7 @@ class GenericPlansTest : public RouteFixture {
   void clockFrames(int n) {
     for (int i = 0; i < n && a->active; ++i) {
       hp.runFrames(1);
-      a->moveAircraft();
+      frame();
     }
   }
 };
@@ -182,7 +182,7 @@ TEST_F(GenericPlansTest, HoldTurnsBackAnAircraftThatLeavesTheBoxOnAnySide) {
     place(c.x, c.y, c.heading, 140, 500);  // keep the exit heading for the test
     bool backInside = false;
     for (int i = 0; i < 24 * 20 && !backInside; ++i) {
-      a->moveAircraft();
+      frame();
       backInside = a->posX > Hold::boxLeft + 20 && a->posX < Hold::boxRight - 20 &&
                    a->posY > Hold::boxTop + 20 && a->posY < Hold::boxBottom - 20;
       ASSERT_LE(a->posX, 1324) << c.side;
@@ -200,13 +200,13 @@ TEST_F(GenericPlansTest, HoldOutsideTheBoxRenewsTheAssignmentEachFrame) {
   place(1100, 400, 90, 140, 500);
   a->flightPlan = std::make_shared<Hold>(*a);
   place(1100, 400, 90, 140, 500);
-  a->moveAircraft();
+  frame();
   // Toward the centre of the pattern, from the picture's position (1101, 375): 269.
   EXPECT_DOUBLE_EQ(a->headingAssigned, 269);
   // Inside the box the plan leaves the assignment alone.
   place(600, 400, 90, 140, 500);
   a->headingAssigned = 45;
-  a->moveAircraft();
+  frame();
   EXPECT_DOUBLE_EQ(a->headingAssigned, 45);
 }
 

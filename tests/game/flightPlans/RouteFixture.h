@@ -76,8 +76,14 @@ class RouteFixture : public ::testing::Test {
     a->setPicturePos(x, y - 0.05 * altitude);
   }
 
+  // Runs n display frames as a shift does: the clock advances one frame (timers due by then
+  // run first), then the aircraft moves.
   void frames(int n) {
-    for (int i = 0; i < n && a->active; ++i) a->moveAircraft();
+    for (int i = 0; i < n && a->active; ++i) frame();
+  }
+  void frame() {
+    hp.runFrames(1);
+    if (a->active) a->moveAircraft();
   }
 
   void addAsset(const std::string& name, int frameCount) {

@@ -546,12 +546,12 @@ TEST_P(RunwayChangeRecaptureTest, TouchdownActsOnceAfterTheChange) {
   auto route = std::dynamic_pointer_cast<Route>(createRoute(c.route, *a));
   ASSERT_TRUE(route);
   a->manipulateAircraft(route, "landing_roll", c.x, c.y, 100, 50, c.heading, c.heading, 0, 0);
-  a->moveAircraft();
+  frame();
   EXPECT_FALSE(a->threshold->active);
   for (int i = 0; i < 24 * 120 && a->flightPlan == route; ++i) {
     // Cleared to cross as soon as the crossing starts: no hold-short stop.
     if (a->instruction == "hold_short_of_a_runway") a->instruction = "cross_a_runway";
-    a->moveAircraft();
+    frame();
   }
   EXPECT_NE(a->flightPlan, route) << "not handed over";
   EXPECT_EQ(recording->landings, c.landings);
@@ -600,7 +600,7 @@ class AbortedTakeoffTest : public RecordingFixture {
   void rollToHandOver(const std::shared_ptr<Route>& route) {
     for (int i = 0; i < 24 * 120 && a->flightPlan == route; ++i) {
       if (a->instruction == "hold_short_of_a_runway") a->instruction = "cross_a_runway";
-      a->moveAircraft();
+      frame();
     }
     EXPECT_NE(a->flightPlan, route) << "not handed over";
   }
@@ -609,7 +609,7 @@ class AbortedTakeoffTest : public RecordingFixture {
 TEST_F(AbortedTakeoffTest, RunwayFiveTakeOffPositionLiesInTheTouchdownBox) {
   auto route = abortOn(1, "Runway_05_arrival", 404.2, 570.8, 50.8);
   EXPECT_DOUBLE_EQ(a->speedAssigned, 40);
-  a->moveAircraft();
+  frame();
   EXPECT_FALSE(route->waypoint(3)->active);
   EXPECT_DOUBLE_EQ(a->speedAssigned, 70);
   rollToHandOver(route);

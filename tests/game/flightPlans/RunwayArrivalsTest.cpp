@@ -223,7 +223,7 @@ TEST_P(RunwayArrivalsTest, FliesEveryPointToItsHandOver) {
   int reached = 0;  // points spent so far, which must fall in table order
   bool crossed = false;
   for (int frame = 0; frame < 24 * 240 && a->flightPlan == plan; ++frame) {
-    a->moveAircraft();
+    this->frame();
     ASSERT_TRUE(a->active) << c.route << " frame " << frame;
     while (reached < route->waypointCount() && !route->waypoint(reached + 1)->active) {
       ++reached;
@@ -248,9 +248,9 @@ TEST_P(RunwayArrivalsTest, FliesEveryPointToItsHandOver) {
       }
       if (reached == c.holdShort) {
         // Without the cross command the aircraft stops at its hold-short point and waits.
-        for (int i = 0; i < 24 * 10; ++i) a->moveAircraft();
+        for (int i = 0; i < 24 * 10; ++i) this->frame();
         double x = a->posX, y = a->posY;
-        for (int i = 0; i < 24 * 10; ++i) a->moveAircraft();
+        for (int i = 0; i < 24 * 10; ++i) this->frame();
         EXPECT_DOUBLE_EQ(a->speed, 0);
         EXPECT_DOUBLE_EQ(a->posX, x);
         EXPECT_DOUBLE_EQ(a->posY, y);
@@ -307,8 +307,7 @@ class RunwayArrivalDetailTest : public RouteFixture {
  protected:
   // Flies until the named route's point n is spent (or the plan changes).
   void flyTo(const std::shared_ptr<Route>& route, int n, int maxFrames = 24 * 200) {
-    for (int i = 0; i < maxFrames && route->waypoint(n)->active && a->flightPlan == route; ++i)
-      a->moveAircraft();
+    for (int i = 0; i < maxFrames && route->waypoint(n)->active && a->flightPlan == route; ++i) this->frame();
     ASSERT_FALSE(route->waypoint(n)->active) << route->routeName() << " point " << n;
   }
 };
@@ -316,7 +315,7 @@ class RunwayArrivalDetailTest : public RouteFixture {
 TEST_F(RunwayArrivalDetailTest, FirstAircraftInsideItsEntryBoxIsCaughtOnItsFirstFrame) {
   makeSlot(1);
   auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_18_arrival", -30, 60, 90, "B737_red", 550));
-  a->moveAircraft();
+  this->frame();
   EXPECT_FALSE(route->waypoint(1)->active);
   EXPECT_TRUE(a->body->visible);
 }
@@ -386,7 +385,7 @@ TEST_F(RunwayArrivalDetailTest, RunwayChangeHandOverIsCaughtByTheTouchdownPointN
   auto route = std::dynamic_pointer_cast<Route>(createRoute("Runway_05_arrival", *a));
   a->manipulateAircraft(route, "landing_roll", 402, 572.5, 130, 60, 50.8, 50.8, 0, 0);
   EXPECT_DOUBLE_EQ(a->speedAssigned, 60);
-  a->moveAircraft();
+  this->frame();
   EXPECT_FALSE(route->waypoint(3)->active);
   EXPECT_DOUBLE_EQ(a->speedAssigned, 70);   // the route's own roll-out target
   EXPECT_TRUE(route->waypoint(1)->active);  // entry and final stay, off the path
@@ -408,7 +407,7 @@ TEST_F(RunwayArrivalDetailTest, AbortedTakeoffRollsOutPastTheTouchdownPointAndCr
   EXPECT_EQ(a->flightPhase, "taxi_in_short");
   EXPECT_EQ(a->panelInfoParameter, "RUNWAY 27R");
   flyTo(route, 6);
-  for (int i = 0; i < 48; ++i) a->moveAircraft();
+  for (int i = 0; i < 48; ++i) this->frame();
   EXPECT_DOUBLE_EQ(a->speed, 0);  // waiting for the cross command
 }
 

@@ -38,7 +38,7 @@ class HeliFloat : public flightplans_test::RouteFixture {
     for (int i = 0; i < maxFrames; ++i) {
       if (done()) return i;
       if (!a->active) return -1;
-      a->moveAircraft();
+      frame();
     }
     return done() ? maxFrames : -1;
   }
@@ -116,9 +116,10 @@ TEST_P(HelicopterCycle, LandsOnThePadLoadsAsksToGoLiftsOffAndLeaves) {
   EXPECT_TRUE(a->loadingAnimationOn);
 
   // Loading: it turns to the pad heading long before the 15 s end, then asks to go.
+  const double loadingStart = hp.scheduler().now();
   frames(120);
   EXPECT_DOUBLE_EQ(a->heading, c.padHeading);
-  hp.advance(HelicopterDeparture::loadingTime - 100);
+  hp.advance(loadingStart + HelicopterDeparture::loadingTime - 100 - hp.scheduler().now());
   EXPECT_EQ(a->flightPhase, "loading");
   a->fuel = 50;
   hp.advance(200);
@@ -163,7 +164,7 @@ TEST_F(HeliFloat, AtAirportThreeTheHelicopterPointsUpAtTouchdownThenTurnsBackTo2
   int turning = 0;
   while (turning < 100 && a->heading != 239) {
     const double before = a->heading;
-    a->moveAircraft();
+    frame();
     EXPECT_LT(a->heading, before) << "counterclockwise";
     ++turning;
   }
@@ -268,7 +269,7 @@ TEST_F(HeliFloat, AFloatBaseDropCountsOneLandingOnTheFrameAfterTheHandOver) {
   ASSERT_GE(until([&] { return planName() == "FloatPlane_arrival"; }, 100), 0);
   EXPECT_EQ(a->flightPhase, "landing_roll");
   EXPECT_EQ(counting->landings, 0);
-  a->moveAircraft();
+  frame();
   EXPECT_EQ(counting->landings, 1);
   EXPECT_TRUE(a->oceanSprayOn);
   ASSERT_GE(until([&] { return a->flightPhase == "loading"; }), 0);

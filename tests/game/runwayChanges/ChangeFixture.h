@@ -49,7 +49,7 @@ class ChangeFixture : public flightplans_test::RouteFixture {
   bool flyUntilHandedOver(const FlightPlan::Ptr& plan, int maxFrames = 24 * 300) {
     for (int i = 0; i < maxFrames; ++i) {
       if (!a->active || a->flightPlan != plan) return true;
-      a->moveAircraft();
+      frame();
     }
     return !a->active || a->flightPlan != plan;
   }

@@ -77,7 +77,7 @@ class DropGrid : public ChangeFixture, public ::testing::WithParamInterface<Targ
     std::string last = plan->routeName();
     trail = last;
     for (int frame = 0; frame < 24 * 600; ++frame) {
-      a->moveAircraft();
+      this->frame();
       hp.advance(1000.0 / 24);
       if (!a->active) return End::Recycled;
       if (a->flightPlan && a->flightPlan->routeName() != last) {

@@ -48,7 +48,7 @@ TEST_P(HelipadChangeTest, TurnsFarOutPointsWithinTheLast100PxAndLands) {
   int farFrames = 0, nearFrames = 0;
   for (int i = 0; i < 24 * 120 && a->flightPlan == route; ++i) {
     const double before = a->heading;
-    a->moveAircraft();
+    frame();
     if (a->flightPlan != route) break;
     const double d = Tools::getDistance(*a, *route->threshold);
     const double bearing = route->directWaypoint(*a, *route->threshold);
@@ -90,7 +90,7 @@ TEST_P(HelipadChangeTest, ThePadsDepartureLoadsAsksToGoAndLiftsOff) {
   const PadCase& c = GetParam();
   airborne(c.airport, c.padX + 2, c.padY - 2, 90, "Apache", 100);
   dropHelipad(c.route);
-  a->moveAircraft();
+  frame();
   ASSERT_EQ(a->flightPlan->routeName(), "Helicopter_departure");
   const int arrivals = level->arrivals;
   hp.advance(HelicopterDeparture::loadingTime - 100);
@@ -98,7 +98,7 @@ TEST_P(HelipadChangeTest, ThePadsDepartureLoadsAsksToGoAndLiftsOff) {
   hp.advance(200);
   EXPECT_EQ(a->flightPhase, "heli_request_departure");
   a->cleared_for_takeoff();
-  for (int i = 0; i < 24 * 300 && a->active; ++i) a->moveAircraft();
+  for (int i = 0; i < 24 * 300 && a->active; ++i) frame();
   EXPECT_FALSE(a->active);
   EXPECT_EQ(level->departures, 1);
   EXPECT_EQ(level->arrivals, arrivals);

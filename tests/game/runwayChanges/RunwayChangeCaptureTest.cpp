@@ -22,7 +22,7 @@ class RunwayChangeCapture : public ChangeFixture {
 TEST_F(RunwayChangeCapture, Airport1SetsTheRunwayLineAndTheArrivalTouchesDownNextFrame) {
   airborne(1, 686, 357, 268);
   auto route = dropRunway("RunwayChange_27L");
-  a->moveAircraft();
+  this->frame();
   ASSERT_TRUE(a->flightPlan);
   ASSERT_EQ(a->flightPlan->routeName(), "Runway_27L_arrival");
   EXPECT_EQ(a->flightPhase, "landing_roll");
@@ -35,7 +35,7 @@ TEST_F(RunwayChangeCapture, Airport1SetsTheRunwayLineAndTheArrivalTouchesDownNex
   EXPECT_EQ(a->panelInfoParameter, "RUNWAY 27L");
   EXPECT_FALSE(route->threshold->active);
   // The arrival's own threshold catches it on the next frame: its roll-out target.
-  a->moveAircraft();
+  this->frame();
   EXPECT_DOUBLE_EQ(a->speedAssigned, 2 * a->taxiSpeed);
   auto arrival = std::dynamic_pointer_cast<Route>(a->flightPlan);
   ASSERT_TRUE(arrival);
@@ -46,12 +46,12 @@ TEST_F(RunwayChangeCapture, Airport1SetsTheRunwayLineAndTheArrivalTouchesDownNex
 TEST_F(RunwayChangeCapture, Runway05IsPutShortOfTheCapturePoint) {
   airborne(1, 395, 580, 51);
   dropRunway("RunwayChange_05");
-  a->moveAircraft();
+  this->frame();
   ASSERT_EQ(a->flightPlan->routeName(), "Runway_05_arrival");
   EXPECT_DOUBLE_EQ(a->posX, 390.4);
   EXPECT_DOUBLE_EQ(a->posY, 581.9);
   EXPECT_DOUBLE_EQ(a->heading, 51);
-  a->moveAircraft();
+  this->frame();
   EXPECT_DOUBLE_EQ(a->speedAssigned, 70);
 }
 
@@ -59,9 +59,9 @@ TEST_F(RunwayChangeCapture, FarEdgeOfTheBoxRollsOnWithTheCaptureValues) {
   // Caught 9.5 px past the threshold: one frame's roll leaves the arrival's box.
   airborne(1, 670.2, 352, 270);
   dropRunway("RunwayChange_27L");
-  a->moveAircraft();
+  this->frame();
   ASSERT_EQ(a->flightPlan->routeName(), "Runway_27L_arrival");
-  a->moveAircraft();
+  this->frame();
   auto arrival = std::dynamic_pointer_cast<Route>(a->flightPlan);
   EXPECT_TRUE(arrival->waypoint(3)->active);
   EXPECT_DOUBLE_EQ(a->speedAssigned, 50);
@@ -107,7 +107,7 @@ TEST_F(RunwayChangeCapture, CaptureAtAirports2To6IsOnTheCentreLine) {
     hp.platform().log.clear();
     auto route = dropRunway(c.route);
     ASSERT_TRUE(route);
-    a->moveAircraft();
+    this->frame();
     ASSERT_FALSE(route->threshold->active);
     EXPECT_LT(offCentreLine(c.x, c.y, c.landingHeading), 1e-9);
     EXPECT_EQ(a->flightPhase, "landing_roll");
@@ -203,7 +203,7 @@ TEST_F(RunwayChangeCapture, ADropTowardASoundBedpostFliesThePlainRule) {
   int landedAt = -1;
   double assignedAt784 = -1;
   for (int frame = 0; frame < 24 * 120 && landedAt < 0; ++frame) {
-    a->moveAircraft();
+    this->frame();
     if (frame == 784) assignedAt784 = a->headingAssigned;
     if (a->flightPlan != route) landedAt = frame;
   }
@@ -217,7 +217,7 @@ TEST_F(RunwayChangeCapture, ADropTowardASoundBedpostFliesThePlainRule) {
 TEST_F(RunwayChangeCapture, FloatPlaneIsOnTheWaterAfterTheCapture) {
   airborne(3, 131, 246, 15, "FloatPlane_red", 200);
   auto route = dropRunway("RunwayChange_floatBase");
-  a->moveAircraft();  // the glide puts it a little above 0, then the capture
+  this->frame();  // the glide puts it a little above 0, then the capture
   ASSERT_FALSE(route->threshold->active);
   EXPECT_DOUBLE_EQ(a->altitude, 0);
   EXPECT_DOUBLE_EQ(a->speedAssigned, 40);
