@@ -53,6 +53,7 @@ InfoBar::InfoBar(Level& l) : level(&l) {
     *buttons[i] = std::make_shared<platform::Clip>(catalog, names[i]);
     (*buttons[i])->x = 690 + 42 * i;  // left of the info box's corner
     (*buttons[i])->y = -24;
+    (*buttons[i])->useHandCursor = true;
     addChild(*buttons[i]);
   }
   added.connect(l.scope(), [this] { init(); });

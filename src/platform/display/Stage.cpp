@@ -102,6 +102,14 @@ Stage::Path Stage::arrive(double x, double y) {
   return path;
 }
 
+bool Stage::handCursor() const {
+  auto hovered = hovered_.lock();
+  if (!hovered || hovered->stage() != this) return false;
+  for (const DisplayObject* o = hovered.get(); o; o = o->parent())
+    if (o->useHandCursor) return true;
+  return false;
+}
+
 void Stage::pointerDown(double x, double y) {
   const Path path = arrive(x, y);
   DisplayObject* t = path.target();

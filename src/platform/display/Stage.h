@@ -53,6 +53,9 @@ class Stage : public DisplayObject {
   TextField* focus() const;
   void setFocus(TextField* field);  // nullptr clears; a newly focused field's caret goes to its end
   Point pointer() const { return pointer_; }
+  // Whether the object under the pointer (or one of its parents) asks for the pointing hand;
+  // false once that object has left the stage.
+  bool handCursor() const;
 
   // Advances playing clips by one frame (also run by the scheduler each frame).
   void stepClips();

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
+#include <SDL.h>
+
 #include "platform/core/Lifecycle.h"
 #include "platform/display/Stage.h"
 
@@ -8,14 +10,33 @@ namespace platform::sdl {
 int keyCodeFor(SDL_Keycode key) {
   if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return '1' + (key - SDLK_KP_1);
   switch (key) {
-    case SDLK_KP_0: return '0';
-    case SDLK_BACKSPACE: return keys::Backspace;
+    case SDLK_KP_0:
+      return '0';
+    case SDLK_BACKSPACE:
+      return keys::Backspace;
     case SDLK_RETURN:
     case SDLK_RETURN2:
-    case SDLK_KP_ENTER: return keys::Enter;
-    case SDLK_AC_BACK: return keys::Back;
-    default: return static_cast<int>(key);
+    case SDLK_KP_ENTER:
+      return keys::Enter;
+    case SDLK_AC_BACK:
+      return keys::Back;
+    default:
+      return static_cast<int>(key);
   }
+}
+
+InputRouter::~InputRouter() {
+  if (hand_) SDL_FreeCursor(hand_);
+}
+
+void InputRouter::updateCursor() {
+  const bool want = stage_.handCursor();
+  if (want == handShown_) return;
+  handShown_ = want;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  if (want && !hand_) hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  SDL_Cursor* cursor = want ? hand_ : SDL_GetDefaultCursor();
+  if (cursor) SDL_SetCursor(cursor);
 }
 
 void InputRouter::setOutput(int pixelWidth, int pixelHeight, int windowWidth, int windowHeight) {
@@ -35,14 +56,22 @@ void InputRouter::setActive(bool on) {
 }
 
 bool InputRouter::handle(const SDL_Event& e) {
+  const bool handled = route(e);
+  if (handled) updateCursor();
+  return handled;
+}
+
+bool InputRouter::route(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_) return false;
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_)
+        return false;
       mouseDown_ = true;
       stage_.pointerDown(e.button.x * pxPerPointX_, e.button.y * pxPerPointY_);
       return true;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) return false;
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+        return false;
       mouseDown_ = false;
       stage_.pointerUp(e.button.x * pxPerPointX_, e.button.y * pxPerPointY_);
       return true;
@@ -89,9 +118,14 @@ bool InputRouter::handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
       return false;
-    case SDL_APP_WILLENTERBACKGROUND: setActive(false); return false;
-    case SDL_APP_DIDENTERFOREGROUND: setActive(true); return false;
-    default: return false;
+    case SDL_APP_WILLENTERBACKGROUND:
+      setActive(false);
+      return false;
+    case SDL_APP_DIDENTERFOREGROUND:
+      setActive(true);
+      return false;
+    default:
+      return false;
   }
 }
 

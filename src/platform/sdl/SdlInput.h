@@ -2,10 +2,12 @@
 // Turns SDL events into stage input and life-cycle signals. Mouse and touch give the same
 // pointer events in window pixels; the mouse events SDL makes up from touches are
 // ignored, and only the first finger down is followed until it lifts. The mouse wheel
-// scrolls what lies under the mouse.
+// scrolls what lies under the mouse. After each pointer event the mouse cursor becomes the
+// pointing hand over objects that ask for it, and the arrow elsewhere.
 #include <cstdint>
 
 #include <SDL_events.h>
+#include <SDL_mouse.h>
 
 namespace platform {
 class Lifecycle;
@@ -22,6 +24,9 @@ int keyCodeFor(SDL_Keycode key);
 class InputRouter {
  public:
   InputRouter(Stage& stage, Lifecycle& lifecycle) : stage_(stage), life_(lifecycle) {}
+  ~InputRouter();
+  InputRouter(const InputRouter&) = delete;
+  InputRouter& operator=(const InputRouter&) = delete;
 
   // Render-output pixels per window point (high-DPI screens), and the output size.
   void setOutput(int pixelWidth, int pixelHeight, int windowWidth, int windowHeight);
@@ -30,9 +35,12 @@ class InputRouter {
   bool handle(const SDL_Event& e);
 
   bool active() const { return active_; }
+  bool handCursorShown() const { return handShown_; }
 
  private:
   void setActive(bool on);
+  bool route(const SDL_Event& e);
+  void updateCursor();
   Stage& stage_;
   Lifecycle& life_;
   double pxPerPointX_ = 1, pxPerPointY_ = 1;
@@ -41,6 +49,8 @@ class InputRouter {
   bool fingerDown_ = false;
   SDL_FingerID finger_ = 0;
   bool active_ = true;
+  bool handShown_ = false;
+  SDL_Cursor* hand_ = nullptr;  // made on first need; SDL's cursor outside a window stays as it is
 };
 
 }  // namespace platform::sdl

@@ -107,6 +107,21 @@ TEST_F(Bar, TheButtonsWorkThroughPresses) {
   EXPECT_EQ(b.menuButton->currentFrame(), 1);
 }
 
+TEST_F(Bar, TheFiveButtonsShowThePointingHand) {
+  auto l = start();
+  InfoBar& b = *l->infoBar;
+  platform::Stage& stage = hp.stage();
+  auto hover = [&](platform::DisplayObject& o) {
+    platform::Rect r = o.bounds(main.get());
+    platform::Point p = main->localToGlobal({r.x + r.w / 2, r.y + r.h / 2});
+    stage.pointerMove(p.x, p.y);
+    return stage.handCursor();
+  };
+  for (auto* button : {&b.pauseButton, &b.musicButton, &b.soundButton, &b.voiceButton, &b.menuButton})
+    EXPECT_TRUE(hover(**button)) << (*button)->name;
+  EXPECT_FALSE(hover(*b.rank));
+}
+
 // ---------------------------------------------------------------- pause and the switches
 
 TEST_F(Bar, PauseMusicOffAndResumeRestoresTheSwitches) {

@@ -113,6 +113,18 @@ TEST_F(StageEvents, OverAndOutFollowTheHoveredObject) {
   EXPECT_EQ(r.seen, expected);
 }
 
+TEST_F(StageEvents, TheHandCursorFollowsTheHoveredObjectAndItsParents) {
+  panel->useHandCursor = true;
+  EXPECT_FALSE(stage->handCursor());
+  stage->pointerMove(115, 112);  // the button, inside the panel
+  EXPECT_TRUE(stage->handCursor());
+  stage->pointerMove(510, 510);  // another object
+  EXPECT_FALSE(stage->handCursor());
+  stage->pointerMove(115, 112);
+  panel->removeFromParent();  // the hovered object left the stage
+  EXPECT_FALSE(stage->handCursor());
+}
+
 TEST_F(StageEvents, APressHandlerMayRemoveItsOwnObject) {
   std::weak_ptr<Shape> weak = button;
   int panelSeen = 0;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Scheduler.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/sdl/FramePacer.h"
@@ -93,6 +94,17 @@ TEST_F(InputTest, MouseIsMappedToWindowPixels) {
   EXPECT_EQ(seen[2].kind, 'u');
   EXPECT_DOUBLE_EQ(seen[2].x, 60);
   EXPECT_DOUBLE_EQ(seen[2].y, 80);
+}
+
+TEST_F(InputTest, TheCursorIsTheHandOverObjectsThatAskForIt) {
+  auto button = std::make_shared<Shape>();
+  button->fillRect(Rect{0, 0, 100, 100}, 0x00FF00);
+  button->useHandCursor = true;
+  stage->addChild(button);
+  router->handle(mouseMotion(20, 20));  // window points: 40, 40 in pixels
+  EXPECT_TRUE(router->handCursorShown());
+  router->handle(mouseMotion(200, 200));
+  EXPECT_FALSE(router->handCursorShown());
 }
 
 TEST_F(InputTest, TheWheelScrollsAtTheMouseWithFlippedWheelsTurnedBack) {
