@@ -1,0 +1,83 @@
+// A career shift played on its own by a simple controller, to reach the later moments of a
+// shift with real traffic: every second it sends waiting aircraft on (taxi for departure,
+// cross the runway, cleared for takeoff, helicopters cleared) and leaves the sky to the
+// routes. Options: --airport N, --minutes M (virtual minutes, default 5), --weather 1,
+// --emergencies 0, --intensity T (0-10), --sudden 1, --series DIR (a PNG every --every S
+// seconds, default 30, with the counters on stderr), --forgive 1 (crashes never end the shift).
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "DidevavozER.h"
+#include "Screens.h"
+#include "Snapshot.h"
+#include "general/Aircraft.h"
+#include "general/Main.h"
+#include "general/Vocabulary.h"
+#include "levels/Level.h"
+#include "tools/UserProfile.h"
+
+namespace {
+
+void sendOn(Aircraft& a) {
+  const std::string& phase = a.flightPhase;
+  const std::string& instruction = a.instruction;
+  const bool cleared = instruction == Instruction::cleared_for_takeoff ||
+                       instruction == Instruction::cleared_immediate_takeoff;
+  if (phase == Phase::request_taxi)
+    a.pushBack();
+  else if (phase == Phase::taxi_in_short && instruction == Instruction::hold_short_of_a_runway)
+    a.cross_a_runway();
+  else if ((phase == Phase::taxi_out || phase == Phase::past_hold_line) && !cleared)
+    a.cleared_for_takeoff();
+  else if (phase == Phase::heli_request_departure)
+    a.cleared_for_takeoff();
+}
+
+}  // namespace
+
+SNAPSHOT_SCREEN(
+    autoplay,
+    "a career shift played by a simple controller for M virtual minutes (--airport N, --minutes M, "
+    "--weather 1, --emergencies 0, --intensity T, --sudden 1, --series DIR, --every S)") {
+  auto root = std::make_shared<DidevavozER>(ctx.platform());
+  ctx.stage().addChild(root);
+  Main& main = *root->main;
+  const int airport = std::clamp(ctx.intOption("airport", 1), 1, 6);
+  main.currentProfile = UserProfile(ctx.platform().date);
+  for (int n = 1; n <= 6; ++n) main.currentProfile.setNumber(UserProfile::kUnlocks, n, 0);
+  main.currentProfile.setRank("Trainee");  // no coaching popups
+  main.levelStyle = ctx.intOption("sudden", 0) ? 3 : 1;
+  main.weather = ctx.intOption("weather", 0) != 0;
+  main.emergencies = ctx.intOption("emergencies", 1) != 0;
+  main.trafficIntensity = std::clamp(ctx.intOption("intensity", 5), 0, 10);
+  main.nextEvent(nullptr, "level" + std::to_string(airport));
+  auto* level = dynamic_cast<Level*>(main.gameState.get());
+  if (!level) return;
+  const std::string series = ctx.option("series");
+  const int every = std::max(1, ctx.intOption("every", 30));
+  const int seconds = 60 * ctx.intOption("minutes", 5);
+  for (int s = 1; s <= seconds; ++s) {
+    ctx.host.advance(1000);
+    if (main.gameState.get() != level) {
+      std::fprintf(stderr, "autoplay: the shift closed after %d s\n", s);
+      return;
+    }
+    if (ctx.intOption("forgive", 0)) level->crashes = 0;  // no game over: the shift runs on
+    if (!level->paused)
+      for (auto& a : level->aircraftArray)
+        if (a && a->active) sendOn(*a);
+    if (s % every == 0) {
+      int active = 0;
+      for (auto& a : level->aircraftArray) active += a && a->active;
+      std::fprintf(stderr, "autoplay: %4d s  arrivals %d departures %d crashes %d active %d\n", s,
+                   level->arrivals, level->departures, level->crashes, active);
+      if (!series.empty()) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/a%d-%04d.png", airport, s);
+        snapshot::renderSnapshot(ctx.platform(), ctx.stage(), series + name);
+      }
+    }
+  }
+}
