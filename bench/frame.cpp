@@ -16,7 +16,9 @@ namespace {
 class CirclePlan : public FlightPlan {
  public:
   explicit CirclePlan(Aircraft& a) : FlightPlan(a) {}
-  void checkWaypoints() override { a->headingAssigned = a->heading + 90 > 360 ? a->heading - 270 : a->heading + 90; }
+  void checkWaypoints() override {
+    a->headingAssigned = a->heading + 90 > 360 ? a->heading - 270 : a->heading + 90;
+  }
   std::string routeName() const override { return "CirclePlan"; }
 };
 
@@ -39,9 +41,15 @@ struct Shift {
       a->active = true;
       double x = 90 + 120.0 * (i % 8);
       double y = 80 + 140.0 * (i / 8);
-      a->manipulateAircraft({.flightPlan = std::make_shared<CirclePlan>(*a), .flightPhase = "vectors",
-                             .posX = x, .posY = y, .speed = 140, .speedAssigned = 140,
-                             .heading = 90, .headingAssigned = 180, .altitude = 400.0 + 100 * (i % 3),
+      a->manipulateAircraft({.flightPlan = std::make_shared<CirclePlan>(*a),
+                             .flightPhase = "vectors",
+                             .posX = x,
+                             .posY = y,
+                             .speed = 140,
+                             .speedAssigned = 140,
+                             .heading = 90,
+                             .headingAssigned = 180,
+                             .altitude = 400.0 + 100 * (i % 3),
                              .altitudeAssigned = 400.0 + 100 * (i % 3)});
       a->setAircraftType("B737_red");
     }

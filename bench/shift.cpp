@@ -148,7 +148,8 @@ void BM_AirportShift(benchmark::State& state) {
   state.counters["active_at_end"] = first.active;
   state.counters["paused_at_end"] = first.paused ? 1 : 0;
   state.counters["live_seconds"] = first.liveMs / 1000.0;
-  if (liveWall > 0) state.counters["live_sim_seconds_per_second"] = iterations * first.liveMs / 1000.0 / liveWall;
+  if (liveWall > 0)
+    state.counters["live_sim_seconds_per_second"] = iterations * first.liveMs / 1000.0 / liveWall;
 }
 BENCHMARK(BM_AirportShift)
     ->ArgName("airport")

@@ -10,7 +10,9 @@ DidevavozER::DidevavozER(platform::Platform& platform) : platform_(&platform) {
   name = "root";
 }
 
-DidevavozER::~DidevavozER() { scope_.end(); }
+DidevavozER::~DidevavozER() {
+  scope_.end();
+}
 
 void DidevavozER::onStageChanged(platform::Stage* stage) {
   if (stage && !started_) start();
@@ -59,7 +61,9 @@ void DidevavozER::onResize() {
   if (platform().lifecycle.isDevice) resizeConnection_.disconnect();
 }
 
-void DidevavozER::onActivate() { platform().lifecycle.keepAwake = true; }
+void DidevavozER::onActivate() {
+  platform().lifecycle.keepAwake = true;
+}
 
 void DidevavozER::onDeactivate() {
   platform().sound.stopAll();

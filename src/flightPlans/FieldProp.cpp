@@ -14,7 +14,8 @@ void addAboveBackground(Level& level, const std::shared_ptr<platform::DisplayObj
   level.addChildAt(prop, static_cast<size_t>(std::max(0, bgIndex + place)));
 }
 
-std::shared_ptr<platform::Tween> fadeOutAndRemove(Level& level, const std::shared_ptr<platform::DisplayObject>& prop,
+std::shared_ptr<platform::Tween> fadeOutAndRemove(Level& level,
+                                                  const std::shared_ptr<platform::DisplayObject>& prop,
                                                   double ms) {
   auto fade = platform::Tween::property(level.platform().scheduler, level.scope(), prop,
                                         &platform::DisplayObject::alpha, 1, 0, ms, platform::Easing::BackIn);

@@ -18,7 +18,8 @@ void letPointerThrough(platform::DisplayObject& prop);
 void addAboveBackground(Level& level, const std::shared_ptr<platform::DisplayObject>& prop, int place);
 // Fades `prop` from alpha 1 to 0 over `ms` (back-in easing) and then takes it off whatever
 // holds it; the fade belongs to the level's scope.
-std::shared_ptr<platform::Tween> fadeOutAndRemove(Level& level, const std::shared_ptr<platform::DisplayObject>& prop,
+std::shared_ptr<platform::Tween> fadeOutAndRemove(Level& level,
+                                                  const std::shared_ptr<platform::DisplayObject>& prop,
                                                   double ms);
 
 }  // namespace fieldProp

@@ -20,8 +20,7 @@ FlightPlan::~FlightPlan() {
 
 bool FlightPlan::myHitTest(Aircraft& aircraft, Waypoint& waypoint) const {
   if (!waypoint.active) return false;
-  if (std::fabs(aircraft.posX - waypoint.x) > 10 || std::fabs(aircraft.posY - waypoint.y) > 10)
-    return false;
+  if (std::fabs(aircraft.posX - waypoint.x) > 10 || std::fabs(aircraft.posY - waypoint.y) > 10) return false;
   double px = aircraft.pictureX();
   double py = aircraft.pictureY();
   if (waypoint.fixX != 0) {
@@ -44,10 +43,11 @@ double FlightPlan::directWaypoint(const Aircraft& aircraft, const Waypoint& poin
   return Tools::FixDegrees(b);
 }
 
-bool FlightPlan::isCurrentPlan() const { return a->active && a->flightPlan.get() == this; }
+bool FlightPlan::isCurrentPlan() const {
+  return a->active && a->flightPlan.get() == this;
+}
 
-std::shared_ptr<platform::Timer> FlightPlan::startTimer(double ms, int repeat,
-                                                        std::function<void()> fn) {
+std::shared_ptr<platform::Timer> FlightPlan::startTimer(double ms, int repeat, std::function<void()> fn) {
   auto t = a->platform().scheduler.createTimer(a->flightScope(), ms, repeat);
   t->timer.connect([this, fn = std::move(fn)] {
     if (isCurrentPlan()) fn();
@@ -59,9 +59,15 @@ std::shared_ptr<platform::Timer> FlightPlan::startTimer(double ms, int repeat,
   return t;
 }
 
-Level* FlightPlan::level() const { return a->level; }
-platform::Platform& FlightPlan::platform() const { return a->platform(); }
-void FlightPlan::log(const std::string& line) const { a->platform().log.write(line); }
+Level* FlightPlan::level() const {
+  return a->level;
+}
+platform::Platform& FlightPlan::platform() const {
+  return a->platform();
+}
+void FlightPlan::log(const std::string& line) const {
+  a->platform().log.write(line);
+}
 
 // ---- the level's services; a plan of an aircraft without a level (tests of motion) has none.
 void FlightPlan::adjustCount(const std::string& kind, double amount) const {

@@ -9,7 +9,9 @@ Hold::Hold(Aircraft& aircraft) : FlightPlan(aircraft) {
   turnTimer = startTimer(turnInterval, 0, [this] { turn(); });
 }
 
-void Hold::turn() { a->headingAssigned = Tools::FixDegrees(a->headingAssigned + 179); }
+void Hold::turn() {
+  a->headingAssigned = Tools::FixDegrees(a->headingAssigned + 179);
+}
 
 void Hold::checkWaypoints() {
   bool outside = a->posX < boxLeft || a->posX > boxRight || a->posY < boxTop || a->posY > boxBottom;

@@ -5,8 +5,7 @@
 namespace {
 
 std::shared_ptr<TextButton> titleButton(const platform::Catalog& catalog, const std::string& label,
-                                        const std::string& art, double w, double h,
-                                        double textSize) {
+                                        const std::string& art, double w, double h, double textSize) {
   TextButton::Style style;
   style.width = w;
   style.height = h;
@@ -35,8 +34,7 @@ Intro::Intro(platform::Platform& platform) {
   websiteButton->y = 680;
   addChild(websiteButton);
 
-  instructionsButton =
-      titleButton(platform.catalog, "HOW TO PLAY", "IntroLinkButton", 240, 60, 20);
+  instructionsButton = titleButton(platform.catalog, "HOW TO PLAY", "IntroLinkButton", 240, 60, 20);
   instructionsButton->name = "instructionsButton";
   instructionsButton->x = 744;
   instructionsButton->y = 680;
@@ -51,13 +49,9 @@ void Intro::onStageChanged(platform::Stage* stage) {
 void Intro::wire(Main& main) {
   wired_ = true;
   Main* m = &main;
-  playButton->click.connect(scope_, [this, m](platform::PointerEvent&) {
-    m->nextEvent(this, "chooseProfile");
-  });
-  websiteButton->click.connect(scope_, [m](platform::PointerEvent&) {
-    m->openLink(Main::siteBase());
-  });
-  instructionsButton->click.connect(scope_, [m](platform::PointerEvent&) {
-    m->openLink(Main::instructionsUrl());
-  });
+  playButton->click.connect(scope_,
+                            [this, m](platform::PointerEvent&) { m->nextEvent(this, "chooseProfile"); });
+  websiteButton->click.connect(scope_, [m](platform::PointerEvent&) { m->openLink(Main::siteBase()); });
+  instructionsButton->click.connect(scope_,
+                                    [m](platform::PointerEvent&) { m->openLink(Main::instructionsUrl()); });
 }

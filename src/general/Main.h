@@ -30,15 +30,15 @@ class Main : public platform::Sprite {
 
   // ---- what outlives a screen (none of it is stored)
   std::shared_ptr<Sounds> sounds;
-  std::shared_ptr<platform::Store> sharedObject;       // "SavedData31"
+  std::shared_ptr<platform::Store> sharedObject;            // "SavedData31"
   platform::ListPtr profileArray = platform::List::make();  // the stored list itself
-  UserProfile currentProfile;                           // empty until a profile screen sets it
-  platform::DisplayObject::Ptr gameState;               // the screen of the last nextEvent
-  std::shared_ptr<Intro> intro;                         // the title last shown
-  std::shared_ptr<NotificationWindow> notificationWindow;  // the last feed window opened
-  int level = 0;                // airport of the running or last shift, 1..6
-  int levelStyle = 0;           // 1 endurance, 3 sudden death
-  double trafficIntensity = 5;  // 0..10
+  UserProfile currentProfile;                               // empty until a profile screen sets it
+  platform::DisplayObject::Ptr gameState;                   // the screen of the last nextEvent
+  std::shared_ptr<Intro> intro;                             // the title last shown
+  std::shared_ptr<NotificationWindow> notificationWindow;   // the last feed window opened
+  int level = 0;                                            // airport of the running or last shift, 1..6
+  int levelStyle = 0;                                       // 1 endurance, 3 sudden death
+  double trafficIntensity = 5;                              // 0..10
   bool emergencies = true;
   bool weather = false;
   bool isChallenge = false;

@@ -40,9 +40,7 @@ NotificationWindow::NotificationWindow(Main& main, std::string message, std::str
   skipButton->y = kHeight / 2 - 44;
   addChild(skipButton);
 
-  messageConnection_ = messageButton->click.connect([this](platform::PointerEvent&) {
-    onMessageButton();
-  });
+  messageConnection_ = messageButton->click.connect([this](platform::PointerEvent&) { onMessageButton(); });
   skipConnection_ = skipButton->click.connect([this](platform::PointerEvent&) { onSkipButton(); });
 }
 
@@ -52,7 +50,9 @@ void NotificationWindow::onMessageButton() {
   close();
 }
 
-void NotificationWindow::onSkipButton() { close(); }
+void NotificationWindow::onSkipButton() {
+  close();
+}
 
 void NotificationWindow::close() {
   if (closed_) return;

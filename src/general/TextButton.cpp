@@ -1,8 +1,7 @@
 #include "general/TextButton.h"
 
-std::shared_ptr<platform::TextField> makeText(const std::string& text, double size,
-                                              uint32_t color, double width, double height,
-                                              bool multiline) {
+std::shared_ptr<platform::TextField> makeText(const std::string& text, double size, uint32_t color,
+                                              double width, double height, bool multiline) {
   auto t = std::make_shared<platform::TextField>();
   t->text = text;
   t->format.size = size;

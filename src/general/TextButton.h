@@ -12,9 +12,8 @@
 #include "platform/display/TextField.h"
 
 // A text box that lets presses through (labels, headings, summaries).
-std::shared_ptr<platform::TextField> makeText(const std::string& text, double size,
-                                              uint32_t color, double width, double height,
-                                              bool multiline = false);
+std::shared_ptr<platform::TextField> makeText(const std::string& text, double size, uint32_t color,
+                                              double width, double height, bool multiline = false);
 
 class TextButton : public platform::Sprite {
  public:
@@ -35,8 +34,8 @@ class TextButton : public platform::Sprite {
       : TextButton(catalog, label, Style{}) {}
 
   std::shared_ptr<platform::TextField> label;
-  std::shared_ptr<platform::Clip> art;       // null for the plain panel
-  std::shared_ptr<platform::Shape> panel;    // null when art is used
+  std::shared_ptr<platform::Clip> art;     // null for the plain panel
+  std::shared_ptr<platform::Shape> panel;  // null when art is used
   const Style& style() const { return style_; }
 
   // The centre of the button in its parent's space (for taps in tests and tools).

@@ -173,7 +173,7 @@ void AirportShift::hundredMovements() {
 // ---------------------------------------------------------------- destination arrow
 
 void AirportShift::showDestination(Aircraft& aircraft) {
-  hideDestination();  // one arrow at a time
+  hideDestination();                                                            // one arrow at a time
   auto arrow = std::make_shared<RunwaySelectionIndicator>(platform().catalog);  // lets presses through
   arrow->scaleX = arrow->scaleY = destinationArrowScale;
   arrow->x = -300;  // off the field

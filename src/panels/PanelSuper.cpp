@@ -36,7 +36,8 @@ PanelSuper::~PanelSuper() = default;
 
 std::shared_ptr<PanelSuper> PanelSuper::create(const std::string& panelClass, Level& level, Aircraft& ac,
                                                const std::string& info) {
-  if (const PanelTable* table = panelTable(panelClass)) return std::make_shared<PanelSuper>(level, ac, info, *table);
+  if (const PanelTable* table = panelTable(panelClass))
+    return std::make_shared<PanelSuper>(level, ac, info, *table);
   level.platform().log.write("PanelSuper: no panel class " + panelClass + "; a bare panel opens");
   auto bare = std::make_shared<PanelSuper>(level, ac, info);
   bare->panelClass = panelClass;
@@ -75,31 +76,46 @@ void PanelSuper::build(const std::string& title, double titleY) {
 
 std::shared_ptr<platform::Clip>& PanelSuper::buttonAt(int slot) {
   switch (slot) {
-    case 1: return button_1;
-    case 2: return button_2;
-    case 3: return button_3;
-    case 4: return button_4;
-    default: return button_5;
+    case 1:
+      return button_1;
+    case 2:
+      return button_2;
+    case 3:
+      return button_3;
+    case 4:
+      return button_4;
+    default:
+      return button_5;
   }
 }
 
 std::shared_ptr<platform::TextField>& PanelSuper::textAt(int slot) {
   switch (slot) {
-    case 1: return button1text;
-    case 2: return button2text;
-    case 3: return button3text;
-    case 4: return button4text;
-    default: return button5text;
+    case 1:
+      return button1text;
+    case 2:
+      return button2text;
+    case 3:
+      return button3text;
+    case 4:
+      return button4text;
+    default:
+      return button5text;
   }
 }
 
 platform::Point& PanelSuper::positionAt(int slot) {
   switch (slot) {
-    case 1: return button_1_position;
-    case 2: return button_2_position;
-    case 3: return button_3_position;
-    case 4: return button_4_position;
-    default: return button_5_position;
+    case 1:
+      return button_1_position;
+    case 2:
+      return button_2_position;
+    case 3:
+      return button_3_position;
+    case 4:
+      return button_4_position;
+    default:
+      return button_5_position;
   }
 }
 
@@ -116,20 +132,33 @@ void PanelSuper::addButton(int slot, int row, int kindNumber, const std::string&
   button = std::make_shared<platform::Clip>(p->platform().catalog, asset);
   button->name = "button_" + std::to_string(slot);
   addChild(button);
-  buttonHooks_[static_cast<size_t>(slot)] = button->click.connect(hooks_, [this, slot](platform::PointerEvent&) {
-    switch (slot) {
-      case 1: button_1_clicked(); break;
-      case 2: button_2_clicked(); break;
-      case 3: button_3_clicked(); break;
-      case 4: button_4_clicked(); break;
-      default: button_5_clicked(); break;
-    }
-  });
+  buttonHooks_[static_cast<size_t>(slot)] =
+      button->click.connect(hooks_, [this, slot](platform::PointerEvent&) {
+        switch (slot) {
+          case 1:
+            button_1_clicked();
+            break;
+          case 2:
+            button_2_clicked();
+            break;
+          case 3:
+            button_3_clicked();
+            break;
+          case 4:
+            button_4_clicked();
+            break;
+          default:
+            button_5_clicked();
+            break;
+        }
+      });
 
   auto& caption = textAt(slot);
   caption = std::make_shared<platform::TextField>();
   caption->name = "button" + std::to_string(slot) + "text";
-  caption->width = kind == PanelButtonKind::Big ? bigWidth : kind == PanelButtonKind::Left ? leftWidth : rightWidth;
+  caption->width = kind == PanelButtonKind::Big    ? bigWidth
+                   : kind == PanelButtonKind::Left ? leftWidth
+                                                   : rightWidth;
   caption->height = buttonHeight - 6;
   const platform::Point textPosition = kind == PanelButtonKind::Big    ? bigButton_textPosition
                                        : kind == PanelButtonKind::Left ? leftButton_textPosition
@@ -146,7 +175,9 @@ void PanelSuper::init() {
   release.connect(hooks_, [this](platform::PointerEvent&) { releaseToDrop(); });
 }
 
-void PanelSuper::panelCloseButton_clicked() { closePanel(); }
+void PanelSuper::panelCloseButton_clicked() {
+  closePanel();
+}
 
 void PanelSuper::configButton(platform::DisplayObject& button, platform::Point point,
                               platform::TextField& buttonText, platform::Point position,
@@ -180,12 +211,23 @@ int PanelSuper::slotForKey(int keyCode) const {
 
 void PanelSuper::keyDownHandler(int keyCode) {
   switch (slotForKey(keyCode)) {
-    case 1: button_1_clicked(); break;
-    case 2: button_2_clicked(); break;
-    case 3: button_3_clicked(); break;
-    case 4: button_4_clicked(); break;
-    case 5: button_5_clicked(); break;
-    default: break;
+    case 1:
+      button_1_clicked();
+      break;
+    case 2:
+      button_2_clicked();
+      break;
+    case 3:
+      button_3_clicked();
+      break;
+    case 4:
+      button_4_clicked();
+      break;
+    case 5:
+      button_5_clicked();
+      break;
+    default:
+      break;
   }
 }
 

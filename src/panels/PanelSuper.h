@@ -37,8 +37,7 @@ class PanelSuper : public platform::Sprite {
   platform::Point button_1_position, button_2_position, button_3_position, button_4_position,
       button_5_position;
   std::shared_ptr<platform::TextField> infoText;
-  std::shared_ptr<platform::TextField> button1text, button2text, button3text, button4text,
-      button5text;
+  std::shared_ptr<platform::TextField> button1text, button2text, button3text, button4text, button5text;
   platform::TextFormat format;
   static constexpr double w = 287;
   static constexpr double h = 140;
@@ -62,9 +61,8 @@ class PanelSuper : public platform::Sprite {
   virtual void button_4_clicked() { buttonClicked(4); }
   virtual void button_5_clicked() { buttonClicked(5); }
   void panelCloseButton_clicked();
-  void configButton(platform::DisplayObject& button, platform::Point point,
-                    platform::TextField& buttonText, platform::Point position,
-                    platform::Point textPosition, const std::string& text);
+  void configButton(platform::DisplayObject& button, platform::Point point, platform::TextField& buttonText,
+                    platform::Point position, platform::Point textPosition, const std::string& text);
   void clickToDrag(const platform::PointerEvent& event);
   void releaseToDrop();
   // Removes the panel's own pointer hooks, then remove().

@@ -41,22 +41,24 @@ void Alert::start() {
   if (started_) return;
   started_ = true;
   okConnection_ = okayButton->click.connect(p->scope(), [this](platform::PointerEvent&) { okay(); });
-  skipConnection_ = skipTutorialButton->click.connect(p->scope(), [this](platform::PointerEvent&) { skipTutorial(); });
+  skipConnection_ =
+      skipTutorialButton->click.connect(p->scope(), [this](platform::PointerEvent&) { skipTutorial(); });
   text->mouseEnabled = false;
   text->text = alertText.size() < 86 ? "\n" + alertText : alertText;
   growIn(*p, *this, grow_);
   int next = p->airport() + 1;
   const UserProfile& profile = p->main().currentProfile;
-  if (next >= 2 && next <= 6 && profile && profile.number(UserProfile::kUnlocks, next) == -1) tutorialExists = true;
+  if (next >= 2 && next <= 6 && profile && profile.number(UserProfile::kUnlocks, next) == -1)
+    tutorialExists = true;
 }
 
 void Alert::growIn(Level& level, platform::DisplayObject& box, std::shared_ptr<platform::Tween> (&grow)[2]) {
   auto& sched = level.platform().scheduler;
   auto self = box.self<platform::DisplayObject>();
-  grow[0] = platform::Tween::property(sched, level.scope(), self, &platform::DisplayObject::scaleX, 0.2, 2, 700,
-                                      platform::Easing::BounceOut);
-  grow[1] = platform::Tween::property(sched, level.scope(), self, &platform::DisplayObject::scaleY, 0.2, 2, 700,
-                                      platform::Easing::BounceOut);
+  grow[0] = platform::Tween::property(sched, level.scope(), self, &platform::DisplayObject::scaleX, 0.2, 2,
+                                      700, platform::Easing::BounceOut);
+  grow[1] = platform::Tween::property(sched, level.scope(), self, &platform::DisplayObject::scaleY, 0.2, 2,
+                                      700, platform::Easing::BounceOut);
 }
 
 void Alert::okay() {

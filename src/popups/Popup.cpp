@@ -31,8 +31,8 @@ void Popup::start() {
 
   auto& sched = p->platform().scheduler;
   auto self = this->self<platform::DisplayObject>();
-  slide_ = platform::Tween::property(sched, p->scope(), self, &platform::DisplayObject::y, startY, shownY, 700,
-                                     platform::Easing::StrongOut);
+  slide_ = platform::Tween::property(sched, p->scope(), self, &platform::DisplayObject::y, startY, shownY,
+                                     700, platform::Easing::StrongOut);
   timer = sched.createTimer(p->scope(), showMs, 1);
   timer->timer.connect(p->scope(), [this] { fadeOut(); });
   timer->start();
@@ -40,8 +40,8 @@ void Popup::start() {
 
 void Popup::fadeOut() {
   auto& sched = p->platform().scheduler;
-  fade_ = platform::Tween::property(sched, p->scope(), self<platform::DisplayObject>(), &platform::DisplayObject::alpha,
-                                    1, 0, fadeMs, platform::Easing::BackIn);
+  fade_ = platform::Tween::property(sched, p->scope(), self<platform::DisplayObject>(),
+                                    &platform::DisplayObject::alpha, 1, 0, fadeMs, platform::Easing::BackIn);
   Level* level = p;
   fade_->finished.connect(p->scope(), [this, level] {
     auto keep = self<Popup>();

@@ -35,8 +35,7 @@ class Sounds {
   double gapAdjust = 170;                  // overlap of a word with the next, ms
 
   // Queues a read-back: callsign words, one reply phrase, runway words, then "Gap".
-  void transmissionQueue(int voice, const std::string& csign, const std::string& rep,
-                         const std::string& rwy);
+  void transmissionQueue(int voice, const std::string& csign, const std::string& rep, const std::string& rwy);
   void stopVoices();
 
   // ---- music (tracks 1 to 6: Song1..Song6; 7: the menu music, Song6 again)

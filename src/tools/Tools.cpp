@@ -34,7 +34,9 @@ double Tools::getDistance(const Aircraft& aircraft, double x, double y) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-int Tools::draw(platform::Random& random, int n) { return drawFrom(random.next(), n); }
+int Tools::draw(platform::Random& random, int n) {
+  return drawFrom(random.next(), n);
+}
 
 int Tools::drawFrom(double r, int n) {
   int v = static_cast<int>(std::ceil(r * n));

@@ -12,22 +12,23 @@ namespace {
 
 const std::vector<std::string> kLongHaul = {"Narita", "London",    "Frankfurt", "Madrid",
                                             "Paris",  "Hong Kong", "Beijing",   "Dubai"};
-const std::vector<std::string> kDomestic = {"Denver",   "Atlanta",  "Chicago",  "Los Angeles",
+const std::vector<std::string> kDomestic = {"Denver",   "Atlanta",  "Chicago",   "Los Angeles",
                                             "Dallas",   "New York", "Vancouver", "Calgary",
                                             "Edmonton", "Toronto",  "Montreal"};
-const std::vector<std::string> kRegional = {"Denver",   "Atlanta", "Chicago",   "Los Angeles",
-                                            "Dallas",   "New York", "Seattle",  "Spokane",
-                                            "Las Vegas", "Detroit", "St. Louis"};
+const std::vector<std::string> kRegional = {"Denver",    "Atlanta",  "Chicago",  "Los Angeles",
+                                            "Dallas",    "New York", "Seattle",  "Spokane",
+                                            "Las Vegas", "Detroit",  "St. Louis"};
 const std::vector<std::string> kSupersonic = {"London", "Paris", "Frankfurt", "New York"};
 const std::vector<std::string> kHeliPlaces = {"Hillbilly Hill", "City Tour", "Oil Rig", "Rescue"};
-const std::vector<std::string> kFloatPlaces = {"Duck Lagoon", "Trout Lake", "Loon Bay",
-                                               "Fish Cove"};
+const std::vector<std::string> kFloatPlaces = {"Duck Lagoon", "Trout Lake", "Loon Bay", "Fish Cove"};
 
 }  // namespace
 
 // The sum is rounded up as a whole: adding 100 first can absorb a product a hair above a
 // whole number, which rounding the product alone would lift to the next number.
-int Tools::flightNumberFrom(double r) { return static_cast<int>(std::ceil(r * 899 + 100)); }
+int Tools::flightNumberFrom(double r) {
+  return static_cast<int>(std::ceil(r * 899 + 100));
+}
 
 void Tools::setFlightInfo(Aircraft& aircraft) {
   platform::Random& random = aircraft.platform().random;

@@ -59,8 +59,7 @@ UserProfile::UserProfile(const platform::DateSource& date) : record_(Record::mak
   }
 }
 
-UserProfile::UserProfile(const platform::DateSource& date, const ListPtr& stored)
-    : UserProfile(date) {
+UserProfile::UserProfile(const platform::DateSource& date, const ListPtr& stored) : UserProfile(date) {
   setLastPlayed(freshStamp(date, stored));
 }
 
@@ -76,7 +75,9 @@ std::string UserProfile::freshStamp(const platform::DateSource& date, const List
   return stamp;
 }
 
-UserProfile UserProfile::of(RecordPtr record) { return UserProfile(std::move(record)); }
+UserProfile UserProfile::of(RecordPtr record) {
+  return UserProfile(std::move(record));
+}
 
 std::string UserProfile::levelKey(int airport) {
   if (airport < 1 || airport > 6) return "";

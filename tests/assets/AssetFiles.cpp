@@ -1,5 +1,6 @@
 #include "assets/AssetFiles.h"
 
+#include <sys/wait.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -7,12 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace assets_test {
 
-std::string assetDir() { return std::string(ATC_BUILD_DIR) + "/assets"; }
-std::string sourceDir() { return ATC_SOURCE_DIR; }
+std::string assetDir() {
+  return std::string(ATC_BUILD_DIR) + "/assets";
+}
+std::string sourceDir() {
+  return ATC_SOURCE_DIR;
+}
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -21,7 +25,9 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
-bool fileExists(const std::string& path) { return std::filesystem::is_regular_file(path); }
+bool fileExists(const std::string& path) {
+  return std::filesystem::is_regular_file(path);
+}
 
 namespace {
 
@@ -32,8 +38,8 @@ uint32_t le32(const std::string& d, size_t at) {
          static_cast<uint32_t>(static_cast<unsigned char>(d[at + 3])) << 24;
 }
 uint16_t le16(const std::string& d, size_t at) {
-  return static_cast<uint16_t>(static_cast<unsigned char>(d[at]) |
-                               static_cast<unsigned char>(d[at + 1]) << 8);
+  return static_cast<uint16_t>(static_cast<unsigned char>(d[at]) | static_cast<unsigned char>(d[at + 1])
+                                                                       << 8);
 }
 uint32_t be32(const std::string& d, size_t at) {
   return static_cast<uint32_t>(static_cast<unsigned char>(d[at])) << 24 |

@@ -61,7 +61,8 @@ TEST_F(BuiltCatalog, EveryImageIsAPngOfTheRightSize) {
 TEST_F(BuiltCatalog, ImageManifestAgreesWithThePngs) {
   // images.json: {"images": {"images/...png": {..., "width": W, "height": H}, ...}}
   const std::string text = readFile(assetDir() + "/images.json");
-  static const std::regex entry("\"(images/[^\"]+\\.png)\"\\s*:\\s*\\{[^}]*\"width\":\\s*([0-9]+),\\s*\"height\":\\s*([0-9]+)");
+  static const std::regex entry(
+      "\"(images/[^\"]+\\.png)\"\\s*:\\s*\\{[^}]*\"width\":\\s*([0-9]+),\\s*\"height\":\\s*([0-9]+)");
   int count = 0;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it) {
     auto size = readPngSize(assetDir() + "/" + std::string((*it)[1]));
@@ -108,7 +109,8 @@ TEST_F(BuiltCatalog, GenericTestPictures) {
 }
 
 TEST(Fonts, TheFourFontFilesAreCopied) {
-  for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "ComicNeue-Regular.otf", "ComicNeue-Bold.otf"}) {
+  for (const char* font :
+       {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "ComicNeue-Regular.otf", "ComicNeue-Bold.otf"}) {
     const std::string data = readFile(assetDir() + "/fonts/" + font);
     ASSERT_GE(data.size(), 4u) << font;
     const bool trueType = data.compare(0, 4, std::string("\0\1\0\0", 4)) == 0;

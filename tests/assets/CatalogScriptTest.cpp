@@ -19,9 +19,8 @@ const char* kSquareSvg =
 class CatalogScript : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("catalog_script_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = fs::temp_directory_path() / ("catalog_script_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::create_directories(root / "src");
   }
@@ -36,10 +35,10 @@ class CatalogScript : public ::testing::Test {
     std::string out;
     // The system interpreter, as the build uses it, else whichever python3 is on the path.
     const std::string python = fileExists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    const int status = runCommand(python + " '" + sourceDir() + "/assets/tools/catalog.py' --source '" +
-                                      (root / "src").string() + "' --out '" + (root / "out").string() +
-                                      "' --jobs 2",
-                                  &out);
+    const int status =
+        runCommand(python + " '" + sourceDir() + "/assets/tools/catalog.py' --source '" +
+                       (root / "src").string() + "' --out '" + (root / "out").string() + "' --jobs 2",
+                   &out);
     if (output) *output = out;
     lastOutput = out;
     return status;
@@ -112,8 +111,10 @@ TEST_F(CatalogScript, AnAssetWithoutSizeTakesTheSvgSize) {
 TEST_F(CatalogScript, MergesEveryAreaAndRewritesImagePaths) {
   write("one/a.svg", kSquareSvg);
   write("two/deep/b.svg", kSquareSvg);
-  write("one/catalog.json", R"({"assets": [{"name": "a", "images": ["one/a.svg"], "width": 20, "height": 10}]})");
-  write("two/catalog.json", R"({"assets": [{"name": "b", "images": ["two/deep/b.svg"], "width": 20, "height": 10}]})");
+  write("one/catalog.json",
+        R"({"assets": [{"name": "a", "images": ["one/a.svg"], "width": 20, "height": 10}]})");
+  write("two/catalog.json",
+        R"({"assets": [{"name": "b", "images": ["two/deep/b.svg"], "width": 20, "height": 10}]})");
   ASSERT_EQ(build(), 0) << lastOutput;
   auto c = load();
   ASSERT_TRUE(c.find("a") && c.find("b"));
@@ -192,9 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFragment{"label of a missing frame",
                     R"({"assets": [{"name": "l", "images": ["area/box.svg"], "labels": {"on": 2}}]})",
                     "label 'on' names frame 2"},
-        BadFragment{"sheet without a frame size",
-                    R"({"assets": [{"name": "s", "images": ["area/box.svg"], "frames": [{"src": [0, 0, 5, 5]}]}]})",
-                    "'width' and 'height' are needed"}),
+        BadFragment{
+            "sheet without a frame size",
+            R"({"assets": [{"name": "s", "images": ["area/box.svg"], "frames": [{"src": [0, 0, 5, 5]}]}]})",
+            "'width' and 'height' are needed"}),
     [](const auto& info) {
       std::string n = info.param.what;
       for (auto& ch : n)

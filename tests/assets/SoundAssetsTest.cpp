@@ -20,18 +20,16 @@ const std::vector<std::string>& voiceWords() {
       // digits
       "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
       // airline words
-      "bigjet", "starburst", "slamjet", "bluestar", "budget", "cougar", "viper", "voodoo",
-      "nightmare", "bam",
+      "bigjet", "starburst", "slamjet", "bluestar", "budget", "cougar", "viper", "voodoo", "nightmare", "bam",
       // runway words
       "runway", "left", "right",
       // one phrase per reply key ("losing_control" is the clip "emergency")
       "request_taxi", "ready_for_departure", "on_the_pushback", "hold_short", "line_up",
-      "cleared_for_takeoff", "cleared_immediate_takeoff", "abort_takeoff", "cross",
-      "going_around", "slow_down", "speed_up", "expedite_off", "hold_overhead", "roger",
-      "will_land", "thank_you", "right_turn", "left_turn", "taxiing_to", "will", "is",
-      "cleared_to_land", "engine_failure", "hydraulic_failure", "emergency", "birdstrike",
-      "medical_emergency", "engine_fire", "fire_on_board", "returning_to_land",
-      "terrorist_hijack"};
+      "cleared_for_takeoff", "cleared_immediate_takeoff", "abort_takeoff", "cross", "going_around",
+      "slow_down", "speed_up", "expedite_off", "hold_overhead", "roger", "will_land", "thank_you",
+      "right_turn", "left_turn", "taxiing_to", "will", "is", "cleared_to_land", "engine_failure",
+      "hydraulic_failure", "emergency", "birdstrike", "medical_emergency", "engine_fire", "fire_on_board",
+      "returning_to_land", "terrorist_hijack"};
   return words;
 }
 
@@ -42,16 +40,18 @@ const std::vector<std::string>& songs() {
 
 std::vector<std::string> allSoundNames() {
   std::vector<std::string> names = songs();
-  for (const char* n : {"Landing1", "Landing2", "Landing3", "Landing4", "ArrivalFighter", "takeoff1",
-                        "takeoff3", "takeoff4", "DepartureConcorde", "DepartureFighter", "Crash",
-                        "BirdSound", "JetFlyBy", "Gap"})
+  for (const char* n :
+       {"Landing1", "Landing2", "Landing3", "Landing4", "ArrivalFighter", "takeoff1", "takeoff3", "takeoff4",
+        "DepartureConcorde", "DepartureFighter", "Crash", "BirdSound", "JetFlyBy", "Gap"})
     names.push_back(n);
   for (const char* prefix : {"v1_", "v2_", "v3_"})
     for (const auto& w : voiceWords()) names.push_back(prefix + w);
   return names;
 }
 
-std::string soundPath(const std::string& name) { return assetDir() + "/sounds/" + name + ".wav"; }
+std::string soundPath(const std::string& name) {
+  return assetDir() + "/sounds/" + name + ".wav";
+}
 
 // index.json: {"sounds": {"name": ms, ...}}
 std::map<std::string, long> readIndex() {

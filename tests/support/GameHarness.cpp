@@ -22,12 +22,23 @@ std::string attr(const std::string& v) {
   std::string out;
   for (char c : v) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -46,7 +57,9 @@ GameHarness::~GameHarness() {
   root_.reset();
 }
 
-std::string GameHarness::feedPrefix() { return Main::siteBase() + "/notification.xml?nocache="; }
+std::string GameHarness::feedPrefix() {
+  return Main::siteBase() + "/notification.xml?nocache=";
+}
 
 std::string GameHarness::feedXml(const std::string& messageNumber, const std::string& message,
                                  const std::string& url) {
@@ -73,7 +86,9 @@ void GameHarness::failFeed(const std::string& error, double delayMs) {
   headless_.http().fail(feedPrefix(), error, delayMs);
 }
 
-void GameHarness::start() { headless_.stage().addChild(root_); }
+void GameHarness::start() {
+  headless_.stage().addChild(root_);
+}
 
 void GameHarness::tap(const platform::DisplayObject& object) {
   platform::Rect b = object.bounds(&main());

@@ -90,8 +90,7 @@ class GameHarness {
   platform::RecordPtr storeOnDisk();
 
  private:
-  static platform::DisplayObject::Ptr findNamed(const platform::DisplayObject& in,
-                                                const std::string& name);
+  static platform::DisplayObject::Ptr findNamed(const platform::DisplayObject& in, const std::string& name);
   template <class T>
   static void collect(const platform::DisplayObject& in, std::vector<std::shared_ptr<T>>& out) {
     for (const auto& c : in.children()) {

@@ -7,8 +7,7 @@
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "atc-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "atc-test-XXXXXX").string();
     if (::mkdtemp(pattern.data())) path_ = pattern;
   }
   ~TempFolder() {

@@ -7,8 +7,8 @@
 
 namespace testing_support {
 
-inline void ensureAsset(platform::Catalog& catalog, const std::string& name, int frames,
-                        double size = 40, bool centred = true) {
+inline void ensureAsset(platform::Catalog& catalog, const std::string& name, int frames, double size = 40,
+                        bool centred = true) {
   if (catalog.has(name)) return;
   platform::AssetInfo info;
   info.name = name;

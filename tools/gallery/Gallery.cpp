@@ -18,10 +18,11 @@ constexpr double kCellW = kDesignWidth / kColumns;
 constexpr double kCellH = (kDesignHeight - kTop) / kRows;
 constexpr double kBoxW = kCellW - 16;  // the picture's box inside a cell
 constexpr double kBoxH = kCellH - 44;
-constexpr double kMaxZoom = 2;         // small pictures are enlarged at most this much
+constexpr double kMaxZoom = 2;  // small pictures are enlarged at most this much
 
 // Key codes of the paging keys as the SDL backend passes them.
-constexpr int kKeyRight = 0x4000004F, kKeyLeft = 0x40000050, kKeyPageDown = 0x4000004E, kKeyPageUp = 0x4000004B;
+constexpr int kKeyRight = 0x4000004F, kKeyLeft = 0x40000050, kKeyPageDown = 0x4000004E,
+              kKeyPageUp = 0x4000004B;
 
 std::shared_ptr<TextField> label(const std::string& text, double x, double y, double w, double h, double size,
                                  uint32_t color, TextFormat::Align align = TextFormat::Align::Center) {
@@ -97,8 +98,8 @@ void Gallery::build() {
   if (page_ > 1) addChild(button("< Previous", kDesignWidth - 250, 9, -1));
   if (page_ < pages()) addChild(button("Next >", kDesignWidth - 126, 9, +1));
   if (names.empty()) {
-    addChild(label("The catalog holds no pictures (folder: " + catalog.folder() + ")", 0, 360, kDesignWidth, 30, 16,
-                   0xFFC040));
+    addChild(label("The catalog holds no pictures (folder: " + catalog.folder() + ")", 0, 360, kDesignWidth,
+                   30, 16, 0xFFC040));
     return;
   }
 

@@ -84,8 +84,8 @@ int snapshotMain(int argc, char** argv) {
     } else if (key == "seed") {
       ok = parseInt(value.c_str(), seed);
     } else if (key == "size") {
-      ok = std::sscanf(value.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0 && width <= 8192 &&
-           height <= 8192;
+      ok = std::sscanf(value.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0 &&
+           width <= 8192 && height <= 8192;
     } else {
       options[key] = value;
     }

@@ -53,8 +53,8 @@ int snapshotMain(int argc, char** argv);
 
 }  // namespace snapshot
 
-#define SNAPSHOT_SCREEN(id, description)                                                  \
-  static void snapshotScreen_##id(::snapshot::ScreenContext& ctx);                         \
-  [[maybe_unused]] static const bool snapshotRegistered_##id =                             \
-      ::snapshot::registerScreen(#id, description, snapshotScreen_##id);                   \
+#define SNAPSHOT_SCREEN(id, description)                                 \
+  static void snapshotScreen_##id(::snapshot::ScreenContext& ctx);       \
+  [[maybe_unused]] static const bool snapshotRegistered_##id =           \
+      ::snapshot::registerScreen(#id, description, snapshotScreen_##id); \
   static void snapshotScreen_##id([[maybe_unused]] ::snapshot::ScreenContext& ctx)

@@ -28,7 +28,8 @@ bool renderSnapshot(platform::Platform& platform, platform::Stage& stage, const 
     return false;
   }
   std::string fonts = fontFolder;
-  if (fonts.empty()) fonts = (platform.catalog.folder().empty() ? std::string(".") : platform.catalog.folder()) + "/fonts";
+  if (fonts.empty())
+    fonts = (platform.catalog.folder().empty() ? std::string(".") : platform.catalog.folder()) + "/fonts";
   bool ok;
   {
     platform::sdl::Renderer renderer(r, platform.catalog, fonts, &platform.log);

@@ -1,3 +1,5 @@
 #include "Screens.h"
 
-int main(int argc, char** argv) { return snapshot::snapshotMain(argc, argv); }
+int main(int argc, char** argv) {
+  return snapshot::snapshotMain(argc, argv);
+}

@@ -15,9 +15,8 @@ std::string DateSource::format(std::time_t t) {
   // Names written out here rather than through the locale, so the text is the same on
   // every machine.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%s %s %d %02d:%02d:%02d %d", kDays[tm.tm_wday % 7],
-                kMonths[tm.tm_mon % 12], tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-                tm.tm_year + 1900);
+  std::snprintf(buf, sizeof buf, "%s %s %d %02d:%02d:%02d %d", kDays[tm.tm_wday % 7], kMonths[tm.tm_mon % 12],
+                tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_year + 1900);
   return buf;
 }
 

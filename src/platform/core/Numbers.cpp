@@ -5,7 +5,9 @@
 
 namespace platform {
 
-double roundHalfUp(double x) { return std::floor(x + 0.5); }
+double roundHalfUp(double x) {
+  return std::floor(x + 0.5);
+}
 
 std::string formatNumber(double x) {
   if (std::isnan(x)) return "NaN";
@@ -42,7 +44,8 @@ std::string formatNumber(double x) {
   } else if (pointPos >= static_cast<int>(digits.size())) {
     out = digits + std::string(static_cast<size_t>(pointPos) - digits.size(), '0');
   } else {
-    out = digits.substr(0, static_cast<size_t>(pointPos)) + "." + digits.substr(static_cast<size_t>(pointPos));
+    out =
+        digits.substr(0, static_cast<size_t>(pointPos)) + "." + digits.substr(static_cast<size_t>(pointPos));
   }
   return sign + out;
 }

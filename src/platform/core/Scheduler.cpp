@@ -18,7 +18,9 @@ int64_t toUnits(double ms) {
 }
 
 // A timer must move time forward, or it would fire for ever at one instant.
-int64_t timerUnits(double ms) { return std::max<int64_t>(1, toUnits(ms)); }
+int64_t timerUnits(double ms) {
+  return std::max<int64_t>(1, toUnits(ms));
+}
 
 }  // namespace
 
@@ -79,7 +81,8 @@ struct Scheduler::Impl {
     const int64_t w = windowOf(e.due);
     if (w <= window) {
       // Rare: due before the next frame. Its seq is the highest, so it goes after its equals.
-      ready.insert(std::upper_bound(ready.begin() + static_cast<std::ptrdiff_t>(readyPos), ready.end(), e, before), e);
+      ready.insert(
+          std::upper_bound(ready.begin() + static_cast<std::ptrdiff_t>(readyPos), ready.end(), e, before), e);
     } else {
       buckets[static_cast<size_t>(w) % kBuckets].push_back(e);
     }
@@ -266,9 +269,15 @@ void Timer::setDelay(double ms) {
 Scheduler::Scheduler() : impl_(std::make_unique<Impl>()) {}
 Scheduler::~Scheduler() = default;
 
-double Scheduler::now() const { return static_cast<double>(impl_->now) / kUnitsPerMs; }
-int64_t Scheduler::framesRun() const { return impl_->frames; }
-double Scheduler::nextFrameTime() const { return static_cast<double>(impl_->nextFrame) / kUnitsPerMs; }
+double Scheduler::now() const {
+  return static_cast<double>(impl_->now) / kUnitsPerMs;
+}
+int64_t Scheduler::framesRun() const {
+  return impl_->frames;
+}
+double Scheduler::nextFrameTime() const {
+  return static_cast<double>(impl_->nextFrame) / kUnitsPerMs;
+}
 
 void Scheduler::advance(double ms) {
   if (impl_->running) return;
@@ -312,9 +321,11 @@ void Scheduler::post(std::function<void()> fn) {
 }
 
 size_t Scheduler::pendingCount() const {
-  size_t n = static_cast<size_t>(std::count_if(
-      impl_->ready.begin() + static_cast<std::ptrdiff_t>(impl_->readyPos), impl_->ready.end(), Impl::entryLive));
-  for (const auto& b : impl_->buckets) n += static_cast<size_t>(std::count_if(b.begin(), b.end(), Impl::entryLive));
+  size_t n =
+      static_cast<size_t>(std::count_if(impl_->ready.begin() + static_cast<std::ptrdiff_t>(impl_->readyPos),
+                                        impl_->ready.end(), Impl::entryLive));
+  for (const auto& b : impl_->buckets)
+    n += static_cast<size_t>(std::count_if(b.begin(), b.end(), Impl::entryLive));
   return n;
 }
 

@@ -50,6 +50,8 @@ class Scope {
   Token state_;
 };
 
-inline bool tokenAlive(const Scope::Token& t) { return t && t->isAlive(); }
+inline bool tokenAlive(const Scope::Token& t) {
+  return t && t->isAlive();
+}
 
 }  // namespace platform

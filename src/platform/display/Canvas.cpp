@@ -8,7 +8,9 @@ namespace platform {
 
 namespace {
 
-int whole(double v) { return static_cast<int>(std::lround(v)); }
+int whole(double v) {
+  return static_cast<int>(std::lround(v));
+}
 
 // Source-over compositing of straight-alpha ARGB pixels.
 uint32_t blendOver(uint32_t src, uint32_t dst) {

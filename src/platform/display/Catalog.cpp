@@ -53,8 +53,8 @@ bool readAsset(const json& a, AssetInfo& out, std::string& why, std::vector<std:
       FrameInfo f;
       f.image = static_cast<int>(numberOr(fj, "image", 0));
       if (f.image < 0 || f.image >= static_cast<int>(out.images.size()))
-        return why = "\"" + out.name + "\" has a frame of image " + std::to_string(f.image) +
-                     " but lists " + std::to_string(out.images.size()) + " images",
+        return why = "\"" + out.name + "\" has a frame of image " + std::to_string(f.image) + " but lists " +
+                     std::to_string(out.images.size()) + " images",
                false;
       f.rotation = numberOr(fj, "rotation", 0);
       f.scaleX = numberOr(fj, "scaleX", 1);
@@ -125,7 +125,8 @@ bool Catalog::loadFile(const std::string& path, std::string* error) {
       if (firstFault.empty()) firstFault = why;
       continue;
     }
-    if (assets_.count(info.name) && log_) log_->write("catalog: \"" + info.name + "\" is listed twice; the last entry counts");
+    if (assets_.count(info.name) && log_)
+      log_->write("catalog: \"" + info.name + "\" is listed twice; the last entry counts");
     add(std::move(info));
   }
   if (!firstFault.empty()) {

@@ -45,10 +45,10 @@ namespace platform {
 class Log;
 
 struct FrameInfo {
-  int image = 0;         // index into AssetInfo::images
-  double rotation = 0;   // degrees clockwise, about the origin
-  double scaleX = 1;     // horizontal scale about the origin (a bar filling up)
-  Rect src;              // window of the image in image pixels; empty means the whole image
+  int image = 0;        // index into AssetInfo::images
+  double rotation = 0;  // degrees clockwise, about the origin
+  double scaleX = 1;    // horizontal scale about the origin (a bar filling up)
+  Rect src;             // window of the image in image pixels; empty means the whole image
 };
 
 struct AssetInfo {
@@ -58,8 +58,8 @@ struct AssetInfo {
   double height = 0;
   double originX = 0;  // registration point: the object's (0, 0) in the frame
   double originY = 0;
-  double pixelScale = 1;            // image pixels per design pixel
-  std::vector<FrameInfo> frames;    // frame n (from 1) is frames[n - 1]
+  double pixelScale = 1;          // image pixels per design pixel
+  std::vector<FrameInfo> frames;  // frame n (from 1) is frames[n - 1]
   std::map<std::string, int> labels;
   bool placeholder = false;  // made up by get() for a name the catalog lacks
 

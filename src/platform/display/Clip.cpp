@@ -9,8 +9,8 @@ Clip::Clip(const Catalog& catalog, const std::string& assetName)
 
 void Clip::checkFrame(int frame, const char* what) const {
   if (asset_->placeholder || (frame >= 1 && frame <= asset_->frameCount())) return;
-  catalog_->noteFrameFault("\"" + asset_->name + "\": " + what + " frame " + std::to_string(frame) +
-                           " of " + std::to_string(asset_->frameCount()));
+  catalog_->noteFrameFault("\"" + asset_->name + "\": " + what + " frame " + std::to_string(frame) + " of " +
+                           std::to_string(asset_->frameCount()));
 }
 
 void Clip::checkLabel(const std::string& label) const {
@@ -28,8 +28,12 @@ std::string Clip::currentLabel() const {
   return "";
 }
 
-void Clip::play() { playing_ = true; }
-void Clip::stop() { playing_ = false; }
+void Clip::play() {
+  playing_ = true;
+}
+void Clip::stop() {
+  playing_ = false;
+}
 
 void Clip::gotoAndStop(int frame) {
   playing_ = false;

@@ -54,7 +54,9 @@ Point fromParent(const DisplayObject& o, Point p) {
   return Point{dx / o.scaleX, dy / o.scaleY};
 }
 
-bool isStage(const DisplayObject* o) { return dynamic_cast<const Stage*>(o) != nullptr; }
+bool isStage(const DisplayObject* o) {
+  return dynamic_cast<const Stage*>(o) != nullptr;
+}
 
 Rect unite(Rect a, Rect b) {
   if (a.empty()) return b;
@@ -105,7 +107,9 @@ DisplayObject::~DisplayObject() {
   for (auto& c : children_) c->parent_ = nullptr;
 }
 
-Stage* DisplayObject::stage() const { return stage_; }
+Stage* DisplayObject::stage() const {
+  return stage_;
+}
 
 DisplayObject::Ptr DisplayObject::addChild(Ptr child) {
   return addChildAt(std::move(child), children_.size());
@@ -183,7 +187,9 @@ bool DisplayObject::contains(const DisplayObject* other) const {
   return false;
 }
 
-void DisplayObject::setParent(DisplayObject* p) { parent_ = p; }
+void DisplayObject::setParent(DisplayObject* p) {
+  parent_ = p;
+}
 
 // Announces a change of stage to the object, then to its children. A handler may move
 // the object again (off the stage, onto it, elsewhere); the nested call then announces
@@ -224,7 +230,9 @@ Point DisplayObject::globalToLocal(Point p) const {
   return p;
 }
 
-bool DisplayObject::hitContent(double lx, double ly) const { return contentBounds().contains(lx, ly); }
+bool DisplayObject::hitContent(double lx, double ly) const {
+  return contentBounds().contains(lx, ly);
+}
 
 Rect DisplayObject::bounds(const DisplayObject* space) const {
   const Rect local = ownBounds(*this);

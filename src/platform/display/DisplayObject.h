@@ -50,8 +50,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   double rotation = 0;  // degrees clockwise
   double alpha = 1;
   bool visible = true;
-  bool mouseEnabled = true;   // the object itself takes presses
-  bool mouseChildren = true;  // its children take presses (if not, hits on them go to it)
+  bool mouseEnabled = true;    // the object itself takes presses
+  bool mouseChildren = true;   // its children take presses (if not, hits on them go to it)
   bool useHandCursor = false;  // the pointing hand shows while the pointer is over it or its children
   // When set, the object and its children are drawn and hit only inside this rectangle of
   // the object's own space (a scrolled list's window). Meant for unrotated objects.

@@ -5,9 +5,7 @@
 
 namespace platform {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // The objects an event visits: the target, its parents and the stage, each kept alive
 // for the whole dispatch so that a handler may remove or replace its own object.
@@ -147,8 +145,10 @@ void Stage::keyDown(int keyCode) {
   keyDownEvent.emit(keyCode);
   TextField* field = focus();
   if (!field) return;
-  if (keyCode == keys::Backspace) field->backspace();
-  else if (keyCode == keys::Enter) field->pressEnter();
+  if (keyCode == keys::Backspace)
+    field->backspace();
+  else if (keyCode == keys::Enter)
+    field->pressEnter();
 }
 
 void Stage::textInput(const std::string& utf8) {

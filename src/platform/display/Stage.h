@@ -21,7 +21,7 @@ namespace keys {
 constexpr int Backspace = 8;
 constexpr int Enter = 13;
 constexpr int Escape = 27;
-constexpr int Digit1 = 49;  // "1" to "5" are 49 to 53
+constexpr int Digit1 = 49;        // "1" to "5" are 49 to 53
 constexpr int Back = 0x4000010E;  // the device back key (SDL's AC Back)
 }  // namespace keys
 
@@ -42,9 +42,9 @@ class Stage : public DisplayObject {
   void pointerUp(double x, double y);
   // A mouse wheel turned at a point: `steps` positive away from the user (scroll up).
   void pointerWheel(double x, double y, double steps);
-  void keyDown(int keyCode);                  // Backspace and Enter also edit the focused field
-  void textInput(const std::string& utf8);    // typed text for the focused field
-  Signal<int> keyDownEvent;                   // every key, with its code
+  void keyDown(int keyCode);                // Backspace and Enter also edit the focused field
+  void textInput(const std::string& utf8);  // typed text for the focused field
+  Signal<int> keyDownEvent;                 // every key, with its code
   // Each pointer move, in screen pixels, before it is delivered: a dragged object follows
   // the pointer here, so the move then finds it under the pointer.
   Signal<Point> pointerMoving;

@@ -9,15 +9,21 @@ namespace platform {
 
 namespace {
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 
-size_t countChars(const std::string& s) { return utf8CharCount(s); }
+size_t countChars(const std::string& s) {
+  return utf8CharCount(s);
+}
 
 }  // namespace
 
 TextField::TextField() = default;
 
-bool TextField::focused() const { return stage() && stage()->focus() == this; }
+bool TextField::focused() const {
+  return stage() && stage()->focus() == this;
+}
 
 void TextField::setFocus() {
   if (Stage* s = stage()) s->setFocus(this);

@@ -46,7 +46,7 @@ class TextField : public DisplayObject {
   // Inserts at the caret, honouring maxChars (counted in characters). Malformed UTF-8 and
   // control characters are dropped; a line break is kept only in a multiline field.
   void insertText(const std::string& utf8);
-  void backspace();  // removes the whole character before the caret
+  void backspace();   // removes the whole character before the caret
   void pressEnter();  // a multiline field breaks the line; then `enter` is emitted
   Signal<> changed;
   Signal<> enter;

@@ -53,7 +53,8 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
     log_.write("headless: no catalog.json in " + options_.assetFolder + "; the catalog is empty");
   }
   images_ = std::make_unique<PictureFiles>(&log_);
-  sound_ = std::make_unique<HeadlessSound>(scheduler_, assets.empty() ? "" : (fs::path(assets) / "sounds").string(), &log_);
+  sound_ = std::make_unique<HeadlessSound>(
+      scheduler_, assets.empty() ? "" : (fs::path(assets) / "sounds").string(), &log_);
   http_ = std::make_unique<ScriptedHttp>(scheduler_);
 
   storeFolder_ = options_.storeFolder;
@@ -69,8 +70,8 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
   }
   stores_ = std::make_unique<StoreService>(storeFolder_, &log_);
 
-  platform_ = std::make_unique<Platform>(Platform{scheduler_, random_, date_, log_, *stage_, catalog_, *images_,
-                                                  *sound_, *http_, links_, *stores_, lifecycle_});
+  platform_ = std::make_unique<Platform>(Platform{scheduler_, random_, date_, log_, *stage_, catalog_,
+                                                  *images_, *sound_, *http_, links_, *stores_, lifecycle_});
 }
 
 HeadlessPlatform::~HeadlessPlatform() {
@@ -118,6 +119,8 @@ void HeadlessPlatform::drag(const DisplayObject& space, Point from, Point to, in
   releaseAt(space, to.x, to.y);
 }
 
-void HeadlessPlatform::type(const std::string& text) { stage_->textInput(text); }
+void HeadlessPlatform::type(const std::string& text) {
+  stage_->textInput(text);
+}
 
 }  // namespace platform

@@ -15,8 +15,8 @@ struct HeadlessOptions {
   uint64_t seed = 1;
   int screenWidth = 1024;
   int screenHeight = 768;
-  std::string storeFolder;    // empty: a fresh temporary folder, removed at the end
-  std::string assetFolder;    // empty: the build's asset folder if it exists
+  std::string storeFolder;             // empty: a fresh temporary folder, removed at the end
+  std::string assetFolder;             // empty: the build's asset folder if it exists
   std::time_t startDate = 1798277400;  // the virtual date at time 0 (2026-12-26 09:30 UTC)
   bool quietLog = true;
 };

@@ -12,8 +12,8 @@ class Scheduler;
 class Log;
 
 struct HttpResponse {
-  bool ok = false;    // a 2xx answer with a body within the size limit
-  int status = 0;     // HTTP status, 0 when no answer came
+  bool ok = false;  // a 2xx answer with a body within the size limit
+  int status = 0;   // HTTP status, 0 when no answer came
   std::string body;
   std::string error;  // why it failed, for the log
 };

@@ -27,7 +27,7 @@ struct Affine {
 
   // this * m: m applies first.
   Affine operator*(const Affine& m) const {
-    return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d,
+    return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
             b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
   }
   Point apply(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }

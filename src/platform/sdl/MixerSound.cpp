@@ -26,8 +26,8 @@ constexpr double kRelease = 0.05;  // share of the way back to full gain per mix
 class MixerChannel : public SoundChannel {
  public:
   std::weak_ptr<MixerSound::State> state;
-  int channel = -1;      // mixer channel, -1 for a silent or unknown play
-  bool active = true;    // playing and not stopped
+  int channel = -1;       // mixer channel, -1 for a silent or unknown play
+  bool active = true;     // playing and not stopped
   DelayedCall silentEnd;  // completion of a silent play
   void stop() override;
   bool playing() const override { return active; }
@@ -291,7 +291,9 @@ MixerSound::~MixerSound() {
   if (st.ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool MixerSound::audible() const { return state_->open; }
+bool MixerSound::audible() const {
+  return state_->open;
+}
 
 size_t MixerSound::playingCount() const {
   size_t n = 0;
@@ -336,7 +338,8 @@ std::shared_ptr<SoundChannel> MixerSound::play(const std::string& name, int time
       st.reserved[c] = true;
       return ch;
     }
-    st.write("sound: cannot play " + name + (c < 0 ? ": every channel is busy" : std::string(": ") + Mix_GetError()));
+    st.write("sound: cannot play " + name +
+             (c < 0 ? ": every channel is busy" : std::string(": ") + Mix_GetError()));
     completeSoon();
     return ch;
   }
@@ -355,9 +358,13 @@ std::shared_ptr<SoundChannel> MixerSound::play(const std::string& name, int time
   return ch;
 }
 
-double MixerSound::lengthMs(const std::string& name) { return state_->sample(name).lengthMs; }
+double MixerSound::lengthMs(const std::string& name) {
+  return state_->sample(name).lengthMs;
+}
 
-bool MixerSound::has(const std::string& name) { return !state_->pathOf(name).empty(); }
+bool MixerSound::has(const std::string& name) {
+  return !state_->pathOf(name).empty();
+}
 
 void MixerSound::stopAll() {
   State& st = *state_;

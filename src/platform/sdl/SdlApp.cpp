@@ -42,7 +42,9 @@ uint64_t clockSeed() {
   return t ^ (static_cast<uint64_t>(SDL_GetPerformanceCounter()) << 1);
 }
 
-double wallMs() { return static_cast<double>(SDL_GetTicks64()); }
+double wallMs() {
+  return static_cast<double>(SDL_GetTicks64());
+}
 
 }  // namespace
 
@@ -69,15 +71,14 @@ std::string SdlApp::findAssetFolder(const std::string& explicitFolder) {
 
 WindowSize fitWindow(int width, int height, int screenWidth, int screenHeight) {
   if (width <= 0 || height <= 0 || screenWidth <= 0 || screenHeight <= 0) return {width, height};
-  double scale = std::min({1.0, static_cast<double>(screenWidth) / width,
-                           static_cast<double>(screenHeight) / height});
+  double scale =
+      std::min({1.0, static_cast<double>(screenWidth) / width, static_cast<double>(screenHeight) / height});
   if (scale >= 1.0) return {width, height};
   return {std::max(1, static_cast<int>(std::floor(width * scale))),
           std::max(1, static_cast<int>(std::floor(height * scale)))};
 }
 
-SdlApp::SdlApp(SdlAppOptions options)
-    : options_(std::move(options)), random_(clockSeed()), catalog_(&log_) {
+SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)), random_(clockSeed()), catalog_(&log_) {
   assetFolder_ = findAssetFolder(options_.assetFolder);
   lifecycle_.isDevice = kDevice;
   lifecycle_.architecture = kArchitecture;
@@ -109,7 +110,8 @@ SdlApp::SdlApp(SdlAppOptions options)
 
   std::string catalogPath = assetFolder_ + "/catalog.json";
   std::string error;
-  if (!catalog_.loadFile(catalogPath, &error)) log_.write("assets: cannot read " + catalogPath + ": " + error);
+  if (!catalog_.loadFile(catalogPath, &error))
+    log_.write("assets: cannot read " + catalogPath + ": " + error);
 
   int w = options_.width, h = options_.height;
   if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
@@ -132,8 +134,8 @@ SdlApp::SdlApp(SdlAppOptions options)
     }
   }
   stores_ = std::make_unique<StoreService>(storeFolder, &log_);
-  platform_ = std::make_unique<Platform>(Platform{scheduler_, random_, date_, log_, *stage_, catalog_, *images_,
-                                                  *sound_, *http_, *links_, *stores_, lifecycle_});
+  platform_ = std::make_unique<Platform>(Platform{scheduler_, random_, date_, log_, *stage_, catalog_,
+                                                  *images_, *sound_, *http_, *links_, *stores_, lifecycle_});
   input_ = std::make_unique<InputRouter>(*stage_, lifecycle_);
   if (sdlRenderer_) {
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, catalog_, assetFolder_ + "/fonts", &log_);

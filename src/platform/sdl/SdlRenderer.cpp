@@ -21,13 +21,16 @@ constexpr uint64_t kEvictAfterFrames = 48;  // unused text, turn and canvas text
 // Pictures unused this many drawn frames are dropped (another airport's background and
 // sheets); they load again when shown again.
 constexpr uint64_t kEvictImagesAfterFrames = 240;
-constexpr size_t kMaxTurns = 512;           // turned copies kept at the most
+constexpr size_t kMaxTurns = 512;            // turned copies kept at the most
 constexpr size_t kMaxTurnBytes = 96u << 20;  // and the pixels they may hold
 
-Uint8 toByte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
+Uint8 toByte(double alpha) {
+  return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+}
 
 SDL_Color rgba(uint32_t rgb, double alpha) {
-  return SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), toByte(alpha)};
+  return SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+                   toByte(alpha)};
 }
 
 SDL_Vertex vertex(Point p, SDL_Color c, float u = 0, float v = 0) {
@@ -120,7 +123,8 @@ SDL_Texture* Renderer::imageTexture(const std::string& path) {
       bool opaque = true;
       SDL_LockSurface(argb);
       for (int y = 0; y < argb->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x)
           if ((row[x] >> 24) != 0xFF) {
             opaque = false;
@@ -261,11 +265,20 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, double p
     SDL_RenderSetClipRect(r_, &want);
   }
   switch (o.kind()) {
-    case DisplayObject::Kind::Clip: drawClip(static_cast<const Clip&>(o), m, alpha); break;
-    case DisplayObject::Kind::Text: drawText(static_cast<const TextField&>(o), m, alpha); break;
-    case DisplayObject::Kind::Canvas: drawCanvas(static_cast<const Canvas&>(o), m, alpha); break;
-    case DisplayObject::Kind::Shape: drawShape(static_cast<const Shape&>(o), m, alpha); break;
-    case DisplayObject::Kind::Container: break;
+    case DisplayObject::Kind::Clip:
+      drawClip(static_cast<const Clip&>(o), m, alpha);
+      break;
+    case DisplayObject::Kind::Text:
+      drawText(static_cast<const TextField&>(o), m, alpha);
+      break;
+    case DisplayObject::Kind::Canvas:
+      drawCanvas(static_cast<const Canvas&>(o), m, alpha);
+      break;
+    case DisplayObject::Kind::Shape:
+      drawShape(static_cast<const Shape&>(o), m, alpha);
+      break;
+    case DisplayObject::Kind::Container:
+      break;
   }
   // Children may change while a frame is drawn only through our own calls: none do.
   for (const auto& child : o.children())
@@ -289,11 +302,13 @@ void Renderer::drawClip(const Clip& clip, const Affine& m, double alpha) {
     return;
   }
   const ImageEntry& img = images_[catalog_.imagePath(asset, frame.image)];
-  Rect src = frame.src.empty() ? Rect{0, 0, static_cast<double>(img.width), static_cast<double>(img.height)} : frame.src;
+  Rect src = frame.src.empty() ? Rect{0, 0, static_cast<double>(img.width), static_cast<double>(img.height)}
+                               : frame.src;
   double pixelScale = asset.pixelScale > 0 ? asset.pixelScale : 1;
   double w = asset.width > 0 ? asset.width : src.w / pixelScale;
   double h = asset.height > 0 ? asset.height : src.h / pixelScale;
-  drawQuad(tex, img.width, img.height, src, Rect{-asset.originX, -asset.originY, w, h}, fm, alpha, img.opaque);
+  drawQuad(tex, img.width, img.height, src, Rect{-asset.originX, -asset.originY, w, h}, fm, alpha,
+           img.opaque);
 }
 
 void Renderer::drawText(const TextField& field, const Affine& m, double alpha) {
@@ -356,7 +371,8 @@ void Renderer::drawText(const TextField& field, const Affine& m, double alpha) {
   TextEntry& e = it->second;
   e.lastUsed = frame_;
   if (!e.texture) return;
-  drawQuad(e.texture, e.width, e.height, Rect{0, 0, static_cast<double>(e.width), static_cast<double>(e.height)},
+  drawQuad(e.texture, e.width, e.height,
+           Rect{0, 0, static_cast<double>(e.width), static_cast<double>(e.height)},
            Rect{0, 0, e.width / e.kx, e.height / e.ky}, m, alpha, false);
 }
 
@@ -380,7 +396,8 @@ void Renderer::drawCanvas(const Canvas& canvas, const Affine& m, double alpha) {
     }
   }
   if (!e.texture) {
-    e.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, img.width, img.height);
+    e.texture =
+        SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, img.width, img.height);
     if (!e.texture) {
       logOnce("canvas", std::string("render: cannot make a canvas texture: ") + SDL_GetError());
       return;
@@ -429,7 +446,8 @@ void Renderer::drawShape(const Shape& shape, const Affine& m, double alpha) {
       }
       case Shape::Command::Type::Polygon: {
         auto idx = triangulate(cmd.points);
-        for (size_t i = 0; i + 2 < idx.size(); i += 3) tri(cmd.points[idx[i]], cmd.points[idx[i + 1]], cmd.points[idx[i + 2]], col);
+        for (size_t i = 0; i + 2 < idx.size(); i += 3)
+          tri(cmd.points[idx[i]], cmd.points[idx[i + 1]], cmd.points[idx[i + 2]], col);
         break;
       }
       case Shape::Command::Type::Line: {
@@ -446,11 +464,12 @@ void Renderer::drawShape(const Shape& shape, const Affine& m, double alpha) {
       }
     }
   }
-  if (!verts.empty()) SDL_RenderGeometry(r_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+  if (!verts.empty())
+    SDL_RenderGeometry(r_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
-void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, const Rect& dst, const Affine& m,
-                        double alpha, bool opaque, bool fixed) {
+void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, const Rect& dst,
+                        const Affine& m, double alpha, bool opaque, bool fixed) {
   if (src.empty() || dst.empty() || texW <= 0 || texH <= 0) return;
   Uint8 a = toByte(alpha);
   if (a == 0) return;
@@ -488,8 +507,9 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
     if (software_ && fixed) {
       if (TurnEntry* t = turned(tex, s, left, top, w, h, angle * 180.0 / M_PI, mirror)) {
         SDL_SetTextureAlphaMod(t->texture, a);
-        SDL_FRect d{static_cast<float>(std::floor(m.tx) + t->offsetX), static_cast<float>(std::floor(m.ty) + t->offsetY),
-                    static_cast<float>(t->width), static_cast<float>(t->height)};
+        SDL_FRect d{static_cast<float>(std::floor(m.tx) + t->offsetX),
+                    static_cast<float>(std::floor(m.ty) + t->offsetY), static_cast<float>(t->width),
+                    static_cast<float>(t->height)};
         SDL_RenderCopyF(r_, t->texture, nullptr, &d);
         return;
       }
@@ -500,7 +520,8 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
     SDL_FRect d{static_cast<float>(m.tx + left), static_cast<float>(m.ty + top), static_cast<float>(w),
                 static_cast<float>(h)};
     SDL_FPoint centre{static_cast<float>(-left), static_cast<float>(-top)};
-    SDL_RenderCopyExF(r_, tex, &s, &d, angle * 180.0 / M_PI, &centre, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(r_, tex, &s, &d, angle * 180.0 / M_PI, &centre,
+                      mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return;
   }
   // Skewed: a turned picture inside an unevenly stretched parent. With the software
@@ -519,10 +540,12 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
     bool mirror = u < 0;
     double su = std::fabs(u);
     double left = mirror ? -(dst.x + dst.w) * su : dst.x * su;
-    if (TurnEntry* t = turned(tex, s, left, dst.y * v, dst.w * su, dst.h * v, angle * 180.0 / M_PI, mirror, P)) {
+    if (TurnEntry* t =
+            turned(tex, s, left, dst.y * v, dst.w * su, dst.h * v, angle * 180.0 / M_PI, mirror, P)) {
       SDL_SetTextureAlphaMod(t->texture, a);
-      SDL_FRect d{static_cast<float>(std::floor(m.tx + t->offsetX)), static_cast<float>(std::floor(m.ty) + t->offsetY),
-                  static_cast<float>(t->width), static_cast<float>(t->height)};
+      SDL_FRect d{static_cast<float>(std::floor(m.tx + t->offsetX)),
+                  static_cast<float>(std::floor(m.ty) + t->offsetY), static_cast<float>(t->width),
+                  static_cast<float>(t->height)};
       SDL_RenderCopyF(r_, t->texture, nullptr, &d);
       return;
     }
@@ -534,18 +557,19 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
   SDL_Color col{255, 255, 255, a};
   float u0 = static_cast<float>(src.x / texW), v0 = static_cast<float>(src.y / texH);
   float u1 = static_cast<float>((src.x + src.w) / texW), v1 = static_cast<float>((src.y + src.h) / texH);
-  SDL_Vertex v[4] = {vertex(m.apply(dst.x, dst.y), col, u0, v0), vertex(m.apply(dst.x + dst.w, dst.y), col, u1, v0),
+  SDL_Vertex v[4] = {vertex(m.apply(dst.x, dst.y), col, u0, v0),
+                     vertex(m.apply(dst.x + dst.w, dst.y), col, u1, v0),
                      vertex(m.apply(dst.x + dst.w, dst.y + dst.h), col, u1, v1),
                      vertex(m.apply(dst.x, dst.y + dst.h), col, u0, v1)};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
 }
 
-Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, double left, double top, double w,
-                                      double h, double angle, bool mirror, double stretchX) {
+Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, double left, double top,
+                                      double w, double h, double angle, bool mirror, double stretchX) {
   char key[192];
-  std::snprintf(key, sizeof key, "%p|%d,%d,%d,%d|%.2f,%.2f,%.2f,%.2f|%.3f|%d|%.4f", static_cast<void*>(tex), src.x,
-                src.y, src.w, src.h, left, top, w, h, angle, mirror, stretchX);
+  std::snprintf(key, sizeof key, "%p|%d,%d,%d,%d|%.2f,%.2f,%.2f,%.2f|%.3f|%d|%.4f", static_cast<void*>(tex),
+                src.x, src.y, src.w, src.h, left, top, w, h, angle, mirror, stretchX);
   auto it = turns_.find(key);
   if (it != turns_.end()) {
     it->second.lastUsed = frame_;
@@ -579,16 +603,16 @@ Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, dou
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);  // keep the picture's own alpha
-    SDL_FRect d{static_cast<float>(left - e.offsetX), static_cast<float>(top - e.offsetY), static_cast<float>(w),
-                static_cast<float>(h)};
+    SDL_FRect d{static_cast<float>(left - e.offsetX), static_cast<float>(top - e.offsetY),
+                static_cast<float>(w), static_cast<float>(h)};
     SDL_FPoint centre{static_cast<float>(-left), static_cast<float>(-top)};
     SDL_RenderCopyExF(r_, tex, &src, &d, angle, &centre, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     if (stretchX != 1) {
       // Stretched across once here, so that drawing it is a plain copy.
       int wide = std::max(1, static_cast<int>(std::ceil(e.width * stretchX)));
-      SDL_Texture* stretched =
-          wide <= 4096 ? SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, wide, e.height)
-                       : nullptr;
+      SDL_Texture* stretched = wide <= 4096 ? SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888,
+                                                                SDL_TEXTUREACCESS_TARGET, wide, e.height)
+                                            : nullptr;
       if (stretched) {
         SDL_SetRenderTarget(r_, stretched);
         SDL_RenderClear(r_);
@@ -641,7 +665,8 @@ void Renderer::drawPlaceholder(const Rect& box, const Affine& m, double alpha) {
   if (box.empty()) return;
   SDL_Color col = rgba(0xFF00FF, 0.6 * alpha);
   SDL_Vertex v[4] = {vertex(m.apply(box.x, box.y), col), vertex(m.apply(box.x + box.w, box.y), col),
-                     vertex(m.apply(box.x + box.w, box.y + box.h), col), vertex(m.apply(box.x, box.y + box.h), col)};
+                     vertex(m.apply(box.x + box.w, box.y + box.h), col),
+                     vertex(m.apply(box.x, box.y + box.h), col)};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
 }

@@ -98,8 +98,8 @@ class Renderer {
   void drawShape(const Shape& shape, const Affine& m, double alpha);
   // Maps the window `src` (texture pixels) of a texture onto the local box `dst`.
   // `fixed`: the texture's pixels never change (turned copies of it may be kept).
-  void drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, const Rect& dst,
-                const Affine& m, double alpha, bool opaque, bool fixed = true);
+  void drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, const Rect& dst, const Affine& m,
+                double alpha, bool opaque, bool fixed = true);
   void forgetTurns(SDL_Texture* tex);
   void dropTurn(std::map<std::string, TurnEntry>::iterator it);
   // A turned copy for drawQuad, made on first use (then stretched by `stretchX` across);

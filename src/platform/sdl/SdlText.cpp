@@ -89,7 +89,8 @@ std::string TextRenderer::fontPath(const std::string& family, bool bold) {
   if (family == "Comic Sans MS") {
     file = bold ? "ComicNeue-Bold.otf" : "ComicNeue-Regular.otf";
   } else {
-    if (family != "Verdana") logOnce("family:" + family, "text: unknown font \"" + family + "\", using Verdana");
+    if (family != "Verdana")
+      logOnce("family:" + family, "text: unknown font \"" + family + "\", using Verdana");
     file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
   }
   return folder_.empty() ? file : folder_ + "/" + file;
@@ -152,7 +153,8 @@ bool TextRenderer::layout(const TextField& field, double k, TextLayout& out) {
           break;
         }
         size_t best = std::string::npos;
-        for (size_t sp = s.find(' ', start + 1); sp != std::string::npos && sp < paraEnd; sp = s.find(' ', sp + 1)) {
+        for (size_t sp = s.find(' ', start + 1); sp != std::string::npos && sp < paraEnd;
+             sp = s.find(' ', sp + 1)) {
           if (measure(f, s, start, sp) <= avail)
             best = sp;
           else
@@ -181,9 +183,15 @@ bool TextRenderer::layout(const TextField& field, double k, TextLayout& out) {
 
   for (auto& line : out.lines) {
     switch (field.format.align) {
-      case TextFormat::Align::Left: line.x = gutter; break;
-      case TextFormat::Align::Center: line.x = (boxW - line.width) / 2; break;
-      case TextFormat::Align::Right: line.x = boxW - gutter - line.width; break;
+      case TextFormat::Align::Left:
+        line.x = gutter;
+        break;
+      case TextFormat::Align::Center:
+        line.x = (boxW - line.width) / 2;
+        break;
+      case TextFormat::Align::Right:
+        line.x = boxW - gutter - line.width;
+        break;
     }
   }
 
@@ -232,7 +240,8 @@ SDL_Surface* TextRenderer::render(const TextField& field, double k) {
     }
     if (lay.caretX >= 0) {
       int cw = std::max(1, static_cast<int>(std::lround(k)));
-      fill(out, std::min(lay.caretX, w - cw), lay.top + lay.caretLine * lay.lineSkip, cw, TTF_FontHeight(f), c);
+      fill(out, std::min(lay.caretX, w - cw), lay.top + lay.caretLine * lay.lineSkip, cw, TTF_FontHeight(f),
+           c);
     }
   }
   if (field.border) {

@@ -27,8 +27,8 @@ constexpr double kTextGutter = 2;
 struct TextLine {
   size_t begin = 0;  // byte range in the laid-out text
   size_t end = 0;
-  int width = 0;     // pixels
-  int x = 0;         // left edge inside the box, pixels
+  int width = 0;  // pixels
+  int x = 0;      // left edge inside the box, pixels
 };
 
 struct TextLayout {

@@ -22,8 +22,7 @@ class SoundService {
   virtual ~SoundService() = default;
   // `times`: how often the sound plays back to back; 0 loops until stopped.
   // Never null: an unknown sound gives a channel that completes at once (and is logged).
-  virtual std::shared_ptr<SoundChannel> play(const std::string& name, int times = 1,
-                                             double volume = 1.0) = 0;
+  virtual std::shared_ptr<SoundChannel> play(const std::string& name, int times = 1, double volume = 1.0) = 0;
   virtual double lengthMs(const std::string& name) = 0;  // 0 when unknown
   virtual bool has(const std::string& name) = 0;
   virtual void stopAll() = 0;

@@ -19,8 +19,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   using Setter = std::function<void(double)>;
 
   // Starts at once: the setter gets `from` now and `to` at the end.
-  static std::shared_ptr<Tween> start(Scheduler& scheduler, const Scope& scope, Setter set,
-                                      double from, double to, double durationMs, Easing easing);
+  static std::shared_ptr<Tween> start(Scheduler& scheduler, const Scope& scope, Setter set, double from,
+                                      double to, double durationMs, Easing easing);
   // A tween of a numeric field of a display object (x, y, scaleX, alpha, ...); it stops
   // by itself when the object is gone.
   static std::shared_ptr<Tween> property(Scheduler& scheduler, const Scope& scope,
@@ -35,8 +35,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
  private:
   Tween() = default;
-  static std::shared_ptr<Tween> create(Scheduler& scheduler, const Scope& scope, double from,
-                                       double to, double durationMs, Easing easing);
+  static std::shared_ptr<Tween> create(Scheduler& scheduler, const Scope& scope, double from, double to,
+                                       double durationMs, Easing easing);
   void begin(const Scope& scope);
   void stepTo(double nowMs);
   Scheduler* sched_ = nullptr;

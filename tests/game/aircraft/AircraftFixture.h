@@ -54,8 +54,8 @@ class AircraftFixture : public ::testing::Test {
   }
 
   // Places the aircraft in flight without the setter's extra turn step.
-  void fly(double x, double y, double heading, double headingAssigned, double speed,
-           double speedAssigned, double altitude) {
+  void fly(double x, double y, double heading, double headingAssigned, double speed, double speedAssigned,
+           double altitude) {
     a->posX = x;
     a->posY = y;
     a->heading = heading;

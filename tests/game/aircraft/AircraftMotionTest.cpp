@@ -77,10 +77,10 @@ TEST_F(Motion, TurnDirectionTable) {
   const struct {
     double heading, assigned, after;
   } rows[] = {
-      {10, 100, 11.2},   {100, 10, 98.8},   {180, 360, 181.2},  // reversal at 180: right
-      {190, 10, 188.8},                                           // reversal above 180: left
-      {90, 270, 91.2},   {270, 90, 268.8},  {300, 20, 301.2},  {20, 300, 18.8},
-      {200, 350, 201.2}, {350, 200, 348.8},
+      {10, 100, 11.2},  {100, 10, 98.8},   {180, 360, 181.2},  // reversal at 180: right
+      {190, 10, 188.8},                                        // reversal above 180: left
+      {90, 270, 91.2},  {270, 90, 268.8},  {300, 20, 301.2},
+      {20, 300, 18.8},  {200, 350, 201.2}, {350, 200, 348.8},
   };
   for (const auto& r : rows) {
     fly(500, 400, r.heading, r.assigned, 140, 140, 500);

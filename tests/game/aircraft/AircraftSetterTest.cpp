@@ -37,9 +37,15 @@ TEST_F(Setter, ZeroIsAValue) {
 
 TEST_F(Setter, StoresEachGivenValueThenTurnsOnce) {
   fly(0, 0, 10, 10, 0, 0, 0);
-  a->manipulateAircraft({.flightPhase = "inbound", .posX = 1100, .posY = 300, .speed = 140,
-                         .speedAssigned = 150, .heading = 270, .headingAssigned = 260,
-                         .altitude = 800, .altitudeAssigned = 0});
+  a->manipulateAircraft({.flightPhase = "inbound",
+                         .posX = 1100,
+                         .posY = 300,
+                         .speed = 140,
+                         .speedAssigned = 150,
+                         .heading = 270,
+                         .headingAssigned = 260,
+                         .altitude = 800,
+                         .altitudeAssigned = 0});
   EXPECT_EQ(a->flightPhase, "inbound");
   EXPECT_DOUBLE_EQ(a->posX, 1100);
   EXPECT_DOUBLE_EQ(a->posY, 300);

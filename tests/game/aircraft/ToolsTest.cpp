@@ -18,16 +18,16 @@ struct Case {
 
 TEST(ToolsFixDegrees, WrapsOnceIntoOneTo360) {
   const Case cases[] = {
-      {1, 1},       {360, 360},     {180, 180},   {360.2, 0.2},  {361, 1},   {720, 360},
-      {0.5, 360.5}, {0.999, 360.999}, {0, 360},   {-5, 355},     {-400, -40}, {725, 365},
+      {1, 1},       {360, 360},       {180, 180}, {360.2, 0.2}, {361, 1},    {720, 360},
+      {0.5, 360.5}, {0.999, 360.999}, {0, 360},   {-5, 355},    {-400, -40}, {725, 365},
   };
   for (const auto& c : cases) EXPECT_NEAR(Tools::FixDegrees(c.in), c.out, 1e-9) << "in " << c.in;
 }
 
 TEST(ToolsSetRotation, FramesCoverFiveDegreeSectorsHalfUp) {
   const Case cases[] = {
-      {0, 1},   {360, 1},   {357.5, 1}, {357.4, 72}, {2.5, 2},  {2.4, 1},  {5, 2},
-      {90, 19}, {180, 37},  {270, 55},  {355, 72},   {352.5, 72}, {352.4, 71}, {362, 1},
+      {0, 1},   {360, 1},  {357.5, 1}, {357.4, 72}, {2.5, 2},    {2.4, 1},    {5, 2},
+      {90, 19}, {180, 37}, {270, 55},  {355, 72},   {352.5, 72}, {352.4, 71}, {362, 1},
   };
   for (const auto& c : cases) EXPECT_EQ(Tools::setRotation(c.in, "level"), c.out) << "heading " << c.in;
 }
@@ -47,15 +47,15 @@ TEST_F(ToolsAircraftTest, DirectPointUsesTheDrawnPicture) {
   struct Row {
     double x, y, bearing;
   } rows[] = {
-      {100, 0, 360},    // straight up: raw 0 wraps to 360
-      {200, 100, 90},   // right
-      {100, 200, 180},  // down
-      {0, 100, 270},    // left: raw 270
-      {200, 0, 45},
-      {0, 0, 315},      // raw -45 wraps to 315
+      {100, 0, 360},                 // straight up: raw 0 wraps to 360
+      {200, 100, 90},                // right
+      {100, 200, 180},               // down
+      {0, 100, 270},                 // left: raw 270
+      {200, 0, 45},    {0, 0, 315},  // raw -45 wraps to 315
       {0, 200, 225},
   };
-  for (const auto& r : rows) EXPECT_DOUBLE_EQ(Tools::directPoint(*a, r.x, r.y), r.bearing) << r.x << "," << r.y;
+  for (const auto& r : rows)
+    EXPECT_DOUBLE_EQ(Tools::directPoint(*a, r.x, r.y), r.bearing) << r.x << "," << r.y;
 }
 
 TEST_F(ToolsAircraftTest, DirectPointRoundsHalvesUpward) {
@@ -82,8 +82,8 @@ TEST(ToolsDraw, RoundsUpAndTurnsTheExactZeroIntoOne) {
   const struct {
     double r;
     int n, v;
-  } rows[] = {{0, 3, 1}, {0.0001, 3, 1}, {1.0 / 3, 3, 1}, {0.34, 3, 2}, {0.67, 3, 3},
-              {0.999999, 3, 3}, {0, 6, 1}, {0.5, 6, 3}, {0.99, 899, 891}};
+  } rows[] = {{0, 3, 1},        {0.0001, 3, 1}, {1.0 / 3, 3, 1}, {0.34, 3, 2},    {0.67, 3, 3},
+              {0.999999, 3, 3}, {0, 6, 1},      {0.5, 6, 3},     {0.99, 899, 891}};
   for (const auto& row : rows) EXPECT_EQ(Tools::drawFrom(row.r, row.n), row.v) << row.r << " of " << row.n;
 }
 

@@ -72,9 +72,19 @@ TEST_F(Bar, StartShowsTheSwitchesAndTheStartingFrames) {
 }
 
 TEST_F(Bar, TheRankBadgeHasAFrameLabelledWithEachRank) {
-  const char* ranks[] = {"Nervous New Hire", "Trainee", "Licensed But Dangerous", "Safe Controller",
-                         "Experienced Controller", "Tin Pusher", "Power Controller",
-                         "Controlling Machine", "Supervisor", "Instructor", "Expert", "Master", "Guru"};
+  const char* ranks[] = {"Nervous New Hire",
+                         "Trainee",
+                         "Licensed But Dangerous",
+                         "Safe Controller",
+                         "Experienced Controller",
+                         "Tin Pusher",
+                         "Power Controller",
+                         "Controlling Machine",
+                         "Supervisor",
+                         "Instructor",
+                         "Expert",
+                         "Master",
+                         "Guru"};
   main->currentProfile.setRank("Guru");
   auto l = start();
   EXPECT_EQ(l->infoBar->rank->currentLabel(), "Guru");
@@ -330,9 +340,9 @@ TEST_F(Bar, ShortTextsOfPopupsAndAlertsGetALeadingNewline) {
     size_t length;
     bool popupNewline;
     bool alertNewline;
-  } cases[] = {{0, true, true},    {1, true, true},    {14, true, true},   {15, false, true},
-               {16, false, true},  {85, false, true},  {86, false, false}, {87, false, false},
-               {200, false, false}};
+  } cases[] = {{0, true, true},    {1, true, true},    {14, true, true},
+               {15, false, true},  {16, false, true},  {85, false, true},
+               {86, false, false}, {87, false, false}, {200, false, false}};
   auto l = start();
   for (const Case& c : cases) {
     std::string t = repeated(c.length);
@@ -350,8 +360,8 @@ TEST_F(Bar, ShortTextsOfPopupsAndAlertsGetALeadingNewline) {
 }
 
 TEST_F(Bar, EveryFaceKeyShowsItsOwnPictureAndClosesOnTime) {
-  const char* faces[] = {"supervisor_happy", "supervisor_neutral", "supervisor_angry", "pilot",
-                         "stewardess_happy", "stewardess_angry", "stewardess_neutral", "stewardess_pilot"};
+  const char* faces[] = {"supervisor_happy", "supervisor_neutral", "supervisor_angry",   "pilot",
+                         "stewardess_happy", "stewardess_angry",   "stewardess_neutral", "stewardess_pilot"};
   auto l = start();
   std::vector<int> frames;
   for (const char* f : faces) {

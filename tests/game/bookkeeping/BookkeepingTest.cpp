@@ -26,8 +26,8 @@ class Bookkeeping : public LevelFixture {
     return l;
   }
   int popupsWith(const std::string& text) const {
-    return static_cast<int>(std::count_if(popups.begin(), popups.end(),
-                                          [&](const auto& p) { return p.first == text; }));
+    return static_cast<int>(
+        std::count_if(popups.begin(), popups.end(), [&](const auto& p) { return p.first == text; }));
   }
   UserProfile stored() { return UserProfile::of(main->profileArray->items.at(0).asRecord()); }
   std::vector<std::pair<std::string, std::string>> popups;  // text, face
@@ -260,7 +260,7 @@ TEST_F(Bookkeeping, MoodIsHeldBetween0And17AndTheNeedleShowsItRounded) {
     double mood;
     int frame;
   } steps[] = {
-      {-7.5, 1.5, 2}, {-0.25, 1.25, 1}, {-2, 0, 1},    {-5, 0, 1},
+      {-7.5, 1.5, 2}, {-0.25, 1.25, 1}, {-2, 0, 1},         {-5, 0, 1},
       {0.5, 0.5, 1},  {8.0, 8.5, 9},    {-0.125, 8.375, 8},
   };
   for (const Step& s : steps) {
@@ -340,8 +340,9 @@ TEST_F(Bookkeeping, AProfileFarBehindClimbsOneRankPerMovement) {
   main->currentProfile.setNumber(UserProfile::kMovements, 1, 300);
   main->currentProfile.setNumber(UserProfile::kMovements, 4, 300);
   auto l = start();
-  const char* climb[] = {"Trainee", "Licensed But Dangerous", "Safe Controller",
-                         "Experienced Controller", "Tin Pusher", "Tin Pusher"};
+  const char* climb[] = {"Trainee",         "Licensed But Dangerous",
+                         "Safe Controller", "Experienced Controller",
+                         "Tin Pusher",      "Tin Pusher"};
   for (const char* rank : climb) {
     l->adjustCount("arrival", 1000);
     EXPECT_EQ(main->currentProfile.Rank(), rank);
@@ -351,10 +352,19 @@ TEST_F(Bookkeeping, AProfileFarBehindClimbsOneRankPerMovement) {
 }
 
 TEST_F(Bookkeeping, TheLadderRunsToGuruAndNoFurther) {
-  const char* ranks[] = {"Nervous New Hire", "Trainee", "Licensed But Dangerous",
-                         "Safe Controller", "Experienced Controller", "Tin Pusher",
-                         "Power Controller", "Controlling Machine", "Supervisor", "Instructor",
-                         "Expert", "Master", "Guru"};
+  const char* ranks[] = {"Nervous New Hire",
+                         "Trainee",
+                         "Licensed But Dangerous",
+                         "Safe Controller",
+                         "Experienced Controller",
+                         "Tin Pusher",
+                         "Power Controller",
+                         "Controlling Machine",
+                         "Supervisor",
+                         "Instructor",
+                         "Expert",
+                         "Master",
+                         "Guru"};
   main->currentProfile.setNumber(UserProfile::kMovements, 6, 6000);
   auto l = start();
   for (int i = 1; i < 13; ++i) {
@@ -383,8 +393,8 @@ TEST_F(Bookkeeping, NoAccidentAwardAtTheMarksAboveTheStoredBest) {
     int run;
     bool award;
   } cases[] = {
-      {100, 100, false}, {0, 100, true}, {0, 150, false}, {100, 250, true},
-      {250, 250, false}, {0, 300, true}, {0, 400, true},  {0, 500, true}, {0, 600, false},
+      {100, 100, false}, {0, 100, true}, {0, 150, false}, {100, 250, true}, {250, 250, false},
+      {0, 300, true},    {0, 400, true}, {0, 500, true},  {0, 600, false},
   };
   for (const Case& c : cases) {
     popups.clear();
@@ -392,8 +402,8 @@ TEST_F(Bookkeeping, NoAccidentAwardAtTheMarksAboveTheStoredBest) {
     auto l = start();
     l->noAccidentCounter = c.run - 1;
     l->adjustCount("arrival", 0);
-    const std::string text = "Achievement Award:\n" + std::to_string(c.run) +
-                             " consecutive planes without an accident.";
+    const std::string text =
+        "Achievement Award:\n" + std::to_string(c.run) + " consecutive planes without an accident.";
     EXPECT_EQ(popupsWith(text), c.award ? 1 : 0) << c.storedBest << " " << c.run;
     EXPECT_EQ(stored().number(UserProfile::kNoMishapCount, 1), c.award ? c.run : c.storedBest)
         << c.storedBest << " " << c.run;

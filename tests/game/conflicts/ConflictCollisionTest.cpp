@@ -143,7 +143,9 @@ struct WreckHit {
   int threeWays;
 };
 
-std::ostream& operator<<(std::ostream& os, const WreckHit& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const WreckHit& c) {
+  return os << c.name;
+}
 
 const WreckHit kWreckHits[] = {
     {"LowerSlotTenFramesIn", 1, 10, 1},

@@ -20,7 +20,9 @@ struct PairCase {
   Outcome outcome;
 };
 
-std::ostream& operator<<(std::ostream& os, const PairCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const PairCase& c) {
+  return os << c.name;
+}
 
 // A drawn at (300, 300) unless said otherwise; the ground y of an aircraft at altitude h
 // drawn at y is y + 0.05 h.

@@ -19,7 +19,8 @@ class ConflictShift : public ::testing::Test {
     h.startScreen("level1");
     level = h.screen<Level>();
     if (!level) return;
-    for (auto* t : {&level->primaryAircraft_timer, &level->specialActivity1_timer, &level->specialActivity2_timer})
+    for (auto* t :
+         {&level->primaryAircraft_timer, &level->specialActivity1_timer, &level->specialActivity2_timer})
       if (*t) (*t)->stop();
     for (auto& a : level->aircraftArray)
       if (a->active) a->recycle();
@@ -32,12 +33,24 @@ class ConflictShift : public ::testing::Test {
     auto B = level->aircraftArray[slotB];
     A->active = B->active = true;
     A->visible = B->visible = true;
-    A->manipulateAircraft({.flightPhase = "vectors", .posX = 400, .posY = y + 10, .speed = 140,
-                           .speedAssigned = 140, .heading = 90, .headingAssigned = 90, .altitude = 200,
+    A->manipulateAircraft({.flightPhase = "vectors",
+                           .posX = 400,
+                           .posY = y + 10,
+                           .speed = 140,
+                           .speedAssigned = 140,
+                           .heading = 90,
+                           .headingAssigned = 90,
+                           .altitude = 200,
                            .altitudeAssigned = 200});
-    B->manipulateAircraft({.flightPhase = "vectors", .posX = 400 + gap, .posY = y + 10, .speed = 140,
-                           .speedAssigned = 140, .heading = 270, .headingAssigned = 270,
-                           .altitude = 200, .altitudeAssigned = 200});
+    B->manipulateAircraft({.flightPhase = "vectors",
+                           .posX = 400 + gap,
+                           .posY = y + 10,
+                           .speed = 140,
+                           .speedAssigned = 140,
+                           .heading = 270,
+                           .headingAssigned = 270,
+                           .altitude = 200,
+                           .altitudeAssigned = 200});
     return {A, B};
   }
 

@@ -5,14 +5,13 @@
 #include <functional>
 #include <typeindex>
 
+#include "general/Challenges.h"
 #include "general/ChooseLevel.h"
 #include "general/ChooseProfile.h"
-#include "general/Challenges.h"
 #include "general/Intro.h"
 #include "general/ShowProfile.h"
 #include "general/TrophyCase.h"
 #include "levels/Challenge1.h"
-#include "popups/Alert_quit.h"
 #include "levels/Challenge11.h"
 #include "levels/Challenge12.h"
 #include "levels/Challenge5.h"
@@ -23,6 +22,7 @@
 #include "levels/Level4.h"
 #include "levels/Level5.h"
 #include "levels/Level6.h"
+#include "popups/Alert_quit.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -59,17 +59,13 @@ TEST_P(ScreenKeys, CreatesTheScreenOfTheKeyOnTop) {
 INSTANTIATE_TEST_SUITE_P(
     AllKeys, ScreenKeys,
     testing::Values(KeyCase{"chooseProfile", is<ChooseProfile>(), 0},
-                    KeyCase{"showProfile", is<ShowProfile>(), 0},
-                    KeyCase{"trophyCase", is<TrophyCase>(), 0},
-                    KeyCase{"chooseLevel", is<ChooseLevel>(), 0},
-                    KeyCase{"challenges", is<Challenges>(), 0},
+                    KeyCase{"showProfile", is<ShowProfile>(), 0}, KeyCase{"trophyCase", is<TrophyCase>(), 0},
+                    KeyCase{"chooseLevel", is<ChooseLevel>(), 0}, KeyCase{"challenges", is<Challenges>(), 0},
                     KeyCase{"level1", is<Level1>(), 1}, KeyCase{"level2", is<Level2>(), 2},
                     KeyCase{"level3", is<Level3>(), 3}, KeyCase{"level4", is<Level4>(), 4},
                     KeyCase{"level5", is<Level5>(), 5}, KeyCase{"level6", is<Level6>(), 6},
-                    KeyCase{"challenge1", is<Challenge1>(), 3},
-                    KeyCase{"challenge5", is<Challenge5>(), 3},
-                    KeyCase{"challenge9", is<Challenge9>(), 3},
-                    KeyCase{"challenge11", is<Challenge11>(), 1},
+                    KeyCase{"challenge1", is<Challenge1>(), 3}, KeyCase{"challenge5", is<Challenge5>(), 3},
+                    KeyCase{"challenge9", is<Challenge9>(), 3}, KeyCase{"challenge11", is<Challenge11>(), 1},
                     KeyCase{"challenge12", is<Challenge12>(), 1}),
     [](const testing::TestParamInfo<KeyCase>& i) { return std::string(i.param.key); });
 

@@ -20,8 +20,7 @@
 namespace {
 
 // A stored record named `name` whose identity is `lastPlayed`.
-platform::RecordPtr storedRecord(GameHarness& h, const std::string& name,
-                                 const std::string& lastPlayed) {
+platform::RecordPtr storedRecord(GameHarness& h, const std::string& name, const std::string& lastPlayed) {
   UserProfile p(h.services().date);
   p.setName(name);
   p.setLastPlayed(lastPlayed);
@@ -51,9 +50,7 @@ TEST_P(PoolSpeed, EveryPooledAircraftIsMadeAtTheLevelsSpeed) {
 INSTANTIATE_TEST_SUITE_P(Keys, PoolSpeed,
                          testing::Values(PoolCase{"challenge11", 65}, PoolCase{"challenge12", 40},
                                          PoolCase{"level1", 40}),
-                         [](const testing::TestParamInfo<PoolCase>& i) {
-                           return std::string(i.param.key);
-                         });
+                         [](const testing::TestParamInfo<PoolCase>& i) { return std::string(i.param.key); });
 
 TEST(FeedRequest, EveryTitleAsksWithAFreshNumber) {
   GameHarness h;
@@ -153,8 +150,10 @@ TEST_P(FirstRunMarker, APresentMarkerIsNoFirstRun) {
   const platform::Value kept = second.store()->get("initialized");
   const platform::Value& marker = GetParam().marker;
   EXPECT_EQ(kept.isBool(), marker.isBool()) << "the marker is left as it was";
-  if (marker.isBool()) EXPECT_EQ(kept.asBool(), marker.asBool());
-  else EXPECT_EQ(kept.asNumber(), marker.asNumber());
+  if (marker.isBool())
+    EXPECT_EQ(kept.asBool(), marker.asBool());
+  else
+    EXPECT_EQ(kept.asNumber(), marker.asNumber());
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FirstRunMarker,

@@ -112,8 +112,7 @@ TEST_P(Stretch, MainFillsTheScreenOnBothAxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Stretch,
-                         testing::Values(StretchCase{1024, 768, 1, 1},
-                                         StretchCase{2048, 1536, 2, 2},
+                         testing::Values(StretchCase{1024, 768, 1, 1}, StretchCase{2048, 1536, 2, 2},
                                          StretchCase{1280, 800, 1.25, 800.0 / 768},
                                          StretchCase{800, 480, 0.78125, 0.625}));
 

@@ -1,9 +1,9 @@
 // Where each menu screen leads on.
 #include <gtest/gtest.h>
 
+#include "general/Challenges.h"
 #include "general/ChooseLevel.h"
 #include "general/ChooseProfile.h"
-#include "general/Challenges.h"
 #include "general/Intro.h"
 #include "general/ShowProfile.h"
 #include "general/TrophyCase.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "general/InfoBar.h"
 #include "game/level/LevelFixture.h"
+#include "general/InfoBar.h"
 #include "popups/Alert.h"
 #include "popups/Alert_quit.h"
 #include "popups/Popup.h"

@@ -7,9 +7,9 @@
 #include "game/level/LevelFixture.h"
 #include "general/Aircraft.h"
 #include "general/AircraftInfo.h"
-#include "radar/Radar.h"
 #include "levels/Level.h"
 #include "panels/PanelSuper.h"
+#include "radar/Radar.h"
 #include "sounds/Sounds.h"
 #include "support/GameHarness.h"
 

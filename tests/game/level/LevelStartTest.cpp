@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/level/LevelFixture.h"
 #include "general/AircraftInfo.h"
 #include "general/ControlInterface.h"
 #include "general/InfoBar.h"
-#include "game/level/LevelFixture.h"
 #include "radar/Radar.h"
 
 using namespace level_test;
@@ -103,8 +103,8 @@ TEST_F(LevelFixture, AircraftSpacingScalesByTrafficIntensity) {
     double intensity;
     double expected;
   };
-  const Case cases[] = {{0, 22500 * 1.5}, {4, 22500 * 1.1}, {5, 22500}, {7, 22500 * 0.84},
-                        {10, 22500 * 0.6}, {5.5, 777}, {11, 777}};
+  const Case cases[] = {{0, 22500 * 1.5},  {4, 22500 * 1.1}, {5, 22500}, {7, 22500 * 0.84},
+                        {10, 22500 * 0.6}, {5.5, 777},       {11, 777}};
   for (const Case& c : cases) {
     main->trafficIntensity = c.intensity;
     l->primaryAircraftSpacing = 777;

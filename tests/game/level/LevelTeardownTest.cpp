@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/level/LevelFixture.h"
 #include "general/AircraftInfo.h"
 #include "general/InfoBar.h"
 #include "general/ShowProfile.h"
-#include "game/level/LevelFixture.h"
-#include "levels/Level1.h"
 #include "levels/Challenge3.h"
+#include "levels/Level1.h"
 #include "popups/Alert.h"
 #include "popups/Alert_quit.h"
 #include "popups/Popup.h"

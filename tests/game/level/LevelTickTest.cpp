@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/level/LevelFixture.h"
 #include "general/AircraftInfo.h"
 #include "general/InfoBar.h"
 #include "panels/PanelSuper.h"
-#include "game/level/LevelFixture.h"
 #include "radar/Radar.h"
 
 using namespace level_test;

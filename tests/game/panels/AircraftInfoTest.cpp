@@ -18,10 +18,18 @@ TEST_F(CommandFixture, TheInfoBoxReadsTheAircraftWhenItIsShown) {
     const char* phase;
     const char* place;
   } cases[] = {
-      {"request_taxi", "Dest: "},   {"taxi_out", "Dest: "},     {"past_hold_line", "Dest: "},
-      {"takeoff_roll", "Dest: "},   {"climbout", "Dest: "},     {"heli_climb", "Dest: "},
-      {"heli_request_departure", "Dest: "}, {"float_dep", "From: "}, {"inbound", "From: "},
-      {"loading", "From: "},        {"expedite_off", "From: "}, {"aboutToCrash", "From: "},
+      {"request_taxi", "Dest: "},
+      {"taxi_out", "Dest: "},
+      {"past_hold_line", "Dest: "},
+      {"takeoff_roll", "Dest: "},
+      {"climbout", "Dest: "},
+      {"heli_climb", "Dest: "},
+      {"heli_request_departure", "Dest: "},
+      {"float_dep", "From: "},
+      {"inbound", "From: "},
+      {"loading", "From: "},
+      {"expedite_off", "From: "},
+      {"aboutToCrash", "From: "},
   };
   auto l = start();
   for (const Case& c : cases) {

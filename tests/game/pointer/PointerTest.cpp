@@ -167,9 +167,9 @@ TEST_F(Pointer, TheTurnRule) {
     double H, A;
     const char* side;
   } cases[] = {
-      {90, 180, "right_turn"}, {90, 270, "right_turn"}, {90, 271, "left_turn"}, {90, 90, "left_turn"},
+      {90, 180, "right_turn"}, {90, 270, "right_turn"},  {90, 271, "left_turn"},  {90, 90, "left_turn"},
       {90, 45, "left_turn"},   {270, 300, "right_turn"}, {270, 10, "right_turn"}, {270, 90, "left_turn"},
-      {270, 89, "right_turn"}, {180, 360, "right_turn"}, {181, 1, "left_turn"},  {360, 10, "right_turn"},
+      {270, 89, "right_turn"}, {180, 360, "right_turn"}, {181, 1, "left_turn"},   {360, 10, "right_turn"},
   };
   for (const Case& c : cases) EXPECT_EQ(Aircraft::turnReadBack(c.H, c.A), c.side) << c.H << " -> " << c.A;
 }
@@ -245,9 +245,10 @@ TEST_F(Pointer, APointOnARectanglesEdgeIsOutside) {
   struct Case {
     double x, y;
     bool inside;
-  } cases[] = {{650, 300, true}, {620, 300, false}, {620.5, 300, true}, {715, 300, false},
+  } cases[] = {{650, 300, true},     {620, 300, false}, {620.5, 300, true}, {715, 300, false},
                {714.9, 330.9, true}, {650, 286, false}, {650, 331, false}};
-  for (const Case& c : cases) EXPECT_EQ(Aircraft::insideStrictly(r, {c.x, c.y}), c.inside) << c.x << "," << c.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(Aircraft::insideStrictly(r, {c.x, c.y}), c.inside) << c.x << "," << c.y;
 
   lendRunwayChange(1, "RunwayChange_27R");
   lendRunwayChange(1, "RunwayChange_27L");
@@ -459,7 +460,8 @@ TEST_F(Pointer, FirstTimeHintsForAHeadingAndARunwayChange) {
   release(300, 600);
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_EQ(alerts[0],
-            "You have assigned a heading to the aircraft by click-and-drag.  You can drag it to a landing runway if "
+            "You have assigned a heading to the aircraft by click-and-drag.  You can drag it to a landing "
+            "runway if "
             "you wish.");
   l->closeAlert();
   auto b = at(*l, 6, 500, 400, 300, "vectors");

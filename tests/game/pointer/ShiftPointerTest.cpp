@@ -60,7 +60,8 @@ TEST_F(ShiftPointer, DraggingAnArrivingAircraftGivesItAHeading) {
     if (call == "readBack") readBacks.push_back(args.at(1));
   };
   const platform::Point from{a->pictureX(), a->pictureY()};
-  const platform::Point to{from.x < 512 ? from.x + 200 : from.x - 200, from.y < 384 ? from.y + 150 : from.y - 150};
+  const platform::Point to{from.x < 512 ? from.x + 200 : from.x - 200,
+                           from.y < 384 ? from.y + 150 : from.y - 150};
   h.drag(from, to, 6);
   EXPECT_EQ(a->flightPhase, "vectors");
   EXPECT_EQ(a->altitudeAssigned, 400);

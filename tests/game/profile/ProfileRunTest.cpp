@@ -179,7 +179,7 @@ TEST(ProfileRun, ProfilesAndProgressOfOneRunAreThereInTheNext) {
     for (int i = 0; i < 3; ++i) level.adjustCount("arrival", 1000);
     level.adjustCount("crash");
     level.close("showProfile");  // the best salary, written last, is flushed here
-  }  // the run ends
+  }                              // the run ends
   {
     GameHarness h({.storeFolder = folder.path()});
     h.start();

@@ -23,7 +23,9 @@ struct WriterCase {
   bool flushes;
 };
 
-std::ostream& operator<<(std::ostream& o, const WriterCase& c) { return o << c.name; }
+std::ostream& operator<<(std::ostream& o, const WriterCase& c) {
+  return o << c.name;
+}
 
 class WriterTable : public LevelFixture, public ::testing::WithParamInterface<WriterCase> {
  protected:
@@ -109,8 +111,10 @@ TEST_F(LevelFixture, OutOfRangeArgumentsChangeNothingButFlushAsListed) {
       {"no_accidents below the best", [](AdjustSavedData& w, Level&) { w.no_accidents(0); }, true},
       {"highScore style 0", [](AdjustSavedData& w, Level&) { w.highScore(1, 0, 9000); }, false},
       {"highScore airport 7", [](AdjustSavedData& w, Level&) { w.highScore(7, 1, 9000); }, false},
-      {"checkAirportSafety airport 0", [](AdjustSavedData& w, Level& l) { w.checkAirportSafety(l, 0); }, false},
-      {"checkAirportSafety without award", [](AdjustSavedData& w, Level& l) { w.checkAirportSafety(l, 1); }, false},
+      {"checkAirportSafety airport 0", [](AdjustSavedData& w, Level& l) { w.checkAirportSafety(l, 0); },
+       false},
+      {"checkAirportSafety without award", [](AdjustSavedData& w, Level& l) { w.checkAirportSafety(l, 1); },
+       false},
   };
   auto l = startLevel();
   for (const Case& c : cases) {
@@ -126,12 +130,13 @@ TEST_F(LevelFixture, OutOfRangeArgumentsChangeNothingButFlushAsListed) {
     EXPECT_EQ(main->currentProfile.record()->fields.size(), snapshot->fields.size()) << c.name;
     for (int n = 1; n <= 6; ++n) {
       EXPECT_EQ(main->currentProfile.number(UserProfile::kUnlocks, n),
-                UserProfile::of(snapshot).number(UserProfile::kUnlocks, n)) << c.name;
-      for (int type = 1; type <= 3; ++type)
-        EXPECT_EQ(main->currentProfile.highScore(n, type), 0) << c.name;
+                UserProfile::of(snapshot).number(UserProfile::kUnlocks, n))
+          << c.name;
+      for (int type = 1; type <= 3; ++type) EXPECT_EQ(main->currentProfile.highScore(n, type), 0) << c.name;
     }
     EXPECT_FALSE(main->currentProfile.achievement("ufo"));
-    for (const auto& key : UserProfile::challengeKeys()) EXPECT_FALSE(main->currentProfile.challenge(key)) << key;
+    for (const auto& key : UserProfile::challengeKeys())
+      EXPECT_FALSE(main->currentProfile.challenge(key)) << key;
   }
 }
 

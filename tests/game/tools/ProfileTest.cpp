@@ -22,9 +22,7 @@ struct ProfileRun {
     h.main().sharedObject->flush();
   }
   UserProfile current() { return h.main().currentProfile; }
-  UserProfile stored(size_t i = 0) {
-    return UserProfile::of(h.main().profileArray->items.at(i).asRecord());
-  }
+  UserProfile stored(size_t i = 0) { return UserProfile::of(h.main().profileArray->items.at(i).asRecord()); }
   // The stored record as a later run would read it from disk.
   UserProfile onDisk(size_t i = 0) {
     auto disk = h.storeOnDisk();
@@ -46,9 +44,8 @@ TEST(UserProfile, ANewRecordHasTheStartingValues) {
   EXPECT_EQ(p.profile(), "COCKY NEW HIRE");
   EXPECT_EQ(p.LastPlayed(), date.text());
   for (int n = 1; n <= 6; ++n) {
-    for (const char* t : {UserProfile::kMishaps, UserProfile::kMovements,
-                          UserProfile::kNoMishapCount, UserProfile::kEarnings,
-                          UserProfile::kMaxEarned}) {
+    for (const char* t : {UserProfile::kMishaps, UserProfile::kMovements, UserProfile::kNoMishapCount,
+                          UserProfile::kEarnings, UserProfile::kMaxEarned}) {
       EXPECT_TRUE(p.table(t)->get(UserProfile::levelKey(n)).isNumber()) << t << n;
       EXPECT_EQ(p.number(t, n), 0) << t << n;
     }
@@ -199,15 +196,16 @@ TEST_P(HighScores, WriteOnlyABetterSalaryWithoutFlushing) {
   EXPECT_EQ(run.onDisk().highScore(c.airport, c.type), c.stored) << "not flushed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HighScores,
-    testing::Values(HighScoreCase{"EqualWritesNothing", 2, 3, 5000, 5000, 2, 3, 5000},
-                    HighScoreCase{"BetterIsWritten", 2, 3, 5000, 6000, 2, 3, 6000},
-                    HighScoreCase{"SmallerWritesNothing", 2, 3, 5000, 4000, 2, 3, 5000},
-                    HighScoreCase{"EnduranceComparesTypeOne", 2, 1, 100, 200, 2, 1, 200},
-                    HighScoreCase{"NoStyleWritesNothing", 2, 0, 0, 9000, 2, 1, 0},
-                    HighScoreCase{"NoStyleLeavesOtherAirports", 6, 0, 0, 9000, 6, 1, 0}),
-    [](const testing::TestParamInfo<HighScoreCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HighScores,
+                         testing::Values(HighScoreCase{"EqualWritesNothing", 2, 3, 5000, 5000, 2, 3, 5000},
+                                         HighScoreCase{"BetterIsWritten", 2, 3, 5000, 6000, 2, 3, 6000},
+                                         HighScoreCase{"SmallerWritesNothing", 2, 3, 5000, 4000, 2, 3, 5000},
+                                         HighScoreCase{"EnduranceComparesTypeOne", 2, 1, 100, 200, 2, 1, 200},
+                                         HighScoreCase{"NoStyleWritesNothing", 2, 0, 0, 9000, 2, 1, 0},
+                                         HighScoreCase{"NoStyleLeavesOtherAirports", 6, 0, 0, 9000, 6, 1, 0}),
+                         [](const testing::TestParamInfo<HighScoreCase>& i) {
+                           return std::string(i.param.name);
+                         });
 
 TEST(AdjustSavedData, NoStyleTouchesNoBestSalaryAnywhere) {
   ProfileRun run;
@@ -288,8 +286,7 @@ TEST_P(SafeAirport, IsWonAtEnoughMovementsPerMishap) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SafeAirport,
     testing::Values(SafetyCase{"TwoMishaps", 125, 2, true}, SafetyCase{"ThreeMishaps", 125, 3, false},
-                    SafetyCase{"TooFewMovements", 124, 0, false},
-                    SafetyCase{"ManyMovements", 500, 10, true}),
+                    SafetyCase{"TooFewMovements", 124, 0, false}, SafetyCase{"ManyMovements", 500, 10, true}),
     [](const testing::TestParamInfo<SafetyCase>& i) { return std::string(i.param.name); });
 
 TEST(AdjustSavedData, TheSafeAirportAwardIsGivenOncePerAirport) {

@@ -47,7 +47,8 @@ TEST(DateSource, FollowsTheGivenClock) {
 
 TEST(DateSource, RealClockHasTheTextShape) {
   DateSource d;
-  EXPECT_TRUE(std::regex_match(d.text(), std::regex(R"([A-Z][a-z]{2} [A-Z][a-z]{2} \d{1,2} \d\d:\d\d:\d\d \d{4})")))
+  EXPECT_TRUE(
+      std::regex_match(d.text(), std::regex(R"([A-Z][a-z]{2} [A-Z][a-z]{2} \d{1,2} \d\d:\d\d:\d\d \d{4})")))
       << d.text();
 }
 

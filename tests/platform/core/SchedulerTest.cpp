@@ -99,7 +99,10 @@ TEST_F(SchedulerTest, RepeatCountsAndCompletion) {
     Scope s;
     int fired = 0, completed = 0, countAtFire = 0;
     auto t = sched.createTimer(s, 100, c.repeat);
-    t->timer.connect([&] { countAtFire = t->currentCount(); ++fired; });
+    t->timer.connect([&] {
+      countAtFire = t->currentCount();
+      ++fired;
+    });
     t->complete.connect([&] { ++completed; });
     t->start();
     sched.advance(c.advanceMs);
@@ -171,8 +174,8 @@ TEST_F(SchedulerTest, HandlerMayStopResetOrRestartItsOwnTimer) {
     Act act;
     std::vector<double> expected;
   };
-  for (const Case& c : {Case{Act::Stop, {100}}, Case{Act::Reset, {100}},
-                        Case{Act::Restart, {100, 200, 300}}, Case{Act::EndScope, {100}}}) {
+  for (const Case& c : {Case{Act::Stop, {100}}, Case{Act::Reset, {100}}, Case{Act::Restart, {100, 200, 300}},
+                        Case{Act::EndScope, {100}}}) {
     Scope s;
     auto t = sched.createTimer(s, 100, 3);
     std::vector<double> at;
@@ -181,10 +184,19 @@ TEST_F(SchedulerTest, HandlerMayStopResetOrRestartItsOwnTimer) {
       at.push_back(sched.now() - start);
       if (at.size() > 1) return;
       switch (act) {
-        case Act::Stop: t->stop(); break;
-        case Act::Reset: t->reset(); break;
-        case Act::Restart: t->stop(); t->start(); break;
-        case Act::EndScope: s.end(); break;
+        case Act::Stop:
+          t->stop();
+          break;
+        case Act::Reset:
+          t->reset();
+          break;
+        case Act::Restart:
+          t->stop();
+          t->start();
+          break;
+        case Act::EndScope:
+          s.end();
+          break;
       }
     });
     t->start();
@@ -443,7 +455,10 @@ TEST(SchedulerModel, MatchesTheOrderingRuleOverManyTimersAndCalls) {
   for (int i = 0; i < 400; ++i) {
     // Sub-frame, ordinary and multi-lap delays, with many on the same instants.
     const int kind = pick(0, 3);
-    const int ms = kind == 0 ? pick(1, 40) : kind == 1 ? pick(1, 20) * 250 : kind == 2 ? pick(1, 5000) : pick(10000, 40000);
+    const int ms = kind == 0   ? pick(1, 40)
+                   : kind == 1 ? pick(1, 20) * 250
+                   : kind == 2 ? pick(1, 5000)
+                               : pick(10000, 40000);
     items.push_back({i, ms * Scheduler::kUnitsPerMs, pick(1, 4)});
   }
 

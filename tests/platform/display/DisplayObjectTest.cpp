@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Scheduler.h"
-#include "platform/display/Shape.h"
 #include "platform/display/Boxes.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 
 using namespace platform;
@@ -24,7 +24,6 @@ std::string order(const DisplayObject& o) {
   return out;
 }
 
-
 }  // namespace
 
 TEST(DisplayObject, IndexOperationsClampAndMove) {
@@ -40,7 +39,8 @@ TEST(DisplayObject, IndexOperationsClampAndMove) {
       {"re-adding a child moves it to the top", [](Sprite& p, auto& k) { p.addChild(k[0]); }, "bca"},
       {"re-adding at an index moves it there", [](Sprite& p, auto& k) { p.addChildAt(k[2], 0); }, "cab"},
       {"setChildIndex to 0", [](Sprite& p, auto& k) { p.setChildIndex(k[2].get(), 0); }, "cab"},
-      {"setChildIndex past the end is clamped", [](Sprite& p, auto& k) { p.setChildIndex(k[0].get(), 99); }, "bca"},
+      {"setChildIndex past the end is clamped", [](Sprite& p, auto& k) { p.setChildIndex(k[0].get(), 99); },
+       "bca"},
       {"setChildIndex of a stranger does nothing",
        [](Sprite& p, auto& k) {
          auto s = named("s");

@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Scheduler.h"
-#include "platform/display/Shape.h"
 #include "platform/display/Boxes.h"
+#include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 
 using namespace platform;
 using platform::testing::box;
 
 namespace {
-
 
 // Records every pointer event of the objects it watches, as "event:object".
 struct Recorder {
@@ -97,8 +96,8 @@ TEST_F(StageEvents, ClickNeedsPressAndReleaseOnTheSameObject) {
   stage->pointerUp(510, 510);
   stage->pointerDown(510, 510);
   stage->pointerUp(511, 511);
-  const std::vector<std::string> expected = {"over:button", "press:button", "out:button", "over:other",
-                                             "release:other", "press:other", "release:other", "click:other"};
+  const std::vector<std::string> expected = {"over:button",   "press:button", "out:button",    "over:other",
+                                             "release:other", "press:other",  "release:other", "click:other"};
   EXPECT_EQ(r.seen, expected);
 }
 
@@ -130,13 +129,13 @@ TEST_F(StageEvents, APressHandlerMayRemoveItsOwnObject) {
   int panelSeen = 0;
   button->press.connect([&](PointerEvent& e) {
     button->removeFromParent();
-    button.reset();  // the last outside reference
+    button.reset();                // the last outside reference
     EXPECT_FALSE(weak.expired());  // still alive until the dispatch is over
   });
   panel->press.connect([&](PointerEvent& e) { ++panelSeen; });
   stage->pointerDown(115, 112);
   EXPECT_TRUE(weak.expired());
-  EXPECT_EQ(panelSeen, 1);  // the path was fixed when the press began
+  EXPECT_EQ(panelSeen, 1);     // the path was fixed when the press began
   stage->pointerUp(115, 112);  // nothing there now; no crash, no click on the old button
 }
 

@@ -20,7 +20,10 @@ TEST(TextField, EditsWholeCharacters) {
       {"backspace on empty text", "", "", 3, 0, ""},
       {"the limit counts characters, not bytes", "ééé", "éééé", 0, 5, "ééééé"},
       {"a full field takes nothing", "abc", "d", 0, 3, "abc"},
-      {"malformed bytes are dropped", "", "a\xC3x\xFF" "b", 0, 0, "axb"},
+      {"malformed bytes are dropped", "",
+       "a\xC3x\xFF"
+       "b",
+       0, 0, "axb"},
       {"control characters are dropped", "", "a\tb\nc\x7F", 0, 0, "abc"},
       {"surrogate encodings are dropped", "", "a\xED\xA0\x80z", 0, 0, "az"},
   };

@@ -71,17 +71,18 @@ TEST(HeadlessPlatform, PointerHelpersMapAnObjectsSpaceToScreenPixels) {
   target->fillRect(Rect{100, 100, 200, 200}, 0xFFFFFF);
   root->addChild(target);
   std::vector<std::string> seen;
-  for (auto [name, sig] : {std::pair{"press", &DisplayObject::press}, std::pair{"move", &DisplayObject::move},
-                           std::pair{"release", &DisplayObject::release}, std::pair{"click", &DisplayObject::click}})
+  for (auto [name, sig] :
+       {std::pair{"press", &DisplayObject::press}, std::pair{"move", &DisplayObject::move},
+        std::pair{"release", &DisplayObject::release}, std::pair{"click", &DisplayObject::click}})
     ((*target).*sig).connect([&, name](PointerEvent& e) {
-      seen.push_back(std::string(name) + " " + std::to_string(int(e.localX)) + "," + std::to_string(int(e.localY)) +
-                     " @" + std::to_string(int(e.stageX)));
+      seen.push_back(std::string(name) + " " + std::to_string(int(e.localX)) + "," +
+                     std::to_string(int(e.localY)) + " @" + std::to_string(int(e.stageX)));
     });
   hp.tap(*root, 150, 120);
   hp.drag(*root, Point{110, 110}, Point{210, 110}, 2);
-  const std::vector<std::string> expected = {"press 150,120 @300",  "release 150,120 @300", "click 150,120 @300",
-                                             "press 110,110 @220",  "move 160,110 @320",    "move 210,110 @420",
-                                             "release 210,110 @420", "click 210,110 @420"};
+  const std::vector<std::string> expected = {
+      "press 150,120 @300", "release 150,120 @300", "click 150,120 @300",   "press 110,110 @220",
+      "move 160,110 @320",  "move 210,110 @420",    "release 210,110 @420", "click 210,110 @420"};
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(hp.scheduler().framesRun(), 2);
 }

@@ -19,8 +19,9 @@ class HttpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     log.setQuiet(true);
-    server.route("/notification.xml",
-                 TestHttpServer::ok(R"(<root><item messageNumber="3" message="Hi" url="http://a.b/"/></root>)"));
+    server.route(
+        "/notification.xml",
+        TestHttpServer::ok(R"(<root><item messageNumber="3" message="Hi" url="http://a.b/"/></root>)"));
     server.route("/plain", TestHttpServer::ok("just some words", "text/plain"));
     server.route("/slow", {TestHttpServer::ok("<late/>").head, "<late/>", 3000});
     server.route("/big", TestHttpServer::ok(std::string(100 * 1024, 'x'), "text/plain"));
@@ -85,8 +86,8 @@ TEST_F(HttpTest, FailuresAreReportedAndLogged) {
   };
   CurlHttpClient client(sched, &log, /*timeoutMs=*/300);
   for (const Case& c : {Case{"/missing", 404, "HTTP status 404"}, Case{"/slow", 0, "no answer within 300 ms"},
-                        Case{"/big", 200, "larger than 65536"}, Case{"/big-unsized", 200, "larger than 65536"},
-                        Case{"/to-file", 302, ""}}) {
+                        Case{"/big", 200, "larger than 65536"},
+                        Case{"/big-unsized", 200, "larger than 65536"}, Case{"/to-file", 302, ""}}) {
     SCOPED_TRACE(c.path);
     log.clear();
     auto got = fetch(client, server.url(c.path));

@@ -75,8 +75,8 @@ TEST(LinkOpener, SystemOpenerPassesTheLinkAsOneArgument) {
   const fs::path out = dir / "args";
   {
     std::ofstream script(dir / "xdg-open");
-    script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << out.string() << ".part'\nmv '"
-           << out.string() << ".part' '" << out.string() << "'\n";
+    script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << out.string() << ".part'\nmv '" << out.string()
+           << ".part' '" << out.string() << "'\n";
   }
   ::chmod((dir / "xdg-open").c_str(), 0755);
   const char* oldPath = std::getenv("PATH");

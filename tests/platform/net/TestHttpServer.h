@@ -53,8 +53,8 @@ class TestHttpServer {
   int requests() const { return requests_; }
 
   static Answer ok(std::string body, const std::string& type = "text/xml") {
-    return {"HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " +
-                std::to_string(body.size()) + "\r\nConnection: close",
+    return {"HTTP/1.1 200 OK\r\nContent-Type: " + type +
+                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close",
             std::move(body)};
   }
 
@@ -96,9 +96,9 @@ class TestHttpServer {
     const size_t q = path.find('?');
     if (q != std::string::npos) path.erase(q);
     auto it = routes_.find(path);
-    Answer a = it != routes_.end() ? it->second
-                                   : Answer{"HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close",
-                                            "not found"};
+    Answer a = it != routes_.end()
+                   ? it->second
+                   : Answer{"HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close", "not found"};
     if (a.holdMs > 0) {
       // Hold the answer back; a client that gives up closes its end, which reads as data.
       if (waitReadable(c, a.holdMs)) return;

@@ -162,13 +162,17 @@ struct KeyCase {
 
 class KeyCodeTest : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(KeyCodeTest, KeysGetTheGamesCodes) { EXPECT_EQ(keyCodeFor(GetParam().sym), GetParam().code); }
+TEST_P(KeyCodeTest, KeysGetTheGamesCodes) {
+  EXPECT_EQ(keyCodeFor(GetParam().sym), GetParam().code);
+}
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyCodeTest,
                          ::testing::Values(KeyCase{SDLK_1, 49}, KeyCase{SDLK_5, 53}, KeyCase{SDLK_0, 48},
-                                           KeyCase{SDLK_KP_1, 49}, KeyCase{SDLK_KP_5, 53}, KeyCase{SDLK_KP_0, 48},
-                                           KeyCase{SDLK_BACKSPACE, keys::Backspace}, KeyCase{SDLK_RETURN, keys::Enter},
-                                           KeyCase{SDLK_KP_ENTER, keys::Enter}, KeyCase{SDLK_ESCAPE, keys::Escape},
+                                           KeyCase{SDLK_KP_1, 49}, KeyCase{SDLK_KP_5, 53},
+                                           KeyCase{SDLK_KP_0, 48}, KeyCase{SDLK_BACKSPACE, keys::Backspace},
+                                           KeyCase{SDLK_RETURN, keys::Enter},
+                                           KeyCase{SDLK_KP_ENTER, keys::Enter},
+                                           KeyCase{SDLK_ESCAPE, keys::Escape},
                                            KeyCase{SDLK_AC_BACK, keys::Back}, KeyCase{SDLK_a, 'a'}));
 
 TEST_F(InputTest, BackKeyReachesStageAndLifecycleAndHeldDigitsDoNotRepeat) {
@@ -219,7 +223,7 @@ TEST(FramePacerTest, FollowsTheWallClockAndDropsLongStalls) {
   FramePacer pacer(1000);
   EXPECT_DOUBLE_EQ(pacer.step(1040), 40);
   EXPECT_DOUBLE_EQ(pacer.step(1040), 0);
-  EXPECT_DOUBLE_EQ(pacer.step(1030), 0);  // a clock that steps back advances nothing
+  EXPECT_DOUBLE_EQ(pacer.step(1030), 0);    // a clock that steps back advances nothing
   EXPECT_DOUBLE_EQ(pacer.step(1190), 160);  // under four frames of catch-up is still allowed
   EXPECT_DOUBLE_EQ(pacer.step(11190), 4 * Scheduler::kFrameMs);
   EXPECT_DOUBLE_EQ(pacer.droppedMs(), 10000 - 4 * Scheduler::kFrameMs);

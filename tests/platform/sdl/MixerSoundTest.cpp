@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "SdlTestFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/sdl/MixerSound.h"
-#include "SdlTestFiles.h"
 
 using namespace platform;
 using platform::sdl::MixerSound;
@@ -113,7 +113,8 @@ TEST_F(MixerSoundTest, PlaysAClipAndALoopIntoTheMix) {
   // After the stop, silence.
   size_t tail = static_cast<size_t>(freq) / 50;
   int tailPeak = 0;
-  for (size_t f = frames - tail; f < frames; ++f) tailPeak = std::max(tailPeak, std::abs(static_cast<int>(mix[f * channels])));
+  for (size_t f = frames - tail; f < frames; ++f)
+    tailPeak = std::max(tailPeak, std::abs(static_cast<int>(mix[f * channels])));
   EXPECT_LT(tailPeak, 100);
 }
 
@@ -219,7 +220,8 @@ TEST_F(MixerSoundTest, StopAllSilencesEverythingWithoutCompletions) {
   MixerSound sound(sched, dir.file("sounds"), &log);
   ASSERT_TRUE(sound.audible());
   int completions = 0;
-  std::vector<std::shared_ptr<SoundChannel>> chans = {sound.play("tone"), sound.play("bed", 0), sound.play("bed", 5)};
+  std::vector<std::shared_ptr<SoundChannel>> chans = {sound.play("tone"), sound.play("bed", 0),
+                                                      sound.play("bed", 5)};
   for (auto& c : chans) c->completed.connect([&] { ++completions; });
   pump(50);
   sound.stopAll();

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "SdlTestFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Canvas.h"
@@ -16,8 +17,6 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "SdlTestFiles.h"
-
 
 namespace sdltest {
 
@@ -64,7 +63,8 @@ class RendererTest : public ::testing::Test {
     SDL_RenderFlush(sdl);
   }
   uint32_t px(int x, int y) const {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
     return row[x] & 0xFFFFFF;
   }
   // Pixels in the rectangle that are not the clear colour, and their bounding box.

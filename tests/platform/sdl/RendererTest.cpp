@@ -1,10 +1,10 @@
 #include "RenderFixture.h"
 
 using namespace platform;
-using sdltest::RendererTest;
-using sdltest::kRed;
-using sdltest::kBlue;
 using sdltest::kBlack;
+using sdltest::kBlue;
+using sdltest::kRed;
+using sdltest::RendererTest;
 
 namespace {
 
@@ -12,7 +12,7 @@ TEST_F(RendererTest, PictureLandsAtItsStretchedPlace) {
   log.setQuiet(true);
   target(320, 180);
   auto root = std::make_shared<Sprite>();
-  root->scaleX = 2;    // a design space stretched unevenly
+  root->scaleX = 2;  // a design space stretched unevenly
   root->scaleY = 1.5;
   stage->addChild(root);
   auto red = clip("red", 40, 30, root.get());
@@ -63,18 +63,24 @@ TEST_P(RendererTurnTest, AsymmetricPictureTurnsAndMirrors) {
   EXPECT_EQ(px(50 + c.redDx * 3, 50 + c.redDy * 3), kBlack) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Transforms, RendererTurnTest,
-    ::testing::Values(TurnCase{"upright", 0, 1, 1, 1, 1, -5, 0, 5, 0}, TurnCase{"quarter", 90, 1, 1, 1, 1, 0, -5, 0, 5},
-                      TurnCase{"half", 180, 1, 1, 1, 1, 5, 0, -5, 0}, TurnCase{"three_quarters", 270, 1, 1, 1, 1, 0, 5, 0, -5},
-                      TurnCase{"back_quarter", -90, 1, 1, 1, 1, 0, 5, 0, -5}, TurnCase{"mirror_x", 0, -1, 1, 1, 1, 5, 0, -5, 0},
-                      TurnCase{"mirror_y", 0, 1, -1, 1, 1, -5, 0, 5, 0}, TurnCase{"mirror_then_turn", 90, -1, 1, 1, 1, 0, 5, 0, -5},
-                      TurnCase{"double_size", 0, 2, 2, 1, 1, -15, 0, 15, 0}, TurnCase{"stretched_turn", 45, 2, 1, 1, 1, -7, -7, 7, 7},
-                      TurnCase{"skewed", 45, 1, 1, 2, 1, -7, -4, 7, 4},
-                      TurnCase{"skewed_mirror", 45, -1, 1, 2, 1, 7, 4, -7, -4},
-                      TurnCase{"skewed_tall", 30, 1, 1, 1, 2, -4, -5, 4, 5},
-                      TurnCase{"stretched_mirror", 90, -1, 1, 1, 2, 0, 9, 0, -9}),
-    [](const ::testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Transforms, RendererTurnTest,
+                         ::testing::Values(TurnCase{"upright", 0, 1, 1, 1, 1, -5, 0, 5, 0},
+                                           TurnCase{"quarter", 90, 1, 1, 1, 1, 0, -5, 0, 5},
+                                           TurnCase{"half", 180, 1, 1, 1, 1, 5, 0, -5, 0},
+                                           TurnCase{"three_quarters", 270, 1, 1, 1, 1, 0, 5, 0, -5},
+                                           TurnCase{"back_quarter", -90, 1, 1, 1, 1, 0, 5, 0, -5},
+                                           TurnCase{"mirror_x", 0, -1, 1, 1, 1, 5, 0, -5, 0},
+                                           TurnCase{"mirror_y", 0, 1, -1, 1, 1, -5, 0, 5, 0},
+                                           TurnCase{"mirror_then_turn", 90, -1, 1, 1, 1, 0, 5, 0, -5},
+                                           TurnCase{"double_size", 0, 2, 2, 1, 1, -15, 0, 15, 0},
+                                           TurnCase{"stretched_turn", 45, 2, 1, 1, 1, -7, -7, 7, 7},
+                                           TurnCase{"skewed", 45, 1, 1, 2, 1, -7, -4, 7, 4},
+                                           TurnCase{"skewed_mirror", 45, -1, 1, 2, 1, 7, 4, -7, -4},
+                                           TurnCase{"skewed_tall", 30, 1, 1, 1, 2, -4, -5, 4, 5},
+                                           TurnCase{"stretched_mirror", 90, -1, 1, 1, 2, 0, 9, 0, -9}),
+                         [](const ::testing::TestParamInfo<TurnCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(RendererTest, CatalogFramesTurnScaleAndWindow) {
   target(100, 100);
@@ -138,7 +144,7 @@ TEST_F(RendererTest, MissingPicturesShowAPlaceholderAndAreLoggedOnce) {
   draw();
   draw();
   uint32_t p = px(10, 10);
-  EXPECT_GT(p >> 16, 0x80u);     // magenta shows through
+  EXPECT_GT(p >> 16, 0x80u);  // magenta shows through
   EXPECT_EQ((p >> 8) & 0xFF, 0u);
   EXPECT_GT(p & 0xFF, 0x80u);
   int lines = 0;
@@ -184,8 +190,8 @@ TEST_F(RendererTest, ShapesFillWhereTheirTransformPutsThem) {
   stage->addChild(root);
   auto shape = std::make_shared<Shape>();
   root->addChild(shape);
-  shape->fillRect({5, 5, 10, 5}, 0x00FF00);                 // screen (10,10)-(30,20)
-  shape->fillCircle({50, 25}, 10, 0x0000FF);                // screen centre (100, 50), radius 20
+  shape->fillRect({5, 5, 10, 5}, 0x00FF00);   // screen (10,10)-(30,20)
+  shape->fillCircle({50, 25}, 10, 0x0000FF);  // screen centre (100, 50), radius 20
   shape->fillPolygon({{70, 5}, {90, 5}, {80, 15}, {90, 25}, {70, 25}}, 0xFF0000);  // concave
   shape->line({0, 45}, {50, 45}, 2, 0xFFFFFF);
   draw();

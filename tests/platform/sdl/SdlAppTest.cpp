@@ -197,7 +197,9 @@ TEST_F(SdlAppTest, RenderToPngShowsTheStage) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
   ASSERT_NE(argb, nullptr);
-  auto at = [&](int x, int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch)[x]; };
+  auto at = [&](int x, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch)[x];
+  };
   EXPECT_EQ(argb->w, 1024);
   EXPECT_EQ(at(110, 55), 0xFFFF0000u);
   EXPECT_EQ(at(90, 55), 0xFF000000u);

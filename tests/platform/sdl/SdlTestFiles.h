@@ -48,7 +48,8 @@ inline bool writeWav(const std::string& file, double ms, double hz, int rate = 2
   int frames = static_cast<int>(ms * rate / 1000.0);
   std::vector<int16_t> samples(static_cast<size_t>(frames));
   for (int i = 0; i < frames; ++i)
-    samples[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(level * 32767 * std::sin(2 * M_PI * hz * i / rate)));
+    samples[static_cast<size_t>(i)] =
+        static_cast<int16_t>(std::lround(level * 32767 * std::sin(2 * M_PI * hz * i / rate)));
   std::ofstream out(file, std::ios::binary);
   auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -81,13 +82,15 @@ inline std::string fontFolder() {
   std::error_code ec;
   if (fs::is_regular_file(built / "DejaVuSans.ttf", ec)) return built.string();
   static TempDir linked;
-  const char* sources[][2] = {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVuSans.ttf"},
-                              {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "DejaVuSans-Bold.ttf"},
-                              {"/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf", "ComicNeue-Regular.otf"},
-                              {"/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", "ComicNeue-Bold.otf"}};
+  const char* sources[][2] = {
+      {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVuSans.ttf"},
+      {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "DejaVuSans-Bold.ttf"},
+      {"/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf", "ComicNeue-Regular.otf"},
+      {"/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", "ComicNeue-Bold.otf"}};
   if (!fs::is_regular_file(sources[0][0], ec)) return "";
   for (auto& s : sources)
-    if (fs::is_regular_file(s[0], ec) && !fs::exists(linked.path / s[1], ec)) fs::create_symlink(s[0], linked.path / s[1], ec);
+    if (fs::is_regular_file(s[0], ec) && !fs::exists(linked.path / s[1], ec))
+      fs::create_symlink(s[0], linked.path / s[1], ec);
   return linked.path.string();
 }
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+using platform::ease;
 using platform::Easing;
 using platform::Scheduler;
 using platform::Scope;
 using platform::Tween;
-using platform::ease;
 
 namespace {
 

@@ -27,8 +27,8 @@ SNAPSHOT_SCREEN(render_check, "turned, mirrored and faded pictures, text and sha
   root->addChild(back);
 
   std::string name = ctx.option("picture", "dev_arrow");
-  auto text = [&](const std::string& s, double x, double y, double w, const std::string& font, TextFormat::Align align,
-                  double size = 14) {
+  auto text = [&](const std::string& s, double x, double y, double w, const std::string& font,
+                  TextFormat::Align align, double size = 14) {
     auto t = std::make_shared<TextField>();
     t->text = s;
     t->x = x;

@@ -36,7 +36,8 @@ const uint32_t kPalette[] = {0xFF3B30, 0x007AFF, 0xFFCC00, 0x34C759, 0xAF52DE, 0
 
 }  // namespace
 
-SNAPSHOT_SCREEN(routes, "an airport with its route points and capture boxes (--airport N, --family F, --route NAME)") {
+SNAPSHOT_SCREEN(
+    routes, "an airport with its route points and capture boxes (--airport N, --family F, --route NAME)") {
   auto root = std::make_shared<DidevavozER>(ctx.platform());
   ctx.stage().addChild(root);
   Main& main = *root->main;
@@ -60,8 +61,7 @@ SNAPSHOT_SCREEN(routes, "an airport with its route points and capture boxes (--a
         &level->selectRunway33, &level->selectRunway03, &level->selectRunway09, &level->selectRunway33_3,
         &level->selectRunway03_3, &level->selectRunway27_3, &level->selectFloatBase_3,
         &level->selectRunway06_4, &level->selectRunway10_4, &level->selectRunway28_5,
-        &level->selectRunway29_5, &level->selectRunway34_6, &level->selectRunway27_6,
-        &level->selectHelipad})
+        &level->selectRunway29_5, &level->selectRunway34_6, &level->selectRunway27_6, &level->selectHelipad})
     if (!rect->empty()) overlay->strokeRect(*rect, 2, 0xFFFFFF, 0.8);
 
   // A spare slot carries each route while its table is read.

@@ -16,22 +16,27 @@ void startGame(snapshot::ScreenContext& ctx) {
 std::string xmlAttr(const std::string& v) {
   std::string out;
   for (char c : v) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '"') out += "&quot;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '"')
+      out += "&quot;";
+    else
+      out += c;
   }
   return out;
 }
 
 }  // namespace
 
-SNAPSHOT_SCREEN(title, "the title screen") { startGame(ctx); }
+SNAPSHOT_SCREEN(title, "the title screen") {
+  startGame(ctx);
+}
 
 SNAPSHOT_SCREEN(title_message, "the title with a notification window over it (--message TEXT)") {
   const std::string message = ctx.option(
-      "message",
-      "Two new airports are open for your shift. Tap DETAILS to read about them on our site.");
+      "message", "Two new airports are open for your shift. Tap DETAILS to read about them on our site.");
   ctx.host.http().answerXml(Main::siteBase() + "/notification.xml",
                             "<feed><duzevevododorez messageNumber=\"1\" message=\"" + xmlAttr(message) +
                                 "\" url=\"https://example.invalid/news\"/></feed>");
