@@ -133,25 +133,7 @@ void PanelSuper::addButton(int slot, int row, int kindNumber, const std::string&
   button->name = "button_" + std::to_string(slot);
   addChild(button);
   buttonHooks_[static_cast<size_t>(slot)] =
-      button->click.connect(hooks_, [this, slot](platform::PointerEvent&) {
-        switch (slot) {
-          case 1:
-            button_1_clicked();
-            break;
-          case 2:
-            button_2_clicked();
-            break;
-          case 3:
-            button_3_clicked();
-            break;
-          case 4:
-            button_4_clicked();
-            break;
-          default:
-            button_5_clicked();
-            break;
-        }
-      });
+      button->click.connect(hooks_, [this, slot](platform::PointerEvent&) { clickSlot(slot); });
 
   auto& caption = textAt(slot);
   caption = std::make_shared<platform::TextField>();
@@ -210,7 +192,11 @@ int PanelSuper::slotForKey(int keyCode) const {
 }
 
 void PanelSuper::keyDownHandler(int keyCode) {
-  switch (slotForKey(keyCode)) {
+  clickSlot(slotForKey(keyCode));
+}
+
+void PanelSuper::clickSlot(int slot) {
+  switch (slot) {
     case 1:
       button_1_clicked();
       break;

@@ -78,6 +78,8 @@ class PanelSuper : public platform::Sprite {
   std::string caption(int slot) const;
   // The slot that a key acts on, or 0.
   int slotForKey(int keyCode) const;
+  // The button handler of slot 1 to 5 (another slot: nothing).
+  void clickSlot(int slot);
 
  private:
   void build(const std::string& title, double titleY);

@@ -12,6 +12,7 @@
 #include "popups/Alert_quit.h"
 #include "popups/Popup.h"
 #include "sounds/Sounds.h"
+#include "support/Ranks.h"
 
 using namespace level_test;
 
@@ -72,19 +73,7 @@ TEST_F(Bar, StartShowsTheSwitchesAndTheStartingFrames) {
 }
 
 TEST_F(Bar, TheRankBadgeHasAFrameLabelledWithEachRank) {
-  const char* ranks[] = {"Nervous New Hire",
-                         "Trainee",
-                         "Licensed But Dangerous",
-                         "Safe Controller",
-                         "Experienced Controller",
-                         "Tin Pusher",
-                         "Power Controller",
-                         "Controlling Machine",
-                         "Supervisor",
-                         "Instructor",
-                         "Expert",
-                         "Master",
-                         "Guru"};
+  const auto& ranks = test_data::kRanks;
   main->currentProfile.setRank("Guru");
   auto l = start();
   EXPECT_EQ(l->infoBar->rank->currentLabel(), "Guru");

@@ -9,6 +9,7 @@
 #include "game/level/LevelFixture.h"
 #include "general/InfoBar.h"
 #include "popups/Popup.h"
+#include "support/Ranks.h"
 #include "tools/AdjustSavedData.h"
 
 using namespace level_test;
@@ -352,19 +353,7 @@ TEST_F(Bookkeeping, AProfileFarBehindClimbsOneRankPerMovement) {
 }
 
 TEST_F(Bookkeeping, TheLadderRunsToGuruAndNoFurther) {
-  const char* ranks[] = {"Nervous New Hire",
-                         "Trainee",
-                         "Licensed But Dangerous",
-                         "Safe Controller",
-                         "Experienced Controller",
-                         "Tin Pusher",
-                         "Power Controller",
-                         "Controlling Machine",
-                         "Supervisor",
-                         "Instructor",
-                         "Expert",
-                         "Master",
-                         "Guru"};
+  const auto& ranks = test_data::kRanks;
   main->currentProfile.setNumber(UserProfile::kMovements, 6, 6000);
   auto l = start();
   for (int i = 1; i < 13; ++i) {

@@ -26,6 +26,7 @@
 #include "popups/Alert_quit.h"
 #include "popups/Popup.h"
 #include "support/GameHarness.h"
+#include "support/Ranks.h"
 #include "tools/UserProfile.h"
 
 namespace {
@@ -204,19 +205,7 @@ void driveShiftStates(GameHarness& h, Level& level) {
       bar.pauseButton_clicked();
       h.frames(2);
     }
-    const std::string ranks[] = {"Nervous New Hire",
-                                 "Trainee",
-                                 "Licensed But Dangerous",
-                                 "Safe Controller",
-                                 "Experienced Controller",
-                                 "Tin Pusher",
-                                 "Power Controller",
-                                 "Controlling Machine",
-                                 "Supervisor",
-                                 "Instructor",
-                                 "Expert",
-                                 "Master",
-                                 "Guru"};
+    const auto& ranks = test_data::kRanks;
     const std::string keptRank = m.currentProfile.Rank();
     for (const auto& rank : ranks) {
       m.currentProfile.setRank(rank);
