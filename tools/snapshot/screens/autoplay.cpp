@@ -1,7 +1,7 @@
 // A career shift played on its own by a simple controller, to reach the later moments of a
 // shift with real traffic: every second it sends waiting aircraft on (taxi for departure,
 // cross the runway, cleared for takeoff, helicopters cleared) and leaves the sky to the
-// routes. Options: --airport N, --minutes M (virtual minutes, default 5), --weather 1,
+// routes. Options: --airport N, --state S, --minutes M (virtual minutes, default 5), --weather 1,
 // --emergencies 0, --intensity T (0-10), --sudden 1, --series DIR (a PNG every --every S
 // seconds, default 30, with the counters on stderr), --forgive 1 (crashes never end the shift).
 #include <algorithm>
@@ -9,14 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "DidevavozER.h"
+#include "CareerShift.h"
 #include "Screens.h"
 #include "Snapshot.h"
 #include "general/Aircraft.h"
-#include "general/Main.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
-#include "tools/UserProfile.h"
 
 namespace {
 
@@ -37,23 +35,16 @@ void sendOn(Aircraft& a) {
 
 }  // namespace
 
-SNAPSHOT_SCREEN(
-    autoplay,
-    "a career shift played by a simple controller for M virtual minutes (--airport N, --minutes M, "
-    "--weather 1, --emergencies 0, --intensity T, --sudden 1, --series DIR, --every S)") {
-  auto root = std::make_shared<DidevavozER>(ctx.platform());
-  ctx.stage().addChild(root);
-  Main& main = *root->main;
+SNAPSHOT_SCREEN(autoplay,
+                "a career shift played by a simple controller for M virtual minutes (--airport N, --state S, "
+                "--minutes M, "
+                "--weather 1, --emergencies 0, --intensity T, --sudden 1, --series DIR, --every S)") {
   const int airport = std::clamp(ctx.intOption("airport", 1), 1, 6);
-  main.currentProfile = UserProfile(ctx.platform().date);
-  for (int n = 1; n <= 6; ++n) main.currentProfile.setNumber(UserProfile::kUnlocks, n, 0);
-  main.currentProfile.setRank("Trainee");  // no coaching popups
-  main.levelStyle = ctx.intOption("sudden", 0) ? 3 : 1;
-  main.weather = ctx.intOption("weather", 0) != 0;
+  Main& main = snapshot::prepareCareerShift(ctx, airport);
+  if (ctx.intOption("sudden", 0)) main.levelStyle = PlayStyle::suddenDeath;
   main.emergencies = ctx.intOption("emergencies", 1) != 0;
   main.trafficIntensity = std::clamp(ctx.intOption("intensity", 5), 0, 10);
-  main.nextEvent(nullptr, "level" + std::to_string(airport));
-  auto* level = dynamic_cast<Level*>(main.gameState.get());
+  Level* level = snapshot::openCareerShift(main, airport);
   if (!level) return;
   const std::string series = ctx.option("series");
   const int every = std::max(1, ctx.intOption("every", 30));

@@ -7,28 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "DidevavozER.h"
+#include "CareerShift.h"
 #include "Screens.h"
 #include "general/Aircraft.h"
-#include "general/Main.h"
 #include "levels/Level.h"
-#include "tools/UserProfile.h"
 
 SNAPSHOT_SCREEN(career,
                 "a career shift in a progress state, through its checks to a movement count (--airport N, "
                 "--state S, --weather 1, --movements M, --seconds S, --panel 1)") {
-  auto root = std::make_shared<DidevavozER>(ctx.platform());
-  ctx.stage().addChild(root);
-  Main& main = *root->main;
   const int airport = std::clamp(ctx.intOption("airport", 3), 1, 6);
-  main.currentProfile = UserProfile(ctx.platform().date);
-  for (int n = 1; n <= 6; ++n) main.currentProfile.setNumber(UserProfile::kUnlocks, n, 0);
-  main.currentProfile.setNumber(UserProfile::kUnlocks, airport, ctx.intOption("state", 0));
-  main.currentProfile.setRank("Trainee");  // no coaching popups over the picture
-  main.levelStyle = 1;
-  main.weather = ctx.intOption("weather", 0) != 0;
-  main.nextEvent(nullptr, "level" + std::to_string(airport));
-  auto* level = dynamic_cast<Level*>(main.gameState.get());
+  Level* level = snapshot::openCareerShift(snapshot::prepareCareerShift(ctx, airport), airport);
   if (!level) return;
   ctx.host.advance(1500);
   if (const int movements = ctx.intOption("movements", 0); movements > 0) {

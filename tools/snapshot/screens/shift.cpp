@@ -6,30 +6,18 @@
 #include <memory>
 #include <string>
 
-#include "DidevavozER.h"
+#include "CareerShift.h"
 #include "Screens.h"
 #include "general/Aircraft.h"
-#include "general/Main.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
-#include "tools/UserProfile.h"
 
 SNAPSHOT_SCREEN(
     shift,
     "a career shift by its frame (--airport N, --state S, --weather 1, --movements M, --seconds S, "
     "--panel 1 [--slot N])") {
-  auto root = std::make_shared<DidevavozER>(ctx.platform());
-  ctx.stage().addChild(root);
-  Main& main = *root->main;
-  main.currentProfile = UserProfile(ctx.platform().date);
-  main.currentProfile.setRank("Trainee");
   const int airport = std::clamp(ctx.intOption("airport", 1), 1, 6);
-  for (int n = 1; n <= 6; ++n) main.currentProfile.setNumber(UserProfile::kUnlocks, n, 0);
-  main.currentProfile.setNumber(UserProfile::kUnlocks, airport, ctx.intOption("state", 0));
-  main.levelStyle = PlayStyle::endurance;
-  main.weather = ctx.intOption("weather", 0) != 0;
-  main.nextEvent(nullptr, "level" + std::to_string(airport));
-  auto* level = dynamic_cast<Level*>(main.gameState.get());
+  Level* level = snapshot::openCareerShift(snapshot::prepareCareerShift(ctx, airport), airport);
   if (!level) return;
   ctx.host.advance(500);
   if (int m = ctx.intOption("movements", 0)) {
