@@ -29,9 +29,10 @@ std::optional<int> RunwayChange::bandOf(const Bands& bands, double bearing) {
 
 RunwayChange::RunwayChange(Aircraft& aircraft, const Table& t)
     : Route(aircraft, t.airport, t.name), table_(&t) {
-  firstBedpost = std::make_shared<Waypoint>(t.firstBedpost.x, t.firstBedpost.y, 0, 0, t.firstBedpost.name);
+  firstBedpost =
+      std::make_shared<Waypoint>(Waypoint{t.firstBedpost.x, t.firstBedpost.y, 0, 0, t.firstBedpost.name});
   secondBedpost =
-      std::make_shared<Waypoint>(t.secondBedpost.x, t.secondBedpost.y, 0, 0, t.secondBedpost.name);
+      std::make_shared<Waypoint>(Waypoint{t.secondBedpost.x, t.secondBedpost.y, 0, 0, t.secondBedpost.name});
   everyFrame({}, {[](Route& r) { static_cast<RunwayChange&>(r).direct(); }});
   point({t.capture.x, t.capture.y, 0, 0, "threshold"},
         {[](Route& r) { static_cast<RunwayChange&>(r).capture(); }});

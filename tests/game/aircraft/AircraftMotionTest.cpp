@@ -212,12 +212,12 @@ TEST_F(Motion, GlidePathAltitudeIsTheDistanceToTheThresholdLessTwelve) {
   for (const char* phase : {"inbound", "final_approach", "runway_change"}) {
     fly(100, 400, 90, 90, 140, 140, 800);
     a->flightPhase = phase;
-    a->threshold = std::make_shared<Waypoint>(400.98, 0);
+    a->threshold = std::make_shared<Waypoint>(Waypoint{400.98, 0});
     a->moveAircraft();
     // Measured from the ground position after this frame's move: (100.98, 400).
     EXPECT_NEAR(a->altitude, 500 - 12, 1e-9) << phase;
   }
-  a->threshold = std::make_shared<Waypoint>(a->posX + 5, a->posY);
+  a->threshold = std::make_shared<Waypoint>(Waypoint{a->posX + 5, a->posY});
   a->altitudeChange();
   EXPECT_NEAR(a->altitude, -7, 1e-9);  // below 0 near the threshold
 }

@@ -32,7 +32,7 @@ TEST_F(FlightPlanTest, CaptureBoxIsTwentyOnePixelsWithEdgesInside) {
       {0, 10.01, false}, {-10.01, 5, false}, {3, -10.01, false}, {10.01, 10.01, false}, {9.99, 9.99, true},
   };
   for (const auto& c : cases) {
-    Waypoint wp(400, 300);
+    Waypoint wp{400, 300};
     place(400 + c.dx, 300 + c.dy, 90, 100, 0);
     EXPECT_EQ(plan->myHitTest(*a, wp), c.captured) << c.dx << ", " << c.dy;
     EXPECT_EQ(wp.active, !c.captured) << c.dx << ", " << c.dy;
@@ -40,7 +40,7 @@ TEST_F(FlightPlanTest, CaptureBoxIsTwentyOnePixelsWithEdgesInside) {
 }
 
 TEST_F(FlightPlanTest, CaptureSpendsThePointForGood) {
-  Waypoint wp(400, 300);
+  Waypoint wp{400, 300};
   place(400, 300, 90, 100, 0);
   EXPECT_TRUE(plan->myHitTest(*a, wp));
   EXPECT_FALSE(plan->myHitTest(*a, wp));
@@ -48,7 +48,7 @@ TEST_F(FlightPlanTest, CaptureSpendsThePointForGood) {
 }
 
 TEST_F(FlightPlanTest, SnapOnOneAxisOnly) {
-  Waypoint wp(500, 350, 0, 352);
+  Waypoint wp{500, 350, 0, 352};
   place(505, 343, 180, 100, 200);
   ASSERT_TRUE(plan->myHitTest(*a, wp));
   EXPECT_DOUBLE_EQ(a->posX, 505);
@@ -58,7 +58,7 @@ TEST_F(FlightPlanTest, SnapOnOneAxisOnly) {
 }
 
 TEST_F(FlightPlanTest, SnapOnBothAxes) {
-  Waypoint wp(521, 60, 511.9, 60);
+  Waypoint wp{521, 60, 511.9, 60};
   place(512.5, 61, 90, 140, 300);
   ASSERT_TRUE(plan->myHitTest(*a, wp));
   EXPECT_DOUBLE_EQ(a->posX, 511.9);
@@ -68,7 +68,7 @@ TEST_F(FlightPlanTest, SnapOnBothAxes) {
 }
 
 TEST_F(FlightPlanTest, NoSnapLeavesThePositionAlone) {
-  Waypoint wp(400, 300);
+  Waypoint wp{400, 300};
   place(406, 297, 90, 100, 0);
   ASSERT_TRUE(plan->myHitTest(*a, wp));
   EXPECT_DOUBLE_EQ(a->posX, 406);
@@ -96,7 +96,7 @@ TEST_F(FlightPlanTest, DirectWaypointHoldsWithinFiveDegreesOfTheRawBearing) {
     place(500, 400, 90, 100, 0);
     a->headingAssigned = c.assigned;
     double rad = (c.rawBearing - 90) / Tools::oneEightyDivMathPi;
-    Waypoint wp(500 + 200 * std::cos(rad), 400 + 200 * std::sin(rad));
+    Waypoint wp{500 + 200 * std::cos(rad), 400 + 200 * std::sin(rad)};
     EXPECT_DOUBLE_EQ(plan->directWaypoint(*a, wp), c.expected)
         << "assigned " << c.assigned << " raw " << c.rawBearing;
   }
@@ -107,9 +107,9 @@ TEST_F(FlightPlanTest, DirectWaypointRoundsHalvesUpFromTheGroundPosition) {
   place(500, 400, 90, 100, 800);
   a->headingAssigned = 180;
   // atan2 of (1, 1) is 45 degrees: 45 + 90 = 135 exactly.
-  EXPECT_DOUBLE_EQ(plan->directWaypoint(*a, Waypoint(600, 500)), 135);
+  EXPECT_DOUBLE_EQ(plan->directWaypoint(*a, Waypoint{600, 500}), 135);
   // Due east: 90.
-  EXPECT_DOUBLE_EQ(plan->directWaypoint(*a, Waypoint(700, 400)), 90);
+  EXPECT_DOUBLE_EQ(plan->directWaypoint(*a, Waypoint{700, 400}), 90);
 }
 
 }  // namespace

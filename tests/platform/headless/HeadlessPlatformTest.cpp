@@ -71,10 +71,10 @@ TEST(HeadlessPlatform, PointerHelpersMapAnObjectsSpaceToScreenPixels) {
   target->fillRect(Rect{100, 100, 200, 200}, 0xFFFFFF);
   root->addChild(target);
   std::vector<std::string> seen;
-  for (auto [name, sig] :
+  for (const auto& entry :
        {std::pair{"press", &DisplayObject::press}, std::pair{"move", &DisplayObject::move},
         std::pair{"release", &DisplayObject::release}, std::pair{"click", &DisplayObject::click}})
-    ((*target).*sig).connect([&, name](PointerEvent& e) {
+    ((*target).*entry.second).connect([&, name = entry.first](PointerEvent& e) {
       seen.push_back(std::string(name) + " " + std::to_string(int(e.localX)) + "," +
                      std::to_string(int(e.localY)) + " @" + std::to_string(int(e.stageX)));
     });
