@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/LevelFixture.h"
+#include "game/levels/LevelFixture.h"
 #include "levels/AirportShift.h"
 
 namespace career_test {

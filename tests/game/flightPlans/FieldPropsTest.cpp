@@ -8,7 +8,7 @@
 #include "flightPlans/Cover.h"
 #include "flightPlans/SnowFall.h"
 #include "flightPlans/SnowOverlay.h"
-#include "game/level/LevelFixture.h"
+#include "game/levels/LevelFixture.h"
 
 using namespace level_test;
 

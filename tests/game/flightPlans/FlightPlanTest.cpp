@@ -1,10 +1,10 @@
 // The capture test and the bearing helper every route relies on.
 #include <cmath>
 
-#include "RouteFixture.h"
 #include "flightPlans/FlightPlan.h"
 #include "flightPlans/Vectors.h"
 #include "flightPlans/Waypoint.h"
+#include "game/flightPlans/RouteFixture.h"
 #include "tools/Tools.h"
 
 namespace flightplans_test {

@@ -2,10 +2,10 @@
 // edge, the challenge alert, and the holding pattern.
 #include <algorithm>
 
-#include "RouteFixture.h"
 #include "flightPlans/GoAround.h"
 #include "flightPlans/Hold.h"
 #include "flightPlans/Vectors.h"
+#include "game/flightPlans/RouteFixture.h"
 #include "popups/Alert.h"
 #include "popups/Popup.h"
 

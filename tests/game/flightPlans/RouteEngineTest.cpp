@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "RouteFixture.h"
 #include "flightPlans/Route.h"
 #include "flightPlans/Vectors.h"
+#include "game/flightPlans/RouteFixture.h"
 
 namespace flightplans_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "flightPlans/Route.h"
 #include "game/flightPlans/RouteFixture.h"
 
-namespace review_test {
+namespace {
 namespace {
 
 using flightplans_test::RouteFixture;
@@ -518,9 +518,9 @@ INSTANTIATE_TEST_SUITE_P(AllFourteen, RunwayArrivalPointsTest, ::testing::Values
                          [](const auto& info) { return std::string(info.param.route); });
 
 }  // namespace
-}  // namespace review_test
+}  // namespace
 
-namespace review_test {
+namespace {
 namespace {
 
 // A runway change installs the arrival route on its touchdown point with phase
@@ -571,9 +571,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.route); });
 
 }  // namespace
-}  // namespace review_test
+}  // namespace
 
-namespace review_test {
+namespace {
 namespace {
 
 // An aborted take-off installs the arrival route of its runway with phase "landing_roll",
@@ -648,4 +648,4 @@ TEST_F(AbortedTakeoffTest, BookedAsAnArrivalByTheRouteOnAirportsFourAndSix) {
 }
 
 }  // namespace
-}  // namespace review_test
+}  // namespace

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "RouteFixture.h"
 #include "flightPlans/Airports.h"
 #include "flightPlans/Route.h"
+#include "game/flightPlans/RouteFixture.h"
 #include "platform/display/Clip.h"
 #include "popups/Popup.h"
 

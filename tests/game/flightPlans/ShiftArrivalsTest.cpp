@@ -2,7 +2,7 @@
 // registry, the aircraft fly them, land and are handed on.
 #include <gtest/gtest.h>
 
-#include "game/level/LevelFixture.h"
+#include "game/levels/LevelFixture.h"
 #include "general/Aircraft.h"
 #include "levels/Level1.h"
 #include "levels/Level2.h"

@@ -5,7 +5,7 @@
 #include "game/flightPlans/RouteFixture.h"
 #include "platform/display/Clip.h"
 
-namespace review_test {
+namespace {
 namespace {
 
 using flightplans_test::RouteFixture;
@@ -63,4 +63,4 @@ TEST_F(TypesAndPlansTest, HoldingTurnGoesOnWhileTheLevelIsPaused) {
 }
 
 }  // namespace
-}  // namespace review_test
+}  // namespace

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/commands/CommandFixture.h"
+#include "game/general/CommandFixture.h"
 #include "panels/PanelSuper.h"
 #include "panels/PanelTables.h"
 #include "platform/display/Stage.h"

@@ -5,7 +5,7 @@
 
 #include "tools/Tools.h"
 
-namespace review_test {
+namespace {
 namespace {
 
 TEST(FlightNumberTest, SpansOneHundredToNineNineNine) {
@@ -32,4 +32,4 @@ TEST(FlightNumberTest, TheSumIsRoundedUpNotTheProduct) {
 }
 
 }  // namespace
-}  // namespace review_test
+}  // namespace

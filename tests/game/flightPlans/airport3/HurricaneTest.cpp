@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "flightPlans/airport3/Hurricane.h"
-#include "game/level/LevelFixture.h"
+#include "game/levels/LevelFixture.h"
 
 using namespace level_test;
 using airport3::Hurricane;

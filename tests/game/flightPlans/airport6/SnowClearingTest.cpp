@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "flightPlans/airport6/SnowClearing.h"
-#include "game/level/LevelFixture.h"
+#include "game/levels/LevelFixture.h"
 
 using namespace level_test;
 using airport6::RunwaySnowOverlay;

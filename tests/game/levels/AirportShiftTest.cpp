@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "game/levels/LevelFixture.h"
+#include "general/Aircraft.h"
+#include "levels/AirportShift.h"
+#include "levels/Level1.h"
+#include "levels/Level2.h"
+#include "levels/Level3.h"
+#include "levels/Level5.h"
+#include "popups/Alert.h"
+
+using namespace level_test;
+
+TEST_F(LevelFixture, AnAirportShiftSetsItsBackgroundDropsAndStartsItsTimers) {
+  auto l = startLevel<Level1>();
+  ASSERT_TRUE(l->bg);
+  EXPECT_EQ(l->getChildAt(0), l->bg);
+  EXPECT_EQ(l->selectRunway27R.x, 620);
+  EXPECT_EQ(l->selectRunway05.h, 69);
+  EXPECT_EQ(l->selectHelipad.w, 20);
+  EXPECT_EQ(l->primaryAircraftSpacing, 22500);
+  ASSERT_TRUE(l->primaryAircraft_timer);
+  EXPECT_TRUE(l->primaryAircraft_timer->running());
+  ASSERT_TRUE(l->specialActivity1_timer);
+  EXPECT_EQ(l->specialActivity1_timer->delay(), 150000);
+  ASSERT_TRUE(l->specialActivity2_timer);
+  EXPECT_EQ(l->specialActivity2_timer->delay(), 210000);
+  EXPECT_FALSE(main->isChallenge);
+}
+
+TEST_F(LevelFixture, SpawnsTakeTheFirstFreeSlot) {
+  auto l = startLevel<Level1>();
+  for (int i = 0; i < 17; ++i) l->aircraftArray[i]->active = true;
+  l->createPrimaryAircraft();
+  ASSERT_TRUE(l->aircraftArray[17]->active) << "no primary route of airport 1 is registered";
+  EXPECT_EQ(l->aircraftArray[17]->flightPhase, "inbound");
+  EXPECT_FALSE(l->aircraftArray[18]->active);
+}
+
+TEST_F(LevelFixture, AFullPoolCreatesNoAircraft) {
+  auto l = startLevel<Level1>();
+  for (auto& a : l->aircraftArray) {
+    a->active = true;
+    a->flightPhase = "taxi_in";
+  }
+  l->specialActivity1enabled = l->specialActivity2enabled = true;
+  auto plans = std::vector<std::shared_ptr<FlightPlan>>();
+  for (auto& a : l->aircraftArray) plans.push_back(a->flightPlan);
+  l->createPrimaryAircraft();
+  l->createSpecialActivity1();
+  l->createSpecialActivity2();
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(l->aircraftArray[i]->flightPlan, plans[i]) << i;
+    EXPECT_EQ(l->aircraftArray[i]->flightPhase, "taxi_in") << i;
+  }
+}
+
+// The helicopter streams of airports 1, 2, 3 and 5 and airport 3's float-plane stream put
+// their aircraft in play, hidden and inbound on the route of their kind.
+TEST_F(LevelFixture, TheHelicopterAndFloatPlaneStreamsSendTheirAircraft) {
+  struct Case {
+    int airport;
+    bool floatPlane;
+    const char* route;
+    const char* type;
+  } cases[] = {{1, false, "Helicopter_arrival", "Apache"},
+               {2, false, "Helicopter_arrival", "Apache"},
+               {3, false, "Helicopter_arrival", "Apache"},
+               {5, false, "Helicopter_arrival", "Apache"},
+               {3, true, "FloatPlane_arrival", "Float"}};
+  for (const Case& c : cases) {
+    main->level = c.airport;
+    std::shared_ptr<AirportShift> l;
+    switch (c.airport) {
+      case 1:
+        l = startLevel<Level1>();
+        break;
+      case 2:
+        l = startLevel<Level2>();
+        break;
+      case 3:
+        l = startLevel<Level3>();
+        break;
+      default:
+        l = startLevel<Level5>();
+        break;
+    }
+    std::vector<bool> before;
+    for (auto& a : l->aircraftArray) before.push_back(a->active);
+    l->specialActivity1enabled = l->specialActivity2enabled = true;
+    if (c.floatPlane)
+      l->createSpecialActivity1();
+    else
+      l->createSpecialActivity2();
+    int spawned = 0;
+    for (size_t i = 0; i < l->aircraftArray.size(); ++i) {
+      auto& a = l->aircraftArray[i];
+      if (before[i] || !a->active) continue;
+      ++spawned;
+      ASSERT_TRUE(a->flightPlan) << c.airport;
+      EXPECT_EQ(a->flightPlan->routeName(), c.route) << c.airport;
+      EXPECT_EQ(a->type, c.type) << c.airport;
+      EXPECT_EQ(a->flightPhase, "inbound") << c.airport;
+    }
+    EXPECT_EQ(spawned, 1) << c.airport << (c.floatPlane ? " float plane" : " helicopter");
+    l->close("showProfile");
+  }
+}
+
+TEST_F(LevelFixture, ASpawnWhilePausedIsLostAndNotMadeUpLater) {
+  auto l = startLevel<Level1>();
+  std::vector<bool> before;
+  for (auto& a : l->aircraftArray) before.push_back(a->active);
+  l->pause();
+  hp.advance(23000);  // one primary tick falls in the pause
+  l->unPause();
+  hp.advance(100);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(l->aircraftArray[i]->active, before[i]) << i;
+}
+
+TEST_F(LevelFixture, FacilitiesOpenByTheStoredProgressState) {
+  struct Case {
+    int airport;
+    double state;
+    bool s1, s2;
+  } cases[] = {
+      {1, 0, false, false}, {1, 1, true, false}, {1, 2, true, true},   {1, 4, true, true},
+      {3, 1, true, false},  {3, 2, true, true},  {3, 3, false, false}, {5, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    main->currentProfile.setNumber(UserProfile::kUnlocks, c.airport, c.state);
+    main->level = c.airport;
+    std::shared_ptr<Level> l;
+    if (c.airport == 1) l = std::make_shared<Level1>(*main);
+    if (c.airport == 3) l = std::make_shared<Level3>(*main);
+    if (c.airport == 5) l = std::make_shared<Level5>(*main);
+    EXPECT_EQ(l->specialActivity1enabled, c.s1) << c.airport << "/" << c.state;
+    EXPECT_EQ(l->specialActivity2enabled, c.s2) << c.airport << "/" << c.state;
+  }
+}
+
+TEST_F(LevelFixture, ThreeCrashesEndTheShiftWithTheGameOverAlertFourSecondsLater) {
+  auto l = startLevel<Level1>();
+  l->crashes = 3;
+  hp.advance(1000);
+  EXPECT_TRUE(l->gameOverPauseTimer);
+  EXPECT_FALSE(l->alert);
+  hp.advance(3900);
+  EXPECT_FALSE(l->alert);
+  hp.advance(200);
+  ASSERT_TRUE(l->alert);
+  EXPECT_TRUE(l->paused);
+  EXPECT_EQ(l->alert->alertText, "\nYou've had three crashes, game over.  Try again?");
+}
+
+TEST_F(LevelFixture, TheScreenSwitchStartsAShiftAndItsQuitReturnsToTheProfileSummary) {
+  main->nextEvent(nullptr, "challenge11");
+  auto* l = dynamic_cast<Level*>(main->gameState.get());
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->ffwd, 2);
+  EXPECT_TRUE(l->isStarted());
+  EXPECT_TRUE(l->specialActivity1enabled);
+  EXPECT_FALSE(l->specialActivity2enabled);
+  EXPECT_FALSE(l->specialActivity1_timer);  // no runway-05 arrivals, no helicopters
+  EXPECT_FALSE(l->specialActivity2_timer);
+  EXPECT_TRUE(main->isChallenge);
+  EXPECT_TRUE(main->tutorial_skip);
+  EXPECT_TRUE(l->infoBarOverlay);
+  std::weak_ptr<platform::DisplayObject> gone = main->gameState;
+  l->close("showProfile");
+  hp.advance(100);
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(main->level, 1);
+}
