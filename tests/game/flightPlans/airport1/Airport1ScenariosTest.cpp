@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,17 +11,8 @@
 
 namespace {
 
-std::vector<std::string> eventsOf(const std::string& name) {
-  std::vector<std::string> lines;
-  std::istringstream in(sim_test::runScenarioFile(name));
-  for (std::string l; std::getline(in, l);)
-    if (l.rfind("# ", 0) == 0) lines.push_back(l);
-  return lines;
-}
-
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
+using sim_test::eventsOf;
+using sim_test::has;
 
 // The frame of the first line that holds `part`, or -1.
 int firstFrame(const std::vector<std::string>& lines, const std::string& part) {
