@@ -3,6 +3,7 @@
 #include "general/InfoBar.h"
 #include "general/Main.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 #include "platform/display/Stage.h"
 #include "sounds/Sounds.h"
 

@@ -4,9 +4,13 @@
 // application's activation, deactivation and back key.
 #include <memory>
 
-#include "platform/Platform.h"
 #include "platform/core/Scope.h"
 #include "platform/display/DisplayObject.h"
+
+namespace platform {
+struct Platform;
+class Stage;
+}  // namespace platform
 
 class Main;
 

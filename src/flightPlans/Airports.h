@@ -27,19 +27,25 @@ class Registration {
   void hook() {
     hook_ = [](AirportShift& shift) -> std::unique_ptr<AirportHook> { return std::make_unique<Hook>(shift); };
   }
-  // A route of this airport, by its class name.
-  void route(std::string name, RouteRegistry::Factory factory) {
-    routes_->add(airport_, std::move(name), std::move(factory));
-  }
+  // A route of this airport, registered under the name its table gives (T::table.name).
   template <class T>
-  void route(std::string name) {
-    route(std::move(name), RouteRegistry::plain<T>());
+  void route() {
+    add(T::table.name, RouteRegistry::plain<T>());
+  }
+  // A route that also takes the loading time and whether its bar and timer run.
+  template <class T>
+  void loadingRoute() {
+    add(T::table.name, RouteRegistry::withLoading<T>());
   }
 
   AirportRecord& registeredRecord() { return record_; }
   HookFactory& registeredHook() { return hook_; }
 
  private:
+  void add(std::string name, RouteRegistry::Factory factory) {
+    routes_->add(airport_, std::move(name), std::move(factory));
+  }
+
   int airport_;
   RouteRegistry* routes_;
   AirportRecord record_;

@@ -3,6 +3,7 @@
 #include "flightPlans/Airports.h"
 #include "general/Aircraft.h"
 #include "general/Main.h"
+#include "general/RankLadder.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "platform/core/Scheduler.h"
@@ -112,7 +113,7 @@ Route::Action ApronArrival::hint() {
     Level* l = r.a->level;
     Main* m = l ? l->p : nullptr;
     if (!m || !m->currentProfile) return;
-    if (m->currentProfile.Rank() != "Nervous New Hire" || m->tutorial_taxiIn || m->tutorial_skip) return;
+    if (m->currentProfile.Rank() != RankLadder::firstRank || m->tutorial_taxiIn || m->tutorial_skip) return;
     m->tutorial_taxiIn = true;
     l->openPopup(
         "\nThe aircraft will taxi to the nearest parking gate.  It will avoid collisions by itself during "

@@ -2,6 +2,7 @@
 
 #include "flightPlans/FieldProp.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "flightPlans/FieldProp.h"
 
 #include "levels/Level.h"
+#include "platform/Platform.h"
 
 namespace fieldProp {
 

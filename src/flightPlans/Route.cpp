@@ -147,10 +147,6 @@ Route::Action Route::instruction(std::string text) {
   return [text = std::move(text)](Route& r) { r.a->instruction = text; };
 }
 
-Route::Action Route::panelText(std::string text) {
-  return [text = std::move(text)](Route& r) { r.a->panelInfoParameter = text; };
-}
-
 Route::Action Route::book(std::string kind) {
   return [kind = std::move(kind)](Route& r) { r.adjustCount(kind, r.a->cashBonus); };
 }

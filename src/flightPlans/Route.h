@@ -152,7 +152,6 @@ class Route : public FlightPlan {
   static Action sound(std::string kind);        // engine sound "arrival" or "departure"
   static Action restack(std::string position);  // the level's setAircraftIndex
   static Action instruction(std::string text);
-  static Action panelText(std::string text);
   static Action book(std::string kind);  // adjustCount(kind, cashBonus)
   static Action adjust(double amount);   // adjustCount("adjustment", amount)
   static Action popup(std::string text, std::string face);

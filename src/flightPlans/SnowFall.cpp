@@ -2,6 +2,7 @@
 
 #include "flightPlans/FieldProp.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 
 SnowFall::SnowFall(Level& level, int airport, int windowHeight)
     : level_(level), airport_(airport), windowHeight_(windowHeight) {}

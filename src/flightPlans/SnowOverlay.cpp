@@ -2,6 +2,7 @@
 
 #include "flightPlans/FieldProp.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 
 SnowOverlay::SnowOverlay(Level& level, int airport)
     : platform::Clip(level.platform().catalog, "SnowOverlay" + std::to_string(airport)), level_(level) {

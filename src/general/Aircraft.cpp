@@ -15,6 +15,7 @@
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "panels/RunwaySelectionIndicator.h"
+#include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Stage.h"
 #include "radar/Radar.h"
@@ -179,7 +180,7 @@ void Aircraft::altitudeChange() {
     double step = climbRate * climbRateConversion;
     if (altitudeAssigned > altitude) altitude += step;
     if (altitudeAssigned < altitude) altitude -= step;
-  } else if (flightPhase == "aboutToCrash") {
+  } else if (flightPhase == Phase::aboutToCrash) {
     altitude -= 5;
     if (altitude <= 0) aircraftHasCrashed();
   }

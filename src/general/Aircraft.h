@@ -14,13 +14,17 @@
 
 #include "general/Explosion.h"
 #include "general/Vocabulary.h"
-#include "platform/Platform.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Signal.h"
 #include "platform/display/Clip.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/TextField.h"
 #include "platform/sound/Sound.h"
+
+namespace platform {
+struct Platform;
+class Timer;
+}  // namespace platform
 
 class Level;
 class Main;
@@ -80,7 +84,6 @@ class Aircraft : public platform::Sprite {
   bool active = false;
   Level* level = nullptr;
   int voice = 1;  // pilot voice 1 to 3, drawn once per slot
-  bool interactive = true;
 
   // ---- motion
   double posX = 0;

@@ -11,6 +11,7 @@
 #include "general/Aircraft.h"
 #include "general/ControllerCharacter.h"
 #include "general/Main.h"
+#include "general/RankLadder.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 #include "sounds/Sounds.h"
@@ -44,7 +45,7 @@ void Aircraft::restack(const std::string& position) {
 void Aircraft::tutorialOnce(bool Main::*flag, const std::string& text) {
   Main* m = mainObject();
   if (!m || !level) return;
-  if (m->currentProfile.Rank() != "Nervous New Hire" || m->*flag || m->tutorial_skip) return;
+  if (m->currentProfile.Rank() != RankLadder::firstRank || m->*flag || m->tutorial_skip) return;
   m->*flag = true;
   level->openAlert(true, text);
 }

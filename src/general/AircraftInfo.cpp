@@ -2,6 +2,7 @@
 
 #include "general/Aircraft.h"
 #include "general/Vocabulary.h"
+#include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 
 AircraftInfo::AircraftInfo(platform::Platform& platform) {

@@ -3,10 +3,13 @@
 // passengers and a fuel gauge. Filled each time it is shown.
 #include <memory>
 
-#include "platform/Platform.h"
 #include "platform/display/Clip.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/TextField.h"
+
+namespace platform {
+struct Platform;
+}  // namespace platform
 
 class Aircraft;
 

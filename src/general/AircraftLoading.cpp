@@ -1,6 +1,7 @@
 // The loading bar of an aircraft at its stand, pad or dock: 360 frames from empty to full,
 // shown from the departure route's installation until the aircraft leaves its stand.
 #include "general/Aircraft.h"
+#include "platform/Platform.h"
 #include "tools/SetLoadingBarPos.h"
 
 void Aircraft::addLoadingAnimation() {

@@ -15,6 +15,7 @@
 #include "levels/Level.h"
 #include "panels/RunwaySelectionIndicator.h"
 #include "panels/VectorNeedle.h"
+#include "platform/Platform.h"
 #include "tools/Tools.h"
 
 namespace {

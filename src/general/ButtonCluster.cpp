@@ -1,5 +1,6 @@
 #include "general/ButtonCluster.h"
 
+#include "platform/Platform.h"
 #include "platform/core/Scheduler.h"
 
 namespace {

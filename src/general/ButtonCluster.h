@@ -11,11 +11,15 @@
 #include <string>
 
 #include "general/TextButton.h"
-#include "platform/Platform.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Clip.h"
 #include "platform/display/DisplayObject.h"
 #include "popups/MouseOverPopupOwner.h"
+
+namespace platform {
+struct Platform;
+class Stage;
+}  // namespace platform
 
 class ButtonCluster : public platform::Sprite, public MouseOverPopupOwner {
  public:

@@ -1,6 +1,7 @@
 #include "general/Challenges.h"
 
 #include "general/Main.h"
+#include "platform/Platform.h"
 #include "tools/UserProfile.h"
 
 namespace {

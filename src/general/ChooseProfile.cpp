@@ -2,6 +2,7 @@
 
 #include "general/Main.h"
 #include "general/Vocabulary.h"
+#include "platform/Platform.h"
 #include "platform/core/Utf8.h"
 #include "platform/display/Stage.h"
 

@@ -5,6 +5,7 @@
 #include "general/Aircraft.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 
 ControlInterface::ControlInterface(Level& l) : level(&l) {
   if (!l.bg) {

@@ -3,6 +3,7 @@
 #include "general/Aircraft.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 #include "tools/Tools.h"
 
 const Emergency::Kind& Emergency::kindOf(int draw) {
@@ -44,7 +45,7 @@ void Emergency::timerComplete() {
   if (situationCritical) {
     if (aircraft->altitude > 0) {
       aircraft->altitudeAssigned = 0;
-      aircraft->flightPhase = "aboutToCrash";  // directly: an open panel stays as it is
+      aircraft->flightPhase = Phase::aboutToCrash;  // directly: an open panel stays as it is
       level->openPopup("\nMAYDAY!\nGOING DOWN!!", Face::pilot);
     }
   } else {

@@ -3,6 +3,7 @@
 #include "general/Aircraft.h"
 #include "general/Main.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 #include "sounds/Sounds.h"
 
 namespace {

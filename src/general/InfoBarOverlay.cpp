@@ -1,6 +1,7 @@
 #include "general/InfoBarOverlay.h"
 
 #include "levels/Level.h"
+#include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 #include "tools/CountdownTimer.h"
 

@@ -1,6 +1,7 @@
 #include "general/Intro.h"
 
 #include "general/Main.h"
+#include "platform/Platform.h"
 
 namespace {
 

@@ -5,9 +5,13 @@
 #include <memory>
 
 #include "general/TextButton.h"
-#include "platform/Platform.h"
 #include "platform/display/Clip.h"
 #include "platform/display/DisplayObject.h"
+
+namespace platform {
+struct Platform;
+class Stage;
+}  // namespace platform
 
 class Main;
 

@@ -36,6 +36,7 @@
 #include "levels/Level4.h"
 #include "levels/Level5.h"
 #include "levels/Level6.h"
+#include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 #include "platform/net/Xml.h"
 #include "sounds/Sounds.h"

@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
 #include "platform/core/Scope.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/net/Http.h"
 #include "platform/store/Store.h"
 #include "platform/store/Value.h"
 #include "tools/UserProfile.h"
+
+namespace platform {
+struct Platform;
+class Stage;
+}  // namespace platform
 
 class Sounds;
 class Intro;
@@ -69,7 +73,6 @@ class Main : public platform::Sprite {
   void removeGameState(platform::DisplayObject* screen);
   void checkForNotification();
   void onNotificationXMLLoadComplete(const platform::HttpResponse& response);
-  void updateMovements(int planesMoved, int addPlay) {}
 
   // The screen for a key, made but not added; nullptr for a key outside the table.
   platform::DisplayObject::Ptr createScreen(const std::string& key);

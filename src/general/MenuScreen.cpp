@@ -1,6 +1,7 @@
 #include "general/MenuScreen.h"
 
 #include "general/Main.h"
+#include "platform/Platform.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 

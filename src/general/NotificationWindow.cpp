@@ -1,6 +1,7 @@
 #include "general/NotificationWindow.h"
 
 #include "general/Main.h"
+#include "platform/Platform.h"
 
 NotificationWindow::NotificationWindow(Main& main, std::string message, std::string url)
     : main(main), message(std::move(message)), url(std::move(url)) {

@@ -2,6 +2,7 @@
 
 #include "general/ControllerCharacter.h"
 #include "general/Main.h"
+#include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 #include "sounds/Sounds.h"
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "general/Main.h"
+#include "platform/Platform.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "flightPlans/AirportRecord.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 
 Tutorial::Tutorial(Level& l) : level(&l) {
   tutorial1();

@@ -26,6 +26,8 @@ inline constexpr const char* heli_request_departure = "heli_request_departure";
 inline constexpr const char* heli_climb = "heli_climb";
 inline constexpr const char* float_dep = "float_dep";
 inline constexpr const char* climbout = "climbout";
+// An emergency that ended airborne: the aircraft sinks 5 a frame and crashes at 0.
+inline constexpr const char* aboutToCrash = "aboutToCrash";
 }  // namespace Phase
 
 // The controller's standing instruction to a ground aircraft (Aircraft.instruction).

@@ -10,6 +10,7 @@
 #include "general/Main.h"
 #include "general/Tutorial.h"
 #include "general/Vocabulary.h"
+#include "platform/Platform.h"
 #include "tools/Tools.h"
 #include "tools/UserProfile.h"
 

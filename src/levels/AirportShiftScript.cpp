@@ -6,9 +6,11 @@
 #include "general/Aircraft.h"
 #include "general/ControllerCharacter.h"
 #include "general/Main.h"
+#include "general/RankLadder.h"
 #include "general/Vocabulary.h"
 #include "levels/AirportShift.h"
 #include "panels/RunwaySelectionIndicator.h"
+#include "platform/Platform.h"
 #include "tools/AdjustSavedData.h"
 #include "tools/UserProfile.h"
 
@@ -28,7 +30,6 @@ bool Level::*const kEventFlags[] = {
 
 constexpr const char* kTrafficBash =
     "Traffic Bash!  Expect a heavier flow of traffic for the next two minutes.";
-constexpr const char* kNewHire = "Nervous New Hire";
 
 }  // namespace
 
@@ -94,7 +95,7 @@ bool AirportShift::gateHolds(shift::Gate gate) const {
     case shift::Gate::Emergencies:
       return m.emergencies && !character().spared;
     case shift::Gate::NewHire:
-      return m.currentProfile && m.currentProfile.Rank() == kNewHire;
+      return m.currentProfile && m.currentProfile.Rank() == RankLadder::firstRank;
   }
   return false;
 }

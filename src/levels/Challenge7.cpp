@@ -6,6 +6,7 @@
 #include "general/Aircraft.h"
 #include "general/InfoBarOverlay.h"
 #include "general/Main.h"
+#include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 #include "sounds/Sounds.h"
 #include "tools/ChallengeObject.h"

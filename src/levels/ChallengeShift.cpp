@@ -3,6 +3,7 @@
 #include "general/Aircraft.h"
 #include "general/InfoBarOverlay.h"
 #include "general/Main.h"
+#include "platform/Platform.h"
 #include "tools/AdjustSavedData.h"
 #include "tools/CountdownTimer.h"
 

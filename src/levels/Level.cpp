@@ -14,6 +14,7 @@
 #include "general/Tutorial.h"
 #include "general/Vocabulary.h"
 #include "panels/PanelSuper.h"
+#include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 #include "platform/tween/Tween.h"
 #include "popups/Alert.h"

@@ -18,11 +18,15 @@
 #include <vector>
 
 #include "general/Vocabulary.h"
-#include "platform/Platform.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Clip.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Geometry.h"
+
+namespace platform {
+struct Platform;
+class Timer;
+}  // namespace platform
 
 class Main;
 class Aircraft;
@@ -127,7 +131,6 @@ class Level : public platform::Sprite {
   bool largeRadarOpen = false;
   bool createAllObjectsComplete = false;
   bool emergencies = false;
-  bool levelCompleteAlertShown = false;
   // Set once a shift's result alert (a plain alert) has opened: from then on nothing
   // resumes play, neither a dialog's button nor the bar's pause button.
   bool shiftResultShown = false;

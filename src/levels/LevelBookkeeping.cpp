@@ -9,6 +9,8 @@
 #include "general/ControllerCharacter.h"
 #include "general/InfoBar.h"
 #include "general/Main.h"
+#include "general/RankLadder.h"
+#include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 #include "radar/Radar.h"
 #include "tools/AdjustSavedData.h"
@@ -76,33 +78,10 @@ void Level::showAndSaveAchievements() {
   for (int n = 1; n <= 6; ++n) total += profile.number(UserProfile::kMovements, n);
   totalMovements = total;
 
-  struct Step {
-    const char* rank;
-    const char* next;
-    double limit;
-  };
-  static const Step ladder[] = {
-      {"Master", "Guru", 5000},
-      {"Expert", "Master", 4000},
-      {"Instructor", "Expert", 3000},
-      {"Supervisor", "Instructor", 2000},
-      {"Controlling Machine", "Supervisor", 1500},
-      {"Power Controller", "Controlling Machine", 1000},
-      {"Tin Pusher", "Power Controller", 750},
-      {"Experienced Controller", "Tin Pusher", 500},
-      {"Safe Controller", "Experienced Controller", 300},
-      {"Licensed But Dangerous", "Safe Controller", 175},
-      {"Trainee", "Licensed But Dangerous", 110},
-      {"Nervous New Hire", "Trainee", 50},
-  };
-  std::string rank = profile.Rank();
-  for (const Step& s : ladder) {
-    if (rank == s.rank && total > s.limit) {
-      if (adjustSavedData) adjustSavedData->Rank(s.next);
-      openPopup("Congratulations!  You've just achieved a higher rank.", Face::supervisor_happy);
-      updateInfoBar();
-      break;
-    }
+  if (const char* next = RankLadder::promotion(profile.Rank(), total)) {
+    if (adjustSavedData) adjustSavedData->Rank(next);
+    openPopup("Congratulations!  You've just achieved a higher rank.", Face::supervisor_happy);
+    updateInfoBar();
   }
 
   double best = profile.number(UserProfile::kNoMishapCount, airport());

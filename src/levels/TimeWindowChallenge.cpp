@@ -1,6 +1,7 @@
 #include "levels/TimeWindowChallenge.h"
 
 #include "general/InfoBarOverlay.h"
+#include "platform/Platform.h"
 
 TimeWindowChallenge::TimeWindowChallenge(Main& main, int number, int needed, double windowMs)
     : ChallengeShift(main, number), needed(needed), windowMs(windowMs) {}

@@ -3,6 +3,7 @@
 #include "general/Aircraft.h"
 #include "levels/Level.h"
 #include "panels/PanelTables.h"
+#include "platform/Platform.h"
 #include "platform/display/Stage.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "general/Main.h"
 #include "general/Tutorial.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 #include "tools/UserProfile.h"
 
 Alert::Alert(Level& level, bool tut, const std::string& t, double px, double py)

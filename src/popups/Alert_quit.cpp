@@ -1,6 +1,7 @@
 #include "popups/Alert_quit.h"
 
 #include "levels/Level.h"
+#include "platform/Platform.h"
 #include "popups/Alert.h"
 
 Alert_quit::Alert_quit(Level& level, const std::string& t) : p(&level), myText(t) {

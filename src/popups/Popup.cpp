@@ -1,6 +1,7 @@
 #include "popups/Popup.h"
 
 #include "levels/Level.h"
+#include "platform/Platform.h"
 
 Popup::Popup(Level& level, const std::string& t, const std::string& c)
     : popupText(t), character(c), p(&level) {

@@ -5,6 +5,7 @@
 #include "flightPlans/AirportRecord.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "general/Aircraft.h"
 #include "general/Main.h"
 #include "general/Vocabulary.h"
+#include "platform/Platform.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "general/Main.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 #include "tools/UserProfile.h"
 

@@ -4,6 +4,7 @@
 
 #include "general/InfoBarOverlay.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 
 CountdownTimer::CountdownTimer(int seconds) : numSeconds(seconds * 1000.0) {
   time_txt = std::make_shared<platform::TextField>();

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "general/RankLadder.h"
+
 using platform::List;
 using platform::ListPtr;
 using platform::Record;
@@ -32,7 +34,7 @@ const std::vector<std::string>& UserProfile::challengeKeys() {
 UserProfile::UserProfile(const platform::DateSource& date) : record_(Record::make()) {
   auto& r = *record_;
   r.set(kName, "Guest");
-  r.set(kRank, "Nervous New Hire");
+  r.set(kRank, RankLadder::firstRank);
   r.set(kLastPlayed, date.text());
   r.set(kProfile, kDefaultCharacter);
   r.set(kMishaps, levelTable(0, 0));

@@ -208,26 +208,26 @@ airports::AirportRecord record() {
 void registerAirport(airports::Registration& r) {
   r.record(record());
   r.hook<Airport1Hook>();
-  r.route<Runway_27L_arrival>("Runway_27L_arrival");
-  r.route<Runway_27R_arrival>("Runway_27R_arrival");
-  r.route<Runway_18_arrival>("Runway_18_arrival");
-  r.route<Runway_05_arrival>("Runway_05_arrival");
-  r.route<airport1::Apron1_arrival>("Apron1_arrival");
-  r.route<airport1::Apron2_arrival>("Apron2_arrival");
-  r.route<airport1::Apron3_arrival>("Apron3_arrival");
-  r.route<airport1::Apron1_departure>("Apron1_departure");
-  r.route<airport1::Apron2_departure>("Apron2_departure");
-  r.route<airport1::Apron3_departure>("Apron3_departure");
-  r.route<airport1::Runway_18_departure>("Runway_18_departure");
-  r.route<airport1::Runway_27L_departure>("Runway_27L_departure");
-  r.route<airport1::Runway_05_departure>("Runway_05_departure");
-  r.route<RunwayChange_27L>("RunwayChange_27L");
-  r.route<RunwayChange_27R>("RunwayChange_27R");
-  r.route<RunwayChange_18>("RunwayChange_18");
-  r.route<RunwayChange_05>("RunwayChange_05");
-  r.route<RunwayChange_helipad>("RunwayChange_helipad");
-  r.route<airport1::Helicopter_arrival>("Helicopter_arrival");
-  r.route<airport1::Helicopter_departure>("Helicopter_departure");
+  r.route<Runway_27L_arrival>();
+  r.route<Runway_27R_arrival>();
+  r.route<Runway_18_arrival>();
+  r.route<Runway_05_arrival>();
+  r.route<airport1::Apron1_arrival>();
+  r.route<airport1::Apron2_arrival>();
+  r.route<airport1::Apron3_arrival>();
+  r.route<airport1::Apron1_departure>();
+  r.route<airport1::Apron2_departure>();
+  r.route<airport1::Apron3_departure>();
+  r.route<airport1::Runway_18_departure>();
+  r.route<airport1::Runway_27L_departure>();
+  r.route<airport1::Runway_05_departure>();
+  r.route<RunwayChange_27L>();
+  r.route<RunwayChange_27R>();
+  r.route<RunwayChange_18>();
+  r.route<RunwayChange_05>();
+  r.route<RunwayChange_helipad>();
+  r.route<airport1::Helicopter_arrival>();
+  r.route<airport1::Helicopter_departure>();
 }
 
 }  // namespace airport1

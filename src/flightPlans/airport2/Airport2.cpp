@@ -179,23 +179,23 @@ airports::AirportRecord record() {
 void registerAirport(airports::Registration& r) {
   r.record(record());
   r.hook<Airport2Hook>();
-  r.route<Runway_03_arrival>("Runway_03_arrival");
-  r.route<Runway_09_arrival>("Runway_09_arrival");
-  r.route<Runway_33_arrival>("Runway_33_arrival");
-  r.route<airport2::Apron1_arrival>("Apron1_arrival");
-  r.route<airport2::Apron2_arrival>("Apron2_arrival");
-  r.route<airport2::Apron1_departure>("Apron1_departure");
-  r.route<airport2::Apron2_departure>("Apron2_departure");
-  r.route<airport2::Apron3_departure>("Apron3_departure");
-  r.route<airport2::Runway_03_departure>("Runway_03_departure");
-  r.route<airport2::Runway_09_departure>("Runway_09_departure");
-  r.route<airport2::Runway_33_departure>("Runway_33_departure");
-  r.route<RunwayChange_03>("RunwayChange_03");
-  r.route<RunwayChange_09>("RunwayChange_09");
-  r.route<RunwayChange_33>("RunwayChange_33");
-  r.route<RunwayChange_helipad_2>("RunwayChange_helipad_2");
-  r.route<airport2::Helicopter_arrival>("Helicopter_arrival");
-  r.route<airport2::Helicopter_departure>("Helicopter_departure");
+  r.route<Runway_03_arrival>();
+  r.route<Runway_09_arrival>();
+  r.route<Runway_33_arrival>();
+  r.route<airport2::Apron1_arrival>();
+  r.route<airport2::Apron2_arrival>();
+  r.route<airport2::Apron1_departure>();
+  r.route<airport2::Apron2_departure>();
+  r.route<airport2::Apron3_departure>();
+  r.route<airport2::Runway_03_departure>();
+  r.route<airport2::Runway_09_departure>();
+  r.route<airport2::Runway_33_departure>();
+  r.route<RunwayChange_03>();
+  r.route<RunwayChange_09>();
+  r.route<RunwayChange_33>();
+  r.route<RunwayChange_helipad_2>();
+  r.route<airport2::Helicopter_arrival>();
+  r.route<airport2::Helicopter_departure>();
 }
 
 }  // namespace airport2

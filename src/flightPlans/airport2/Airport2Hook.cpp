@@ -2,6 +2,7 @@
 
 #include "flightPlans/FieldProp.h"
 #include "levels/AirportShift.h"
+#include "platform/Platform.h"
 #include "tools/AdjustSavedData.h"
 
 namespace airport2 {

@@ -180,26 +180,26 @@ airports::AirportRecord record() {
 void registerAirport(airports::Registration& r) {
   r.record(record());
   r.hook<Airport3Hook>();
-  r.route<Runway_03_arrival_3>("Runway_03_arrival_3");
-  r.route<Runway_33_arrival_3>("Runway_33_arrival_3");
-  r.route<Runway_27_arrival>("Runway_27_arrival");
-  r.route<airport3::Apron1_arrival>("Apron1_arrival");
-  r.route<airport3::Apron2_arrival>("Apron2_arrival");
-  r.route("Apron1_departure", RouteRegistry::withLoading<airport3::Apron1_departure>());
-  r.route("Apron2_departure", RouteRegistry::withLoading<airport3::Apron2_departure>());
-  r.route("Apron3_departure", RouteRegistry::withLoading<airport3::Apron3_departure>());
-  r.route<airport3::Runway_27_departure>("Runway_27_departure");
-  r.route<airport3::Runway_03_departure>("Runway_03_departure");
-  r.route<airport3::Runway_33_departure>("Runway_33_departure");
-  r.route<RunwayChange_03_3>("RunwayChange_03_3");
-  r.route<RunwayChange_27_3>("RunwayChange_27_3");
-  r.route<RunwayChange_33_3>("RunwayChange_33_3");
-  r.route<RunwayChange_floatBase>("RunwayChange_floatBase");
-  r.route<RunwayChange_helipad_3>("RunwayChange_helipad_3");
-  r.route<airport3::Helicopter_arrival>("Helicopter_arrival");
-  r.route<airport3::Helicopter_departure>("Helicopter_departure");
-  r.route<airport3::FloatPlane_arrival>("FloatPlane_arrival");
-  r.route<airport3::FloatPlane_departure>("FloatPlane_departure");
+  r.route<Runway_03_arrival_3>();
+  r.route<Runway_33_arrival_3>();
+  r.route<Runway_27_arrival>();
+  r.route<airport3::Apron1_arrival>();
+  r.route<airport3::Apron2_arrival>();
+  r.loadingRoute<airport3::Apron1_departure>();
+  r.loadingRoute<airport3::Apron2_departure>();
+  r.loadingRoute<airport3::Apron3_departure>();
+  r.route<airport3::Runway_27_departure>();
+  r.route<airport3::Runway_03_departure>();
+  r.route<airport3::Runway_33_departure>();
+  r.route<RunwayChange_03_3>();
+  r.route<RunwayChange_27_3>();
+  r.route<RunwayChange_33_3>();
+  r.route<RunwayChange_floatBase>();
+  r.route<RunwayChange_helipad_3>();
+  r.route<airport3::Helicopter_arrival>();
+  r.route<airport3::Helicopter_departure>();
+  r.route<airport3::FloatPlane_arrival>();
+  r.route<airport3::FloatPlane_departure>();
 }
 
 }  // namespace airport3

@@ -135,15 +135,15 @@ airports::AirportRecord record() {
 void registerAirport(airports::Registration& r) {
   r.record(record());
   r.hook<Airport4Hook>();
-  r.route<Runway_10_arrival>("Runway_10_arrival");
-  r.route<Runway_06_arrival>("Runway_06_arrival");
-  r.route<airport4::Apron1_arrival>("Apron1_arrival");
-  r.route<airport4::Apron1_departure>("Apron1_departure");
-  r.route<airport4::Apron2_departure>("Apron2_departure");
-  r.route<airport4::Runway_10_departure>("Runway_10_departure");
-  r.route<airport4::Runway_06_departure>("Runway_06_departure");
-  r.route<RunwayChange_10_4>("RunwayChange_10_4");
-  r.route<RunwayChange_06_4>("RunwayChange_06_4");
+  r.route<Runway_10_arrival>();
+  r.route<Runway_06_arrival>();
+  r.route<airport4::Apron1_arrival>();
+  r.route<airport4::Apron1_departure>();
+  r.route<airport4::Apron2_departure>();
+  r.route<airport4::Runway_10_departure>();
+  r.route<airport4::Runway_06_departure>();
+  r.route<RunwayChange_10_4>();
+  r.route<RunwayChange_06_4>();
 }
 
 }  // namespace airport4

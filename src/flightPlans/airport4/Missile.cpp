@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "levels/Level.h"
+#include "platform/Platform.h"
 
 const platform::Point Missile::silos[3] = {{773, -42}, {836, -19}, {796, 0}};
 

@@ -2,6 +2,7 @@
 
 #include "flightPlans/FieldProp.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 
 RangeProp::RangeProp(Level& level, const std::string& asset)
     : platform::Clip(level.platform().catalog, asset), p(&level) {

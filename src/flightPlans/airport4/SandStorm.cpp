@@ -3,6 +3,7 @@
 #include "flightPlans/FieldProp.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 
 SandStorm::SandStorm(Level& level) : p(&level) {
   motion_.end();

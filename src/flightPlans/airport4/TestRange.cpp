@@ -2,6 +2,7 @@
 
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
+#include "platform/Platform.h"
 
 TestRange::TestRange(Level& level)
     : p(&level), sandStorm(level), scope_(platform::Scope::childOf(level.scope())) {}

@@ -146,21 +146,21 @@ airports::AirportRecord record() {
 void registerAirport(airports::Registration& r) {
   r.record(record());
   r.hook<Airport5Hook>();
-  r.route<RunwayChange_28_5>("RunwayChange_28_5");
-  r.route<RunwayChange_29_5>("RunwayChange_29_5");
-  r.route<RunwayChange_helipad_5>("RunwayChange_helipad_5");
-  r.route<airport5::Helicopter_arrival>("Helicopter_arrival");
-  r.route<airport5::Helicopter_departure>("Helicopter_departure");
-  r.route<Runway_28_arrival>("Runway_28_arrival");
-  r.route<Runway_29_arrival>("Runway_29_arrival");
-  r.route<Apron1_arrival>("Apron1_arrival");
-  r.route<Apron2_arrival>("Apron2_arrival");
-  r.route<Apron1_departureORIG>("Apron1_departureORIG");
-  r.route<Apron1_departure>("Apron1_departure");
-  r.route<Apron2_departure>("Apron2_departure");
-  r.route<Runway_29_departureORIG>("Runway_29_departureORIG");
-  r.route<Runway_29_departure>("Runway_29_departure");
-  r.route<Runway_30_departure>("Runway_30_departure");
+  r.route<RunwayChange_28_5>();
+  r.route<RunwayChange_29_5>();
+  r.route<RunwayChange_helipad_5>();
+  r.route<airport5::Helicopter_arrival>();
+  r.route<airport5::Helicopter_departure>();
+  r.route<Runway_28_arrival>();
+  r.route<Runway_29_arrival>();
+  r.route<Apron1_arrival>();
+  r.route<Apron2_arrival>();
+  r.route<Apron1_departureORIG>();
+  r.route<Apron1_departure>();
+  r.route<Apron2_departure>();
+  r.route<Runway_29_departureORIG>();
+  r.route<Runway_29_departure>();
+  r.route<Runway_30_departure>();
 }
 
 }  // namespace airport5

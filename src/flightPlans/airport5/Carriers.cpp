@@ -7,6 +7,7 @@
 #include "flightPlans/airport5/Elevator2_2.h"
 #include "general/Aircraft.h"
 #include "general/Vocabulary.h"
+#include "platform/Platform.h"
 
 namespace airport5 {
 

@@ -3,6 +3,7 @@
 #include "flightPlans/ApronArrival.h"
 #include "general/Aircraft.h"
 #include "general/Vocabulary.h"
+#include "platform/Platform.h"
 
 namespace airport5 {
 

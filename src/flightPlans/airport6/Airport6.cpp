@@ -108,15 +108,15 @@ airports::AirportRecord record() {
 void registerAirport(airports::Registration& r) {
   r.record(record());
   r.hook<Airport6Hook>();
-  r.route<Runway_34_arrival>("Runway_34_arrival");
-  r.route<Runway_27_arrival_6>("Runway_27_arrival_6");
-  r.route<airport6::Apron1_arrival>("Apron1_arrival");
-  r.route<airport6::Apron1_departure>("Apron1_departure");
-  r.route<airport6::Apron2_departure>("Apron2_departure");
-  r.route<airport6::Runway_34_departure>("Runway_34_departure");
-  r.route<airport6::Runway_27_departure>("Runway_27_departure");
-  r.route<RunwayChange_34_6>("RunwayChange_34_6");
-  r.route<RunwayChange_27_6>("RunwayChange_27_6");
+  r.route<Runway_34_arrival>();
+  r.route<Runway_27_arrival_6>();
+  r.route<airport6::Apron1_arrival>();
+  r.route<airport6::Apron1_departure>();
+  r.route<airport6::Apron2_departure>();
+  r.route<airport6::Runway_34_departure>();
+  r.route<airport6::Runway_27_departure>();
+  r.route<RunwayChange_34_6>();
+  r.route<RunwayChange_27_6>();
 }
 
 }  // namespace airport6

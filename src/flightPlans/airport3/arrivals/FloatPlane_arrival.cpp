@@ -6,6 +6,7 @@
 namespace airport3 {
 
 const FloatPlane_arrival::Table FloatPlane_arrival::table = {
+    .name = "FloatPlane_arrival",
     .entry = {0, 720},
     .threshold = {129, 238},
     .rollSpeed = 40,
@@ -21,8 +22,7 @@ const FloatPlane_arrival::Table FloatPlane_arrival::table = {
 // No altitude is set on the water: the glide leaves the float plane just below 0 at the
 // threshold, so it turns at the ground rates. No taxi speed either: it keeps the 40 of the
 // landing roll to the dock.
-FloatPlane_arrival::FloatPlane_arrival(Aircraft& aircraft)
-    : Route(aircraft, airportNumber, "FloatPlane_arrival") {
+FloatPlane_arrival::FloatPlane_arrival(Aircraft& aircraft) : Route(aircraft, airportNumber, table.name) {
   const Table& t = table;
   point({t.entry.x, t.entry.y}, {show(), set({.speed = arrival(), .speedAssigned = arrival()})});
   point({t.threshold.x, t.threshold.y}, {set({.flightPhase = Phase::landing_roll,

@@ -19,6 +19,7 @@ class FloatPlane_arrival : public Route {
     double y;
   };
   struct Table {
+    const char* name;
     Point entry;      // wpt1: shown, arrival speed
     Point threshold;  // wpt2: on the water, heading 15, target speed 40
     double rollSpeed;

@@ -7,6 +7,7 @@
 namespace airport3 {
 
 const FloatPlane_departure::Table FloatPlane_departure::table = {
+    .name = "FloatPlane_departure",
     .runStart = {243, 198},
     .runSpeed = 40,
     .runHeading = 231,
@@ -18,8 +19,7 @@ const FloatPlane_departure::Table FloatPlane_departure::table = {
     .climbAltitude = 500,
 };
 
-FloatPlane_departure::FloatPlane_departure(Aircraft& aircraft)
-    : Route(aircraft, airportNumber, "FloatPlane_departure") {
+FloatPlane_departure::FloatPlane_departure(Aircraft& aircraft) : Route(aircraft, airportNumber, table.name) {
   const Table& t = table;
   point({t.runStart.x, t.runStart.y}, {spray("on"),
                                        set({.flightPhase = Phase::float_dep,

@@ -21,6 +21,7 @@ class FloatPlane_departure : public Route {
     double y;
   };
   struct Table {
+    const char* name;
     Point runStart;  // wpt1: spray on, "float_dep"
     double runSpeed;
     double runHeading;
