@@ -53,6 +53,15 @@ const GoldenCase kCases[] = {
     {"shift_airport2", {"--screen", "shift", "--airport", "2", "--seconds", "60", "--size", "512x384"}},
     {"menu_choose_level",
      {"--screen", "menu", "--key", "chooseLevel", "--fixture", "1", "--size", "512x384"}},
+    {"weather_hurricane",
+     {"--screen", "career", "--airport", "3", "--weather", "1", "--movements", "74", "--seconds", "20",
+      "--size", "512x384"}},
+    {"weather_snow",
+     {"--screen", "career", "--airport", "6", "--weather", "1", "--movements", "78", "--seconds", "7",
+      "--size", "512x384"}},
+    {"weather_sandstorm",
+     {"--screen", "career", "--airport", "4", "--weather", "1", "--movements", "1", "--seconds", "64",
+      "--size", "512x384"}},
 };
 
 const std::string kReferenceFolder = ATC_SOURCE_DIR "/tests/golden";
