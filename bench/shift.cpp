@@ -10,6 +10,11 @@
 // minutes runs paused. So live_seconds tells how long it ran unpaused, and
 // live_sim_seconds_per_second the speed of that busy part alone. The run is seeded, so
 // every iteration books the same numbers; one that does not is reported as an error.
+//
+// The store lives in a fresh folder of the build folder, so that its writes and syncs reach
+// the disk (the system's temporary folder may be in memory). speed_cpu is virtual seconds
+// per second of the frame thread's CPU time, and wall_over_cpu the shift's wall time over
+// that CPU time: what the frame thread waits for (the disk, mostly) shows there.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,12 +23,14 @@
 #include <string>
 
 #include "DidevavozER.h"
+#include "ThreadCpu.h"
 #include "general/Aircraft.h"
 #include "general/ChooseProfile.h"
 #include "general/Intro.h"
 #include "general/Main.h"
 #include "levels/Level.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -43,7 +50,7 @@ struct Tally {
 // The game from start-up to the first frame of an airport's shift.
 class ShiftRun {
  public:
-  explicit ShiftRun(int airport) : hp_(options()) {
+  explicit ShiftRun(int airport) : hp_(options(folder_.path())) {
     root_ = std::make_shared<DidevavozER>(hp_.platform());
     hp_.stage().addChild(root_);
     Main& m = *root_->main;
@@ -65,10 +72,12 @@ class ShiftRun {
   platform::Scheduler& scheduler() { return hp_.scheduler(); }
 
   // Runs `ms` of virtual time in one-second steps; returns the wall time of the steps up
-  // to the first one that left the level paused (all of them if none did).
+  // to the first one that left the level paused (all of them if none did). The wall and
+  // CPU time of all the steps are kept.
   double run(double ms) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    const double cpuStart = threadCpuSeconds();
     double liveWall = -1;
     for (double done = 0; done < ms; done += kStepMs) {
       hp_.advance(kStepMs);
@@ -77,12 +86,16 @@ class ShiftRun {
         liveWall = std::chrono::duration<double>(Clock::now() - start).count();
       }
     }
+    cpu_ = threadCpuSeconds() - cpuStart;
+    wall_ = std::chrono::duration<double>(Clock::now() - start).count();
     if (liveWall < 0) {
       liveMs_ = ms;
-      liveWall = std::chrono::duration<double>(Clock::now() - start).count();
+      liveWall = wall_;
     }
     return liveWall;
   }
+  double wallSeconds() const { return wall_; }
+  double cpuSeconds() const { return cpu_; }
 
   Tally tally() const {
     Tally t{level_->arrivals, level_->departures, level_->crashes, 0, level_->paused, liveMs_};
@@ -91,24 +104,28 @@ class ShiftRun {
   }
 
  private:
-  static platform::HeadlessOptions options() {
+  static platform::HeadlessOptions options(const std::string& storeFolder) {
     platform::HeadlessOptions o;
     o.seed = kSeed;
     o.quietLog = true;
+    o.storeFolder = storeFolder;
     return o;
   }
 
   static constexpr double kStepMs = 1000;
+  TempFolder folder_{ATC_BUILD_DIR};  // outlives the platform, whose store writes into it
   platform::HeadlessPlatform hp_;
   std::shared_ptr<DidevavozER> root_;
   std::shared_ptr<Level> level_;
   double liveMs_ = 0;
+  double wall_ = 0;
+  double cpu_ = 0;
 };
 
 void BM_AirportShift(benchmark::State& state) {
   const int airport = static_cast<int>(state.range(0));
   int64_t frames = 0;
-  double liveWall = 0;
+  double liveWall = 0, wall = 0, cpu = 0;
   Tally first;
   bool haveFirst = false;
   for (auto _ : state) {
@@ -125,6 +142,8 @@ void BM_AirportShift(benchmark::State& state) {
     liveWall += run->run(kShiftMs);
 
     state.PauseTiming();
+    wall += run->wallSeconds();
+    cpu += run->cpuSeconds();
     frames += run->scheduler().framesRun() - framesBefore;
     const Tally t = run->tally();
     run.reset();  // teardown is not part of the shift
@@ -150,6 +169,10 @@ void BM_AirportShift(benchmark::State& state) {
   state.counters["live_seconds"] = first.liveMs / 1000.0;
   if (liveWall > 0)
     state.counters["live_sim_seconds_per_second"] = iterations * first.liveMs / 1000.0 / liveWall;
+  if (cpu > 0) {
+    state.counters["speed_cpu"] = iterations * kShiftMs / 1000.0 / cpu;
+    state.counters["wall_over_cpu"] = wall / cpu;
+  }
 }
 BENCHMARK(BM_AirportShift)
     ->ArgName("airport")
@@ -157,6 +180,7 @@ BENCHMARK(BM_AirportShift)
     ->Arg(2)
     ->Arg(3)
     ->Arg(4)
+    ->Arg(5)
     ->Arg(6)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -1,13 +1,14 @@
 #pragma once
-// A temporary folder of the test's own, removed with everything in it at the end.
+// A temporary folder of the test's own, removed with everything in it at the end; made in
+// the system's temporary folder unless another parent is given.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "atc-test-XXXXXX").string();
+  explicit TempFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+    std::string pattern = (parent / "atc-test-XXXXXX").string();
     if (::mkdtemp(pattern.data())) path_ = pattern;
   }
   ~TempFolder() {
