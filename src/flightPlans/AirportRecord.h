@@ -16,12 +16,13 @@
 #include "platform/display/Geometry.h"
 
 class Level;
+struct AircraftType;
 
 namespace airports {
 
 // Which aircraft may land on a runway, pad or base dropped onto.
 enum class Takers { Every, NotHelicopter, NotHelicopterOrFloat, HelicopterOnly, FloatOnly };
-bool takes(Takers takers, const std::string& type);
+bool takes(Takers takers, const AircraftType& type);
 
 // A runway, helipad or float base: its drop rectangle (kept in the level's field of that
 // name), who may land there, what a drop onto it does and says, the arrow that shows it

@@ -12,21 +12,23 @@
 #include "flightPlans/airport4/Airport4.h"
 #include "flightPlans/airport5/Airport5.h"
 #include "flightPlans/airport6/Airport6.h"
+#include "general/AircraftType.h"
 
 namespace airports {
 
-bool takes(Takers t, const std::string& type) {
+bool takes(Takers t, const AircraftType& type) {
+  using Kind = AircraftType::Kind;
   switch (t) {
     case Takers::Every:
       return true;
     case Takers::NotHelicopter:
-      return type != "Apache";
+      return type.kind != Kind::Helicopter;
     case Takers::NotHelicopterOrFloat:
-      return type != "Apache" && type != "Float";
+      return type.kind == Kind::Plane;
     case Takers::HelicopterOnly:
-      return type == "Apache";
+      return type.kind == Kind::Helicopter;
     case Takers::FloatOnly:
-      return type == "Float";
+      return type.kind == Kind::FloatPlane;
   }
   return false;
 }

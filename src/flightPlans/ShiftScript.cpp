@@ -82,7 +82,7 @@ bool inPhase(const std::string& phase, std::initializer_list<const char*> phases
 }  // namespace
 
 std::optional<Spot> arrowSpot(const ArrowTable& table, const std::string& panelText,
-                              const std::string& flightPhase, const std::string& type) {
+                              const std::string& flightPhase, const AircraftType& type) {
   std::optional<Spot> spot;
   for (const ArrowRow& row : table.rows) {
     if (panelText != row.key) continue;
@@ -95,7 +95,7 @@ std::optional<Spot> arrowSpot(const ArrowTable& table, const std::string& panelT
     break;
   }
   const auto& exempt = table.exemptTypes;
-  if (flightPhase == Phase::vectors && std::find(exempt.begin(), exempt.end(), type) == exempt.end())
+  if (flightPhase == Phase::vectors && std::find(exempt.begin(), exempt.end(), &type) == exempt.end())
     spot = vectorsSpot;
   return spot;
 }

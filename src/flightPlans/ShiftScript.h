@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct AircraftType;
+
 namespace shift {
 
 // ---------------------------------------------------------------- types
@@ -102,13 +104,13 @@ struct ArrowRow {
 
 struct ArrowTable {
   std::vector<ArrowRow> rows;
-  std::vector<std::string> exemptTypes;  // keep their arrow while on vectors
+  std::vector<const AircraftType*> exemptTypes;  // keep their arrow while on vectors
 };
 
 // Where the arrow of an aircraft with that panel text, phase and type goes: nullopt for
 // off the field (x -300, y 0, rotation 0).
 std::optional<Spot> arrowSpot(const ArrowTable& table, const std::string& panelText,
-                              const std::string& flightPhase, const std::string& type);
+                              const std::string& flightPhase, const AircraftType& type);
 // An aircraft on vectors of a type that is not exempt: the arrow at (-200, -200), 180.
 constexpr Spot vectorsSpot{-200, -200, 180};
 

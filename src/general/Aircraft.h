@@ -35,6 +35,7 @@ namespace airports {
 struct AirportRecord;
 }
 struct ControllerCharacter;
+struct AircraftType;
 
 class Aircraft : public platform::Sprite {
  public:
@@ -136,7 +137,7 @@ class Aircraft : public platform::Sprite {
 
   // ---- flight information (Tools::setFlightInfo)
   std::string callsign;
-  std::string type;
+  const AircraftType* type = nullptr;  // the row of the livery (set at construction)
   std::string airport;
   double passengers = 0;
 

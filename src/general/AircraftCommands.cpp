@@ -9,6 +9,7 @@
 #include "flightPlans/Hold.h"
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
+#include "general/AircraftType.h"
 #include "general/ControllerCharacter.h"
 #include "general/Main.h"
 #include "general/RankLadder.h"
@@ -108,7 +109,7 @@ void Aircraft::faster() {
 }
 
 void Aircraft::expediteOffRunway() {
-  if (type != "Float") {
+  if (type->kind != AircraftType::Kind::FloatPlane) {
     Change c{.flightPhase = Phase::expedite_off, .speedAssigned = 120};
     if (speed <= 120) c.speed = 120;
     manipulateAircraft(c);

@@ -1,6 +1,7 @@
 #include "general/AircraftInfo.h"
 
 #include "general/Aircraft.h"
+#include "general/AircraftType.h"
 #include "general/Vocabulary.h"
 #include "platform/Platform.h"
 #include "platform/core/Numbers.h"
@@ -33,7 +34,7 @@ int AircraftInfo::fuelFrame(double fuel) {
 
 void AircraftInfo::loadFreshInfo(const Aircraft& a) {
   callsign->text = "Callsign: " + a.callsign;
-  type->text = "Type: " + a.type;
+  type->text = std::string("Type: ") + a.type->name;
   static const char* departing[] = {Phase::request_taxi,          Phase::taxi_out, Phase::past_hold_line,
                                     Phase::takeoff_roll,          Phase::climbout, Phase::heli_climb,
                                     Phase::heli_request_departure};

@@ -124,7 +124,7 @@ void Aircraft::vector_mouseUp(platform::Point pointer) {
   const int airport = airportNumber();
   const airports::AirportRecord* record = airportRecord();
   for (const airports::Runway& d : record ? record->runways : std::vector<airports::Runway>{}) {
-    if (!airports::takes(d.takers, type)) continue;
+    if (!airports::takes(d.takers, *type)) continue;
     if (d.dropOpenWhen && !(level->*d.dropOpenWhen)) continue;
     const platform::Rect& rect = level->*d.field;
     if (altitude <= 50 || !insideStrictly(rect, pointer)) continue;

@@ -1,19 +1,20 @@
 #pragma once
-// The livery table: each key's picture, shadow frame, type name and type speeds, and the
+// The livery table: each key's picture, shadow frame, type row and type speeds, and the
 // whole livery change of an aircraft slot. Aircraft::setAircraftType delegates to apply().
 #include <optional>
 #include <string>
 #include <vector>
 
 class Aircraft;
+struct AircraftType;
 
 class SetAircraftType {
  public:
   struct Livery {
     std::string key;
-    std::string picture;  // the catalog asset of the aircraft picture
-    std::string type;     // the type name the rest of the game tests
-    int shadowFrame;      // frame of the "Shadow" clip
+    std::string picture;       // the catalog asset of the aircraft picture
+    const AircraftType* type;  // the row the rest of the game reads
+    int shadowFrame;           // frame of the "Shadow" clip
     double arrivalSpeed;
     double departureSpeed;
     double rotationSpeed;

@@ -6,6 +6,7 @@
 #include "flightPlans/Airports.h"
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
+#include "general/AircraftType.h"
 #include "general/ControllerCharacter.h"
 #include "general/Main.h"
 #include "general/Tutorial.h"
@@ -84,7 +85,7 @@ void AirportShift::establishInitialActivity() {
     a->visible = true;
     a->manipulateAircraft(plan, Phase::request_taxi, d.x, d.y, 0, 0, d.heading, d.heading, 0, 0);
     randomlyChooseAircraftType(*a, d.runwayKey);
-    observeSpawn(*a, a->type);
+    observeSpawn(*a, a->type->name);
     // They stand visible on the decks from the first frame (the draw hid the picture).
     if (a->body) a->body->visible = true;
     if (a->shadow) a->shadow->visible = true;

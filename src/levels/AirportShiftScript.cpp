@@ -4,6 +4,7 @@
 #include "flightPlans/Cover.h"
 #include "flightPlans/FieldProp.h"
 #include "general/Aircraft.h"
+#include "general/AircraftType.h"
 #include "general/ControllerCharacter.h"
 #include "general/Main.h"
 #include "general/RankLadder.h"
@@ -181,7 +182,7 @@ void AirportShift::showDestination(Aircraft& aircraft) {
   arrow->y = 0;
   arrow->rotation = 0;
   if (auto spot = shift::arrowSpot(airportRecord().destinationArrows, aircraft.panelInfoParameter,
-                                   aircraft.flightPhase, aircraft.type)) {
+                                   aircraft.flightPhase, *aircraft.type)) {
     arrow->x = spot->x;
     arrow->y = spot->y;
     arrow->rotation = spot->rotation;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "general/Aircraft.h"
+#include "general/AircraftType.h"
 #include "general/Main.h"
 #include "general/Vocabulary.h"
 #include "platform/Platform.h"
@@ -70,20 +71,12 @@ std::string Sounds::replyWord(const std::string& key) {
   return key == losing_control ? "emergency" : key;
 }
 
-std::string Sounds::landingClip(const std::string& type) {
-  if (type == "B747" || type == "A380") return "Landing1";
-  if (type == "B737") return "Landing2";
-  if (type == "LR35") return "Landing3";
-  if (type == "Hawkeye" || type == "Tomcat" || type == "Viking") return "ArrivalFighter";
-  return "Landing4";  // C17, B777, SpaceShuttle, Concorde and any other type
+std::string Sounds::landingClip(const AircraftType& type) {
+  return type.landingNoise ? type.landingNoise : "Landing4";
 }
 
-std::string Sounds::takeoffClip(const std::string& type) {
-  if (type == "B747" || type == "A380") return "takeoff1";
-  if (type == "B737" || type == "LR35") return "takeoff3";
-  if (type == "Concorde") return "DepartureConcorde";
-  if (type == "Hawkeye" || type == "Tomcat" || type == "Viking") return "DepartureFighter";
-  return "takeoff4";
+std::string Sounds::takeoffClip(const AircraftType& type) {
+  return type.takeoffNoise ? type.takeoffNoise : "takeoff4";
 }
 
 std::string Sounds::musicClip(int songNumber) {
@@ -245,25 +238,19 @@ void Sounds::stopAll() {
   stopVoices();
 }
 
-bool Sounds::listedType(const std::string& type) {
-  static const std::vector<std::string> types = {"B747",    "A380",   "B737",         "LR35",
-                                                 "C17",     "B777",   "SpaceShuttle", "Concorde",
-                                                 "Hawkeye", "Tomcat", "Viking"};
-  return std::find(types.begin(), types.end(), type) != types.end();
-}
-
 void Sounds::arrivalSound(Aircraft& aircraft) {
-  engineNoise(aircraft, landingClip(aircraft.type));
+  engineNoise(aircraft, landingClip(*aircraft.type));
 }
 
 void Sounds::departureSound(Aircraft& aircraft) {
-  engineNoise(aircraft, takeoffClip(aircraft.type));
+  engineNoise(aircraft, takeoffClip(*aircraft.type));
 }
 
 void Sounds::engineNoise(Aircraft& aircraft, const std::string& clip) {
-  if (!listedType(aircraft.type))
-    main.platform().log.write("Sounds: no engine noise listed for type '" + aircraft.type + "'; playing " +
-                              clip);
+  const AircraftType& type = *aircraft.type;
+  if (!type.landingNoise)
+    main.platform().log.write("Sounds: no engine noise listed for type '" + std::string(type.name) +
+                              "'; playing " + clip);
   aircraft.soundChannel = main.platform().sound.play(clip, 1);
   aircraft.soundOn = true;
 }

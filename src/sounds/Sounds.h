@@ -13,6 +13,7 @@
 
 class Main;
 class Aircraft;
+struct AircraftType;
 
 class Sounds {
  public:
@@ -55,10 +56,9 @@ class Sounds {
   void birdSound();
   void jetFlyBySound();
 
-  // Clip names by aircraft type (the default for a type outside the table: Landing4,
-  // takeoff4).
-  static std::string landingClip(const std::string& type);
-  static std::string takeoffClip(const std::string& type);
+  // The engine noise clips of a type (a type without noises of its own: Landing4, takeoff4).
+  static std::string landingClip(const AircraftType& type);
+  static std::string takeoffClip(const AircraftType& type);
   // The clip of a music track, "" for a number outside 1..7.
   static std::string musicClip(int songNumber);
 
@@ -79,7 +79,6 @@ class Sounds {
   static std::string airlineWord(const std::string& code);
 
  private:
-  static bool listedType(const std::string& type);
   void engineNoise(Aircraft& aircraft, const std::string& clip);
   void playEffect(const std::string& clip);
   void playWord(const std::string& clip);

@@ -24,6 +24,7 @@
 #include "flightPlans/airport1/runway_changes/RunwayChange_27L.h"
 #include "flightPlans/airport1/runway_changes/RunwayChange_27R.h"
 #include "flightPlans/airport1/runway_changes/RunwayChange_helipad.h"
+#include "general/AircraftType.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 
@@ -169,7 +170,7 @@ airports::AirportRecord record() {
             {.key = "RUNWAY 27R", .arriving = Spot{738, 308, 270}},
             {.key = "ON HELIPAD", .always = Spot{706, 441, 180}},
             {.key = "FROM HELIPAD", .always = Spot{800, 0, 360}}},
-           {"Apache"}},
+           {&AircraftType::Apache}},
       // Runway 05 behind works and the helipad covered in state 0; runway 05 open from
       // state 1, the helipad from state 2.
       .states = {{.states = {0},

@@ -21,6 +21,7 @@
 #include "flightPlans/airport2/runway_changes/RunwayChange_09.h"
 #include "flightPlans/airport2/runway_changes/RunwayChange_33.h"
 #include "flightPlans/airport2/runway_changes/RunwayChange_helipad_2.h"
+#include "general/AircraftType.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 
@@ -160,7 +161,7 @@ airports::AirportRecord record() {
             {.key = "RUNWAY 09", .departing = Spot{1024, 101, 90}, .arriving = Spot{414, 102, 90}},
             {.key = "ON HELIPAD", .always = Spot{600, 71, 60}},
             {.key = "FROM HELIPAD", .always = Spot{0, 417, 240}}},
-           {"Apache"}},
+           {&AircraftType::Apache}},
       // The helipad covered in state 0, open from state 1; from state 2 the A380 and the
       // Concorde are in the type draw.
       .states = {{.states = {0}, .covers = {"HelipadCover"}},

@@ -24,6 +24,7 @@
 #include "flightPlans/airport3/runway_changes/RunwayChange_33_3.h"
 #include "flightPlans/airport3/runway_changes/RunwayChange_floatBase.h"
 #include "flightPlans/airport3/runway_changes/RunwayChange_helipad_3.h"
+#include "general/AircraftType.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 
@@ -163,7 +164,7 @@ airports::AirportRecord record() {
             {.key = "FROM HELIPAD", .always = Spot{724, 0, 60}},
             {.key = "AT FLOATBASE", .always = Spot{117, 290, 15}},
             {.key = "FROM FLOATBASE", .always = Spot{200, -35, 15}}},
-           {"Heli", "Apache", "Float"}},
+           {&AircraftType::Heli, &AircraftType::Apache, &AircraftType::Float}},
       // The float base covered in state 0 and open in states 1 and 2, the helipad covered in
       // states 0 and 1 and open in state 2; in states -1, 3 and 4 both open by play.
       .states = {{.states = {0}, .covers = {"FloatDockCover", "HelipadCover"}},

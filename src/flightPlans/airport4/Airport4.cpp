@@ -13,6 +13,7 @@
 #include "flightPlans/airport4/departures/Runway_10_departure.h"
 #include "flightPlans/airport4/runway_changes/RunwayChange_06_4.h"
 #include "flightPlans/airport4/runway_changes/RunwayChange_10_4.h"
+#include "general/AircraftType.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 
@@ -124,7 +125,7 @@ airports::AirportRecord record() {
       .destinationArrows =
           {{{.key = "RUNWAY 06", .departing = Spot{1024, 248, 63}, .arriving = Spot{484, 544, 63}},
             {.key = "RUNWAY 10", .departing = Spot{1024, 258, 93}, .arriving = Spot{414, 248, 93}}},
-           {"Heli"}},
+           {&AircraftType::Heli}},
       .nextAirport = 5,
       .awards = {.hundred = "\nAchievement Award:100 Planes Moved!"},
   };

@@ -19,6 +19,7 @@
 #include "flightPlans/airport5/runway_changes/RunwayChange_28_5.h"
 #include "flightPlans/airport5/runway_changes/RunwayChange_29_5.h"
 #include "flightPlans/airport5/runway_changes/RunwayChange_helipad_5.h"
+#include "general/AircraftType.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 
@@ -115,7 +116,7 @@ airports::AirportRecord record() {
             {.key = "295", .departing = Spot{1024, 290, 67.5}, .arriving = Spot{199, 630, 67.5}},
             {.key = "ON HELIPAD", .always = Spot{573, 612, 217}},
             {.key = "FROM HELIPAD", .always = Spot{1024, 50, 43}}},
-           {"Heli", "Apache"}},
+           {&AircraftType::Heli, &AircraftType::Apache}},
       // The helipad open in every state from 0 (no cover: state -1 opens it by play).
       .states = {{.states = {0, 1, 2, 3, 4}, .facility2 = true, .flags = {4}}},
       .nextAirport = 6,

@@ -13,6 +13,7 @@
 #include "flightPlans/airport6/departures/Runway_34_departure.h"
 #include "flightPlans/airport6/runway_changes/RunwayChange_27_6.h"
 #include "flightPlans/airport6/runway_changes/RunwayChange_34_6.h"
+#include "general/AircraftType.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 
@@ -96,7 +97,7 @@ airports::AirportRecord record() {
       .destinationArrows =
           {{{.key = "RUNWAY 34", .departing = Spot{142, 0, 340}, .arriving = Spot{294, 423, 340}},
             {.key = "RUNWAY 27", .departing = Spot{0, 162, 270}, .arriving = Spot{483, 161, 270}}},
-           {"Heli"}},
+           {&AircraftType::Heli}},
       // The last airport: the hundred-movement check writes only its own state.
       .nextAirport = 0,
       .awards = {"\nAchievement Award:\n100 Planes Moved!", "Achievement Award:\n250 Planes Moved!"},

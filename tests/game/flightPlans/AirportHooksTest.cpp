@@ -10,6 +10,7 @@
 #include "flightPlans/ShiftScript.h"
 #include "game/levels/LevelFixture.h"
 #include "general/Aircraft.h"
+#include "general/AircraftType.h"
 #include "levels/Challenge1.h"
 #include "levels/Challenge11.h"
 #include "levels/Level1.h"
@@ -106,10 +107,12 @@ TEST_F(AirportHooks, AirportFiveDrawsACarrierTypeForItsRunwayKeysOnly) {
   for (const char* key : {"28", "29", "30"}) {
     a->setAircraftType("LR35_red");
     l->randomlyChooseAircraftType(*a, key);
-    EXPECT_TRUE(a->type == "Hawkeye" || a->type == "Tomcat" || a->type == "Viking") << key << ": " << a->type;
+    EXPECT_TRUE(a->type == &AircraftType::Hawkeye || a->type == &AircraftType::Tomcat ||
+                a->type == &AircraftType::Viking)
+        << key << ": " << a->type->name;
   }
   a->setAircraftType("LR35_red");
-  const std::string before = a->type;
+  const AircraftType* before = a->type;
   l->randomlyChooseAircraftType(*a, "09");
   EXPECT_EQ(a->type, before);
 }
@@ -117,7 +120,7 @@ TEST_F(AirportHooks, AirportFiveDrawsACarrierTypeForItsRunwayKeysOnly) {
 TEST_F(AirportHooks, OtherAirportsDrawNoCarrierType) {
   auto l = startLevel<Level1>();
   auto a = l->aircraftArray[10];
-  const std::string before = a->type;
+  const AircraftType* before = a->type;
   l->randomlyChooseAircraftType(*a, "28");
   EXPECT_EQ(a->type, before);
 }

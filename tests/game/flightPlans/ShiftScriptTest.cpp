@@ -9,6 +9,7 @@
 #include <string>
 
 #include "flightPlans/Airports.h"
+#include "general/AircraftType.h"
 #include "platform/core/Random.h"
 #include "tools/Tools.h"
 
@@ -58,26 +59,26 @@ TEST(ShiftScript, TheArrowGoesByPanelTextPhaseAndType) {
   const struct {
     const char* text;
     const char* phase;
-    const char* type;
+    const AircraftType* type;
     bool onField;
     shift::Spot spot;
   } cases[] = {
-      {"RUNWAY 05", "takeoff_roll", "LR35", true, {1024, 50, 50}},
-      {"RUNWAY 05", "climbout", "LR35", true, {1024, 50, 50}},
-      {"RUNWAY 05", "final_approach", "LR35", true, {372, 597, 50}},
-      {"RUNWAY 18", "inbound", "B737", true, {559, 166, 180}},
-      {"RUNWAY 18", "runway_change", "B737", true, {559, 166, 180}},
-      {"RUNWAY 27L", "takeoff_roll", "B747", true, {160, 768, 180}},
-      {"RUNWAY 27R", "climbout", "B737", false, {}},  // no departure row
-      {"RUNWAY 27R", "taxi_in", "B737", false, {}},   // taxiing: off the field
-      {"ON HELIPAD", "loading", "Apache", true, {706, 441, 180}},
-      {"FROM HELIPAD", "heli_climb", "Apache", true, {800, 0, 360}},
-      {"ON HELIPAD", "vectors", "Apache", true, {706, 441, 180}},  // exempt on vectors
-      {"RUNWAY 18", "vectors", "B737", true, {-200, -200, 180}},
-      {"HELIPAD", "runway_change", "Apache", false, {}},  // no row
+      {"RUNWAY 05", "takeoff_roll", &AircraftType::LR35, true, {1024, 50, 50}},
+      {"RUNWAY 05", "climbout", &AircraftType::LR35, true, {1024, 50, 50}},
+      {"RUNWAY 05", "final_approach", &AircraftType::LR35, true, {372, 597, 50}},
+      {"RUNWAY 18", "inbound", &AircraftType::B737, true, {559, 166, 180}},
+      {"RUNWAY 18", "runway_change", &AircraftType::B737, true, {559, 166, 180}},
+      {"RUNWAY 27L", "takeoff_roll", &AircraftType::B747, true, {160, 768, 180}},
+      {"RUNWAY 27R", "climbout", &AircraftType::B737, false, {}},  // no departure row
+      {"RUNWAY 27R", "taxi_in", &AircraftType::B737, false, {}},   // taxiing: off the field
+      {"ON HELIPAD", "loading", &AircraftType::Apache, true, {706, 441, 180}},
+      {"FROM HELIPAD", "heli_climb", &AircraftType::Apache, true, {800, 0, 360}},
+      {"ON HELIPAD", "vectors", &AircraftType::Apache, true, {706, 441, 180}},  // exempt on vectors
+      {"RUNWAY 18", "vectors", &AircraftType::B737, true, {-200, -200, 180}},
+      {"HELIPAD", "runway_change", &AircraftType::Apache, false, {}},  // no row
   };
   for (const auto& c : cases) {
-    auto spot = shift::arrowSpot(airport1().destinationArrows, c.text, c.phase, c.type);
+    auto spot = shift::arrowSpot(airport1().destinationArrows, c.text, c.phase, *c.type);
     ASSERT_EQ(spot.has_value(), c.onField) << c.text << " " << c.phase;
     if (!spot) continue;
     EXPECT_EQ(spot->x, c.spot.x) << c.text << " " << c.phase;

@@ -3,6 +3,7 @@
 
 #include "flightPlans/Hold.h"
 #include "game/flightPlans/RouteFixture.h"
+#include "general/AircraftType.h"
 #include "platform/display/Clip.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(TypesAndPlansTest, UnknownKeyAtDoubleSpeedScalesThePreviousSpeedsOnceMore
   auto body = a->body;
   activate();
   a->setAircraftType("DH8_purple");
-  EXPECT_EQ(a->type, "DH8");
+  EXPECT_EQ(a->type, &AircraftType::DH8);
   EXPECT_EQ(a->body, body);
   // The recycled slot keeps the type speeds; the setter takes them before the scaling.
   EXPECT_DOUBLE_EQ(a->speed, 240);

@@ -2,6 +2,7 @@
 
 #include "game/general/CommandFixture.h"
 #include "general/AircraftInfo.h"
+#include "general/AircraftType.h"
 
 using namespace command_test;
 
@@ -35,7 +36,7 @@ TEST_F(CommandFixture, TheInfoBoxReadsTheAircraftWhenItIsShown) {
   for (const Case& c : cases) {
     auto a = fly(*l, 5, 300, 400, 0, 0, c.phase);
     a->callsign = "SLJ258";
-    a->type = "B737";
+    a->type = &AircraftType::B737;
     a->airport = "New York";
     a->passengers = 93;
     a->fuel = 46;

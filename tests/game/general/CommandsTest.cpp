@@ -4,6 +4,7 @@
 #include "flightPlans/Hold.h"
 #include "flightPlans/Vectors.h"
 #include "game/general/CommandFixture.h"
+#include "general/AircraftType.h"
 
 using namespace command_test;
 
@@ -110,7 +111,7 @@ TEST_F(CommandFixture, HoldKeepsAnEmergencyLabelAndStartsThePattern) {
 TEST_F(CommandFixture, ExpediteOffRunway) {
   auto l = start();
   auto jet = fly(*l, 5, 300, 300, 0, 90, "landing_roll");
-  jet->type = "B737";
+  jet->type = &AircraftType::B737;
   jet->expediteOffRunway();
   EXPECT_EQ(jet->flightPhase, "expedite_off");
   EXPECT_EQ(jet->speed, 120);
@@ -118,13 +119,13 @@ TEST_F(CommandFixture, ExpediteOffRunway) {
   EXPECT_EQ(lastKey(), "expedite_off");
 
   auto fast = fly(*l, 6, 400, 300, 0, 150, "landing_roll");
-  fast->type = "B737";
+  fast->type = &AircraftType::B737;
   fast->expediteOffRunway();
   EXPECT_EQ(fast->speed, 150);  // only a slower roll jumps to 120
   EXPECT_EQ(fast->speedAssigned, 120);
 
   auto floatPlane = fly(*l, 7, 500, 300, 0, 60, "landing_roll");
-  floatPlane->type = "Float";
+  floatPlane->type = &AircraftType::Float;
   readBacks.clear();
   floatPlane->expediteOffRunway();
   EXPECT_EQ(floatPlane->flightPhase, "landing_roll");

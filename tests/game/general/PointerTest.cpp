@@ -3,6 +3,7 @@
 #include "flightPlans/RouteRegistry.h"
 #include "flightPlans/Vectors.h"
 #include "game/general/CommandFixture.h"
+#include "general/AircraftType.h"
 #include "general/ControlInterface.h"
 #include "general/InfoBar.h"
 #include "panels/PanelSuper.h"
@@ -41,7 +42,7 @@ class Pointer : public CommandFixture {
   std::shared_ptr<Aircraft> at(Level& l, int slot, double x, double y, double altitude,
                                const std::string& phase) {
     auto a = fly(l, slot, x, y + 0.05 * altitude, altitude, 0, phase);
-    a->type = "B737";
+    a->type = &AircraftType::B737;
     return a;
   }
   void press(double x, double y) { hp.press(*main, x, y); }
@@ -299,7 +300,7 @@ TEST_F(Pointer, AHelicopterOverARunwaySeesTheArrowButGetsAHeading) {
   lendRunwayChange(1, "RunwayChange_27R");
   auto l = start(1);
   auto a = at(*l, 5, 500, 400, 300, "vectors");
-  a->type = "Apache";
+  a->type = &AircraftType::Apache;
   press(500, 400);
   move(650, 300);
   EXPECT_TRUE(a->runwaySelectorShowing);

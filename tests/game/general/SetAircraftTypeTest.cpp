@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/flightPlans/RouteFixture.h"
+#include "general/AircraftType.h"
 #include "general/SetAircraftType.h"
 #include "platform/core/Random.h"
 #include "platform/display/Clip.h"
@@ -73,7 +74,7 @@ TEST_F(SetAircraftTypeTest, EveryKeyAtNormalSpeed) {
   for (const auto& row : kRows) {
     activate();
     a->setAircraftType(row.key);
-    EXPECT_EQ(a->type, row.type) << row.key;
+    EXPECT_STREQ(a->type->name, row.type) << row.key;
     ASSERT_TRUE(a->body) << row.key;
     EXPECT_EQ(a->body->asset().name, row.picture) << row.key;
     ASSERT_TRUE(a->shadow) << row.key;
@@ -166,7 +167,7 @@ TEST_F(SetAircraftTypeTest, UnknownKeyKeepsThePreviousTypeAndPicture) {
   auto body = a->body;
   activate();
   a->setAircraftType("B787_purple");
-  EXPECT_EQ(a->type, "DH8");
+  EXPECT_EQ(a->type, &AircraftType::DH8);
   EXPECT_EQ(a->body, body);
   EXPECT_DOUBLE_EQ(a->arrivalSpeed, 120);
   EXPECT_TRUE(hp.log().contains("B787_purple"));

@@ -2,6 +2,7 @@
 
 #include "game/levels/LevelFixture.h"
 #include "general/Aircraft.h"
+#include "general/AircraftType.h"
 #include "levels/AirportShift.h"
 #include "levels/Level1.h"
 #include "levels/Level2.h"
@@ -99,7 +100,7 @@ TEST_F(LevelFixture, TheHelicopterAndFloatPlaneStreamsSendTheirAircraft) {
       ++spawned;
       ASSERT_TRUE(a->flightPlan) << c.airport;
       EXPECT_EQ(a->flightPlan->routeName(), c.route) << c.airport;
-      EXPECT_EQ(a->type, c.type) << c.airport;
+      EXPECT_STREQ(a->type->name, c.type) << c.airport;
       EXPECT_EQ(a->flightPhase, "inbound") << c.airport;
     }
     EXPECT_EQ(spawned, 1) << c.airport << (c.floatPlane ? " float plane" : " helicopter");

@@ -9,6 +9,7 @@
 #include "flightPlans/FlightPlan.h"
 #include "game/levels/ChallengeFixture.h"
 #include "general/Aircraft.h"
+#include "general/AircraftType.h"
 #include "general/InfoBarOverlay.h"
 #include "levels/Challenge5.h"
 #include "support/GameHarness.h"
@@ -83,7 +84,7 @@ TEST(DepartureRush, TheTwentyStandAsTheirTableSaysAndNothingIsAirborne) {
       EXPECT_FALSE(a.loadingBar->playing());
     } else {
       EXPECT_EQ(a.arrivalOrDeparture, "departure");
-      EXPECT_EQ(a.type, "B747");
+      EXPECT_EQ(a.type, &AircraftType::B747);
     }
     EXPECT_EQ(a.instruction, slot >= 17 ? "line_up" : "hold_short");
   }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/general/CommandFixture.h"
+#include "general/AircraftType.h"
 #include "panels/PanelSuper.h"
 #include "panels/PanelTables.h"
 #include "platform/display/Stage.h"
@@ -288,7 +289,7 @@ class CommandPanel : public CommandFixture {
     a->panelInfoParameter = "RUNWAY 27L";
     a->speedAdjusted = c.speedAdjusted;
     a->instruction = c.instruction;
-    a->type = "B737";
+    a->type = &AircraftType::B737;
     a->stopForTraffic = -1;
     a->givingWay = false;
     if (c.givingWay) {

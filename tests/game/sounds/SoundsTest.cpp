@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "general/Aircraft.h"
+#include "general/AircraftType.h"
 #include "sounds/Sounds.h"
 #include "support/GameHarness.h"
 
@@ -230,7 +231,7 @@ TEST(Music, ANewTrackReplacesThePlayingOne) {
 // ---- engine noises and effects
 
 struct NoiseCase {
-  const char* type;
+  const AircraftType* type;
   const char* landing;
   const char* takeoff;
 };
@@ -239,33 +240,38 @@ class EngineNoise : public testing::TestWithParam<NoiseCase> {};
 
 TEST_P(EngineNoise, IsChosenByType) {
   const NoiseCase c = GetParam();
-  EXPECT_EQ(Sounds::landingClip(c.type), c.landing) << c.type;
-  EXPECT_EQ(Sounds::takeoffClip(c.type), c.takeoff) << c.type;
+  EXPECT_EQ(Sounds::landingClip(*c.type), c.landing) << c.type->name;
+  EXPECT_EQ(Sounds::takeoffClip(*c.type), c.takeoff) << c.type->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Types, EngineNoise,
-    testing::Values(NoiseCase{"B747", "Landing1", "takeoff1"}, NoiseCase{"A380", "Landing1", "takeoff1"},
-                    NoiseCase{"B737", "Landing2", "takeoff3"}, NoiseCase{"LR35", "Landing3", "takeoff3"},
-                    NoiseCase{"C17", "Landing4", "takeoff4"}, NoiseCase{"B777", "Landing4", "takeoff4"},
-                    NoiseCase{"SpaceShuttle", "Landing4", "takeoff4"},
-                    NoiseCase{"Concorde", "Landing4", "DepartureConcorde"},
-                    NoiseCase{"Hawkeye", "ArrivalFighter", "DepartureFighter"},
-                    NoiseCase{"Tomcat", "ArrivalFighter", "DepartureFighter"},
-                    NoiseCase{"Viking", "ArrivalFighter", "DepartureFighter"},
-                    NoiseCase{"DH8", "Landing4", "takeoff4"}, NoiseCase{"Heli", "Landing4", "takeoff4"},
-                    NoiseCase{"Apache", "Landing4", "takeoff4"}, NoiseCase{"Float", "Landing4", "takeoff4"}));
+    testing::Values(NoiseCase{&AircraftType::B747, "Landing1", "takeoff1"},
+                    NoiseCase{&AircraftType::A380, "Landing1", "takeoff1"},
+                    NoiseCase{&AircraftType::B737, "Landing2", "takeoff3"},
+                    NoiseCase{&AircraftType::LR35, "Landing3", "takeoff3"},
+                    NoiseCase{&AircraftType::C17, "Landing4", "takeoff4"},
+                    NoiseCase{&AircraftType::B777, "Landing4", "takeoff4"},
+                    NoiseCase{&AircraftType::SpaceShuttle, "Landing4", "takeoff4"},
+                    NoiseCase{&AircraftType::Concorde, "Landing4", "DepartureConcorde"},
+                    NoiseCase{&AircraftType::Hawkeye, "ArrivalFighter", "DepartureFighter"},
+                    NoiseCase{&AircraftType::Tomcat, "ArrivalFighter", "DepartureFighter"},
+                    NoiseCase{&AircraftType::Viking, "ArrivalFighter", "DepartureFighter"},
+                    NoiseCase{&AircraftType::DH8, "Landing4", "takeoff4"},
+                    NoiseCase{&AircraftType::Heli, "Landing4", "takeoff4"},
+                    NoiseCase{&AircraftType::Apache, "Landing4", "takeoff4"},
+                    NoiseCase{&AircraftType::Float, "Landing4", "takeoff4"}));
 
 TEST(EngineNoise, IsHandedToTheAircraftAndAnUnlistedTypeIsLogged) {
   SoundRun run;
   Aircraft a(run.h.services());
-  a.type = "DH8";
+  a.type = &AircraftType::DH8;
   run.s().arrivalSound(a);
   EXPECT_TRUE(a.soundOn);
   ASSERT_TRUE(a.soundChannel);
   EXPECT_EQ(run.rec().plays().back().name, "Landing4");
   EXPECT_TRUE(run.h.headless().log().contains("no engine noise listed for type 'DH8'"));
-  a.type = "B737";
+  a.type = &AircraftType::B737;
   run.s().soundsOn = false;  // the caller tests the switch, not the service
   run.s().departureSound(a);
   EXPECT_EQ(run.rec().plays().back().name, "takeoff3");

@@ -9,6 +9,7 @@
 #include "flightPlans/Cover.h"
 #include "flightPlans/airport1/Airport1Hook.h"
 #include "game/levels/LevelFixture.h"
+#include "general/AircraftType.h"
 #include "general/Vocabulary.h"
 #include "levels/Level1.h"
 
@@ -66,8 +67,8 @@ TEST_F(ShiftFrameTest, TheOpeningAircraftAndThePrimaryStreamsComeOnTheirTimer) {
   ASSERT_TRUE(l->aircraftArray[2]->active);
   EXPECT_EQ(l->aircraftArray[2]->flightPhase, Phase::inbound);
   // Its type comes from the runway table (a 737 or a 747).
-  const std::string type = l->aircraftArray[2]->type;
-  EXPECT_TRUE(type == "B737" || type == "B747") << type;
+  const AircraftType* type = l->aircraftArray[2]->type;
+  EXPECT_TRUE(type == &AircraftType::B737 || type == &AircraftType::B747) << type->name;
 }
 
 TEST_F(ShiftFrameTest, ASpacingChangeRestartsThePrimaryTimer) {

@@ -6,6 +6,7 @@
 #include "flightPlans/airport2/Airport2Hook.h"
 #include "game/flightPlans/CareerShiftFixture.h"
 #include "general/Aircraft.h"
+#include "general/AircraftType.h"
 #include "general/Vocabulary.h"
 #include "levels/Level2.h"
 
@@ -41,7 +42,7 @@ TEST_F(Airport2ShiftTest, TheA380ComesAtTheFifthMovementOnTheRunway03Approach) {
   EXPECT_TRUE(saw(a380Popup));
   EXPECT_TRUE(saw("spawn|slot|2|Runway_03_arrival|A380_white"));
   ASSERT_TRUE(slot->active);
-  EXPECT_EQ(slot->type, "A380");
+  EXPECT_EQ(slot->type, &AircraftType::A380);
   EXPECT_NEAR(slot->posX, -300, 2);  // one frame on from its entry
   EXPECT_NEAR(slot->posY, 534, 1);
   EXPECT_EQ(slot->heading, 100);
@@ -79,7 +80,8 @@ TEST_F(Airport2ShiftTest, TheConcordeComesAt130AfterTheSpacingChangeAndIsRecorde
   EXPECT_TRUE(l->switchOn("unlocked_concorde"));
   bool concorde = false;
   for (auto& a : l->aircraftArray)
-    if (a->active && a->type == "Concorde") concorde = a->flightPlan->routeName() == "Runway_03_arrival";
+    if (a->active && a->type == &AircraftType::Concorde)
+      concorde = a->flightPlan->routeName() == "Runway_03_arrival";
   EXPECT_TRUE(concorde);
 }
 

@@ -10,6 +10,7 @@
 
 #include "flightPlans/airport4/Airport4Hook.h"
 #include "game/levels/LevelFixture.h"
+#include "general/AircraftType.h"
 #include "general/Vocabulary.h"
 #include "levels/Level4.h"
 #include "platform/display/Canvas.h"
@@ -304,7 +305,7 @@ TEST_F(Airport4Shift, TheShuttleComesAt130IntoTheFirstFreeSlotWithItsTrophy) {
   hp.advance(501);  // to the frame of the next tick
   auto& shuttle = *l->aircraftArray[4];
   ASSERT_TRUE(shuttle.active);
-  EXPECT_EQ(shuttle.type, "SpaceShuttle");
+  EXPECT_EQ(shuttle.type, &AircraftType::SpaceShuttle);
   EXPECT_EQ(shuttle.flightPlan->routeName(), "Runway_10_arrival");
   EXPECT_EQ(shuttle.flightPhase, Phase::inbound);
   EXPECT_NEAR(shuttle.posX, -300, 1.6);  // it has flown the frame of its tick

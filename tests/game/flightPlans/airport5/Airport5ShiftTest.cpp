@@ -10,6 +10,7 @@
 #include "flightPlans/AirportRecord.h"
 #include "flightPlans/Airports.h"
 #include "game/levels/LevelFixture.h"
+#include "general/AircraftType.h"
 #include "general/Vocabulary.h"
 #include "levels/Level5.h"
 
@@ -42,8 +43,8 @@ class Airport5Shift : public LevelFixture {
       if (e.rfind("openPopup|", 0) == 0) out.push_back(e.substr(10, e.find('|', 10) - 10));
     return out;
   }
-  static bool carrierType(const std::string& type) {
-    return type == "Hawkeye" || type == "Tomcat" || type == "Viking";
+  static bool carrierType(const AircraftType* type) {
+    return type == &AircraftType::Hawkeye || type == &AircraftType::Tomcat || type == &AircraftType::Viking;
   }
   std::vector<std::string> events;
 };
@@ -72,7 +73,7 @@ TEST_F(Airport5Shift, TheTwoArrivalsAndTheThreeDeckDeparturesOpenTheShift) {
     EXPECT_NEAR(a->posY, r.y, 3);
     EXPECT_EQ(a->headingAssigned, r.heading);
     EXPECT_EQ(a->altitude, r.altitude);
-    EXPECT_TRUE(carrierType(a->type)) << a->type;
+    EXPECT_TRUE(carrierType(a->type)) << a->type->name;
     if (r.gate > 0) {
       EXPECT_EQ(a->gate, r.gate);
       EXPECT_TRUE(*l->gateTaken(r.gate));
@@ -109,7 +110,7 @@ TEST_F(Airport5Shift, TheStreamsDrawHalfAndHalfAndTheHelicoptersComeEvery150Seco
     for (auto& a : l->aircraftArray)
       if (a->active && a->flightPlan && a->flightPlan->routeName() == "Helicopter_arrival") {
         ++helicopters;
-        EXPECT_EQ(a->type, "Apache");
+        EXPECT_EQ(a->type, &AircraftType::Apache);
       }
     if (s < 128) EXPECT_EQ(helicopters, 0) << s;
   }
@@ -168,26 +169,26 @@ TEST_F(Airport5Shift, TheDestinationArrowByPanelTextPhaseAndType) {
   struct Row {
     const char* text;
     const char* phase;
-    const char* type;
+    const AircraftType* type;
     double x, y, rotation;
   };
   const Row rows[] = {
-      {"278", Phase::inbound, "Hawkeye", 670, 233, 278},
-      {"278", Phase::final_approach, "Tomcat", 670, 233, 278},
-      {"286", Phase::climbout, "Viking", 0, 143, 278},
-      {"286", Phase::takeoff_roll, "Tomcat", 0, 143, 278},
-      {"293", Phase::runway_change, "Viking", 199, 630, 67.5},
-      {"295", Phase::climbout, "Hawkeye", 1024, 290, 67.5},
-      {"278", Phase::taxi_in, "Hawkeye", -300, 0, 0},
-      {"295", Phase::request_taxi, "Viking", -300, 0, 0},
-      {"ON HELIPAD", Phase::loading, "Apache", 573, 612, 217},
-      {"FROM HELIPAD", Phase::heli_climb, "Apache", 1024, 50, 43},
-      {"HELIPAD", Phase::runway_change, "Apache", -300, 0, 0},
-      {"278", Phase::vectors, "Tomcat", -200, -200, 180},
-      {"ON HELIPAD", Phase::vectors, "Apache", 573, 612, 217},
+      {"278", Phase::inbound, &AircraftType::Hawkeye, 670, 233, 278},
+      {"278", Phase::final_approach, &AircraftType::Tomcat, 670, 233, 278},
+      {"286", Phase::climbout, &AircraftType::Viking, 0, 143, 278},
+      {"286", Phase::takeoff_roll, &AircraftType::Tomcat, 0, 143, 278},
+      {"293", Phase::runway_change, &AircraftType::Viking, 199, 630, 67.5},
+      {"295", Phase::climbout, &AircraftType::Hawkeye, 1024, 290, 67.5},
+      {"278", Phase::taxi_in, &AircraftType::Hawkeye, -300, 0, 0},
+      {"295", Phase::request_taxi, &AircraftType::Viking, -300, 0, 0},
+      {"ON HELIPAD", Phase::loading, &AircraftType::Apache, 573, 612, 217},
+      {"FROM HELIPAD", Phase::heli_climb, &AircraftType::Apache, 1024, 50, 43},
+      {"HELIPAD", Phase::runway_change, &AircraftType::Apache, -300, 0, 0},
+      {"278", Phase::vectors, &AircraftType::Tomcat, -200, -200, 180},
+      {"ON HELIPAD", Phase::vectors, &AircraftType::Apache, 573, 612, 217},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(std::string(r.text) + " " + r.phase + " " + r.type);
+    SCOPED_TRACE(std::string(r.text) + " " + r.phase + " " + r.type->name);
     a->panelInfoParameter = r.text;
     a->flightPhase = r.phase;
     a->type = r.type;

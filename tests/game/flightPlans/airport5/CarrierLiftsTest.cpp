@@ -8,6 +8,7 @@
 #include "flightPlans/ApronArrival.h"
 #include "flightPlans/airport5/Airport5Hook.h"
 #include "game/flightPlans/airport5/CarrierFixture.h"
+#include "general/AircraftType.h"
 
 namespace routes_test {
 namespace {
@@ -246,7 +247,9 @@ TEST_P(DepartureLifts, TakeTheSpotsCreateAtTheCreateFrameRaiseAndHandOverToTheTa
     auto a = list[i].aircraft;
     EXPECT_EQ(a->gate, t.gates[i]);
     EXPECT_EQ(a->flightPhase, "loading");
-    EXPECT_TRUE(a->type == "Hawkeye" || a->type == "Tomcat" || a->type == "Viking") << a->type;
+    EXPECT_TRUE(a->type == &AircraftType::Hawkeye || a->type == &AircraftType::Tomcat ||
+                a->type == &AircraftType::Viking)
+        << a->type->name;
     EXPECT_TRUE(a->body && a->body->visible);
     const double x0 = t.ship == 1 ? starts[i][0] : 507, y0 = t.ship == 1 ? starts[i][1] : 436;
     EXPECT_NEAR(a->posX, x0 + t.dx / 18, 1e-9) << "one step already";
