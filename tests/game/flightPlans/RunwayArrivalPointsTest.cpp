@@ -4,13 +4,13 @@
 // speed, so that multiples of the taxi speed (65) and literal speeds (40, 50, 70) differ.
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "flightPlans/Route.h"
 #include "game/flightPlans/RouteFixture.h"
 
-namespace {
 namespace {
 
 using flightplans_test::RouteFixture;
@@ -459,6 +459,10 @@ const std::vector<RouteCase>& routes() {
   return all;
 }
 
+void PrintTo(const RouteCase& c, std::ostream* os) {
+  *os << c.route;
+}
+
 class RunwayArrivalPointsTest : public RecordingFixture, public ::testing::WithParamInterface<RouteCase> {};
 
 TEST_P(RunwayArrivalPointsTest, EachPointActsAsItsRowSays) {
@@ -514,13 +518,38 @@ TEST_P(RunwayArrivalPointsTest, EachPointActsAsItsRowSays) {
   }
 }
 
+// The touchdown point catches within 10 px of its place on each axis: just inside each side
+// of that box the point is spent and the roll-out begins, just outside it stays armed.
+TEST_P(RunwayArrivalPointsTest, TheTouchdownPointCatchesWithinTenPixelsOfItsPlace) {
+  const RouteCase& c = GetParam();
+  const PointRow& touchdown = c.points[c.threshold - 1];
+  const struct Probe {
+    double dx, dy;
+    bool caught;
+  } probes[] = {{-9.5, 0, true}, {-10.5, 0, false}, {9.5, 0, true}, {10.5, 0, false},
+                {0, -9.5, true}, {0, -10.5, false}, {0, 9.5, true}, {0, 10.5, false}};
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(std::string(c.route) + " off by (" + std::to_string(p.dx) + ", " + std::to_string(p.dy) +
+                 ")");
+    makeSlot(c.airport, 2);
+    auto route = std::dynamic_pointer_cast<Route>(spawn(c.route, -300, -300, 135));
+    ASSERT_TRUE(route);
+    for (int n = 1; n < c.threshold; ++n) route->waypoint(n)->active = false;
+    a->flightPhase = "final_approach";
+    a->altitude = a->altitudeAssigned = 20;
+    a->posX = touchdown.x + p.dx;
+    a->posY = touchdown.y + p.dy;
+    route->checkWaypoints();
+    EXPECT_EQ(!route->waypoint(c.threshold)->active, p.caught);
+    EXPECT_EQ(a->flightPhase, p.caught ? "landing_roll" : "final_approach");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllFourteen, RunwayArrivalPointsTest, ::testing::ValuesIn(routes()),
                          [](const auto& info) { return std::string(info.param.route); });
 
 }  // namespace
-}  // namespace
 
-namespace {
 namespace {
 
 // A runway change installs the arrival route on its touchdown point with phase
@@ -571,9 +600,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.route); });
 
 }  // namespace
-}  // namespace
 
-namespace {
 namespace {
 
 // An aborted take-off installs the arrival route of its runway with phase "landing_roll",
@@ -647,5 +674,4 @@ TEST_F(AbortedTakeoffTest, BookedAsAnArrivalByTheRouteOnAirportsFourAndSix) {
   }
 }
 
-}  // namespace
 }  // namespace

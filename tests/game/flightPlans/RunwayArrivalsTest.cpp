@@ -1,6 +1,7 @@
 // Each runway arrival flown from its spawn line through every point of its table to its
 // hand-over, on the aircraft's own motion: the phase, instruction and runway text at each
 // point; the crossing routes stop at their hold-short point until the cross command.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,40 @@ TEST_F(RunwayArrivalDetailTest, FirstAircraftInsideItsEntryBoxIsCaughtOnItsFirst
   this->frame();
   EXPECT_FALSE(route->waypoint(1)->active);
   EXPECT_TRUE(a->body->visible);
+}
+
+// Runway 18's touchdown point at (558, 228), walked by the route engine from the spawn line:
+// on the glide the altitude is the distance to that point less 12, and the point catches
+// the aircraft on the first frame that brings it within 10 px of it on both axes.
+TEST_F(RunwayArrivalDetailTest, Runway18TouchesDownWhereItsGlideEnds) {
+  const double touchX = 558, touchY = 228;
+  makeSlot(1);
+  auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_18_arrival", -300, 60, 90));
+  ASSERT_TRUE(route);
+  int frames = 0, glideFrames = 0;
+  double lastY = a->posY, stepY = 0;
+  while (route->waypoint(3)->active && a->flightPlan == route && frames < 24 * 120) {
+    stepY = a->posY - lastY;
+    lastY = a->posY;
+    // The frame that catches a point snaps the position after the altitude is taken.
+    const bool gliding = a->flightPhase == "final_approach";
+    this->frame();
+    ++frames;
+    if (!gliding || !route->waypoint(3)->active) continue;
+    ++glideFrames;
+    EXPECT_NEAR(a->altitude, std::hypot(a->posX - touchX, a->posY - touchY) - 12, 1e-9) << "frame " << frames;
+    EXPECT_FALSE(std::fabs(a->posX - touchX) <= 10 && std::fabs(a->posY - touchY) <= 10)
+        << "within the box but not caught at frame " << frames;
+  }
+  ASSERT_FALSE(route->waypoint(3)->active);
+  EXPECT_GT(glideFrames, 100);
+  // The last free position lay just short of the box; one more frame's travel entered it.
+  EXPECT_LT(lastY, touchY - 10);
+  EXPECT_GE(lastY + stepY, touchY - 10);
+  EXPECT_EQ(frames, 1016);
+  EXPECT_EQ(a->flightPhase, "landing_roll");
+  EXPECT_DOUBLE_EQ(a->posX, 558.2);
+  EXPECT_DOUBLE_EQ(a->posY, 218.4);
 }
 
 TEST_F(RunwayArrivalDetailTest, CrossCommandBeforeTheHoldShortPointPassesWithoutStopping) {

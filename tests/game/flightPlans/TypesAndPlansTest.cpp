@@ -7,7 +7,6 @@
 #include "platform/display/Clip.h"
 
 namespace {
-namespace {
 
 using flightplans_test::RouteFixture;
 
@@ -63,5 +62,4 @@ TEST_F(TypesAndPlansTest, HoldingTurnGoesOnWhileTheLevelIsPaused) {
   EXPECT_DOUBLE_EQ(a->headingAssigned, 178);
 }
 
-}  // namespace
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "flightPlans/Airports.h"
 #include "game/levels/LevelFixture.h"
 #include "general/Aircraft.h"
 #include "general/AircraftType.h"
@@ -138,6 +143,48 @@ TEST_F(LevelFixture, FacilitiesOpenByTheStoredProgressState) {
     EXPECT_EQ(l->specialActivity1enabled, c.s1) << c.airport << "/" << c.state;
     EXPECT_EQ(l->specialActivity2enabled, c.s2) << c.airport << "/" << c.state;
   }
+}
+
+// The facility guard: a check that opens a facility acts at its count while that facility
+// is closed, and waits while it is open, however it came to be open (its flag unspent): no
+// popup, no progress state written. Every such check of the six airports, both ways.
+TEST_F(LevelFixture, ACheckThatOpensAFacilityWaitsWhileThatFacilityIsOpen) {
+  int guarded = 0;
+  for (int n = 1; n <= 6; ++n)
+    for (const shift::Check& c : airports::record(n).checks) {
+      const auto opening = std::find_if(c.actions.begin(), c.actions.end(), [](const shift::Action& a) {
+        return a.act == shift::Act::OpenFacility;
+      });
+      if (opening == c.actions.end()) continue;
+      ++guarded;
+      for (bool open : {false, true}) {
+        SCOPED_TRACE("airport " + std::to_string(n) + " flag " + std::to_string(c.flag) +
+                     (open ? ", facility open" : ", facility closed"));
+        main->level = n;
+        main->currentProfile.setNumber(UserProfile::kUnlocks, n, 0);
+        bool popup = false, written = false;
+        main->levelObserver = [&](const std::string& call, const std::vector<std::string>& args) {
+          if (call == "openPopup" && !args.empty() && args[0] == opening->text) popup = true;
+          if (call == "unlock" && args.size() == 2 && args[0] == std::to_string(n) &&
+              args[1] == std::to_string(opening->state))
+            written = true;
+        };
+        auto l = std::make_shared<AirportShift>(*main, n);
+        main->addChild(l);
+        l->eventDone(c.flag) = false;
+        bool& facility = opening->facility == 1 ? l->specialActivity1enabled : l->specialActivity2enabled;
+        facility = open;
+        l->arrivals = l->departures = c.atLeast;  // every counter at the check's count
+        l->runChecks();
+        EXPECT_EQ(l->eventDone(c.flag), !open);
+        EXPECT_EQ(popup, !open);
+        EXPECT_EQ(written, !open);
+        EXPECT_TRUE(facility);
+        main->levelObserver = nullptr;
+        main->removeChild(l.get());
+      }
+    }
+  EXPECT_GT(guarded, 0);
 }
 
 TEST_F(LevelFixture, ThreeCrashesEndTheShiftWithTheGameOverAlertFourSecondsLater) {

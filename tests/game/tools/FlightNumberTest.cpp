@@ -6,7 +6,6 @@
 #include "tools/Tools.h"
 
 namespace {
-namespace {
 
 TEST(FlightNumberTest, SpansOneHundredToNineNineNine) {
   EXPECT_EQ(Tools::flightNumberFrom(0), 100);
@@ -31,5 +30,4 @@ TEST(FlightNumberTest, TheSumIsRoundedUpNotTheProduct) {
   EXPECT_GT(found, 0);
 }
 
-}  // namespace
 }  // namespace
