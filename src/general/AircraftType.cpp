@@ -4,9 +4,9 @@ namespace {
 
 using Kind = AircraftType::Kind;
 
-constexpr const char* kLongHaul[] = {"Narita", "London", "Frankfurt", "Madrid",
-                                     "Paris",  "Hong Kong", "Beijing", "Dubai"};
-constexpr const char* kDomestic[] = {"Denver",   "Atlanta",  "Chicago",   "Los Angeles", "Dallas",  "New York",
+constexpr const char* kLongHaul[] = {"Narita", "London",    "Frankfurt", "Madrid",
+                                     "Paris",  "Hong Kong", "Beijing",   "Dubai"};
+constexpr const char* kDomestic[] = {"Denver",    "Atlanta", "Chicago",  "Los Angeles", "Dallas",  "New York",
                                      "Vancouver", "Calgary", "Edmonton", "Toronto",     "Montreal"};
 constexpr const char* kRegional[] = {"Denver",  "Atlanta", "Chicago",   "Los Angeles", "Dallas",   "New York",
                                      "Seattle", "Spokane", "Las Vegas", "Detroit",     "St. Louis"};
@@ -52,7 +52,8 @@ constinit const AircraftType AircraftType::Tomcat{
     "Tomcat", Kind::Plane, "ArrivalFighter", "DepartureFighter", {kVPR, kTopSecret, 1, 0}};
 constinit const AircraftType AircraftType::Viking{
     "Viking", Kind::Plane, "ArrivalFighter", "DepartureFighter", {kCGR, kTopSecret, 1, 0}};
-constinit const AircraftType AircraftType::DH8{"DH8", Kind::Plane, nullptr, nullptr, {kDH8Codes, kRegional, 25, 25}};
+constinit const AircraftType AircraftType::DH8{
+    "DH8", Kind::Plane, nullptr, nullptr, {kDH8Codes, kRegional, 25, 25}};
 constinit const AircraftType AircraftType::SpaceShuttle{
     "SpaceShuttle", Kind::Plane, "Landing4", "takeoff4", {kVDO, kTopSecret, 1, 0}};
 constinit const AircraftType AircraftType::Float{

@@ -25,6 +25,17 @@ class Emergencies : public LevelFixture {
     return l;
   }
 
+  // The aircraft of slot 2 at (300, 300), `altitude` high in `phase`, after it has taken the
+  // armed emergency: of kind `kind` (the draw 1 to 6), or with 0 of whatever kind the
+  // random source gives.
+  std::shared_ptr<Aircraft> declared(ProbeLevel& l, int kind, double altitude, const std::string& phase) {
+    auto a = fly(l, 2, 300, 300, altitude, 0, phase);
+    l.emergencies = true;
+    if (kind) nextDrawIs(kind);
+    a->possibleEmergency();
+    return a;
+  }
+
   // Seeds the random source so that the next emergency draws `kind`.
   void nextDrawIs(int kind) {
     for (uint64_t seed = 1;; ++seed) {
@@ -100,10 +111,7 @@ TEST_P(EmergencyKinds, OpenItsPopupAndEndAsItsKindDoes) {
     SCOPED_TRACE(airborne ? "airborne" : "on the ground");
     popups.clear();
     auto l = start();
-    auto a = airborne ? fly(*l, 2, 300, 300, 600, 0, "hold") : fly(*l, 2, 300, 300, 0, 0, "loading");
-    l->emergencies = true;
-    nextDrawIs(c.draw);
-    a->possibleEmergency();
+    auto a = airborne ? declared(*l, c.draw, 600, "hold") : declared(*l, c.draw, 0, "loading");
     ASSERT_TRUE(a->emergency);
     EXPECT_EQ(a->emergency->situationCritical, c.critical);
     ASSERT_EQ(popups, (std::vector<std::string>{std::string(c.popup) + "|" + c.face}));
@@ -137,10 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 // crashes with the supervisor's popup, and no crash or salary is booked.
 TEST_F(Emergencies, ACriticalEmergencyGoesDownAndCrashesWithoutBooking) {
   auto l = start();
-  auto a = fly(*l, 2, 300, 300, 200, 0, "vectors");
-  l->emergencies = true;
-  nextDrawIs(2);
-  a->possibleEmergency();
+  auto a = declared(*l, 2, 200, "vectors");
   hp.advance(Emergency::durationMs);
   ASSERT_EQ(a->flightPhase, "aboutToCrash");
   const double salary = l->salary;
@@ -165,10 +170,7 @@ TEST_F(Emergencies, ACriticalEmergencyGoesDownAndCrashesWithoutBooking) {
 
 TEST_F(Emergencies, TheFortySecondsRunOnThroughAPause) {
   auto l = start();
-  auto a = fly(*l, 2, 300, 300, 600, 0, "hold");
-  l->emergencies = true;
-  nextDrawIs(1);
-  a->possibleEmergency();
+  auto a = declared(*l, 1, 600, "hold");
   hp.advance(10000);
   l->pause();
   hp.advance(30000);
@@ -180,10 +182,7 @@ TEST_F(Emergencies, TheFortySecondsRunOnThroughAPause) {
 // The emergency belongs to its flight: recycled first, the slot's next flight is untouched.
 TEST_F(Emergencies, ARecycledFlightsEmergencyLapses) {
   auto l = start();
-  auto a = fly(*l, 2, 300, 300, 600, 0, "hold");
-  l->emergencies = true;
-  nextDrawIs(6);
-  a->possibleEmergency();
+  auto a = declared(*l, 6, 600, "hold");
   hp.advance(20000);
   a->recycle();
   EXPECT_FALSE(a->emergency);
@@ -199,9 +198,7 @@ TEST_F(Emergencies, ARecycledFlightsEmergencyLapses) {
 // "loading" (and at a crash or recycle).
 TEST_F(Emergencies, TheLabelStaysUntilTheAircraftLoads) {
   auto l = start();
-  auto a = fly(*l, 2, 300, 300, 600, 0, "hold");
-  l->emergencies = true;
-  a->possibleEmergency();
+  auto a = declared(*l, 0, 600, "hold");
   a->hold();
   ASSERT_TRUE(a->textfieldAdded);
   EXPECT_EQ(a->textfield->text, "EMERGENCY");

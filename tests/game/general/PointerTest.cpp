@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+#include <string>
+
 #include "flightPlans/RouteRegistry.h"
 #include "flightPlans/Vectors.h"
 #include "game/general/CommandFixture.h"
@@ -250,64 +254,81 @@ TEST_F(Pointer, APointOnARectanglesEdgeIsOutside) {
                {714.9, 330.9, true}, {650, 286, false}, {650, 331, false}};
   for (const Case& c : cases)
     EXPECT_EQ(Aircraft::insideStrictly(r, {c.x, c.y}), c.inside) << c.x << "," << c.y;
-
-  lendRunwayChange(1, "RunwayChange_27R");
-  lendRunwayChange(1, "RunwayChange_27L");
-  auto l = start(1);
-  auto a = at(*l, 5, 500, 400, 300, "vectors");
-  press(500, 400);
-  move(620, 300);
-  EXPECT_FALSE(a->runwaySelectorShowing);
-  release(620, 300);  // on the left edge of 27R: a heading
-  EXPECT_EQ(a->flightPhase, "vectors");
-  EXPECT_EQ(a->panelInfoParameter, "RUNWAY 99");
 }
 
-TEST_F(Pointer, InTheSharedBandTheArrowShowsOn27LWhileTheDropGoesTo27R) {
-  lendRunwayChange(1, "RunwayChange_27R");
-  lendRunwayChange(1, "RunwayChange_27L");
-  auto l = start(1);
-  auto a = at(*l, 5, 500, 450, 300, "vectors");
-  press(500, 450);
-  move(650, 330.5);
-  ASSERT_TRUE(a->runwaySelectorShowing);
-  EXPECT_EQ(a->runwaySelectionIndicator->y, 353);
-  release(650, 330.5);
-  EXPECT_EQ(a->panelInfoParameter, "RUNWAY 27R");
+namespace {
+
+// A drag on airport 1 from an aircraft 300 high at (400, 400) to a point of the field: the
+// arrow under the pointer at the last move (its y; none: no arrow) and what the release
+// leaves: the phase, the panel's runway text and, where the aircraft showed one, its label.
+struct DropCase {
+  const char* name;
+  const char* phase;
+  const AircraftType* type;
+  bool runway05Open;
+  double toX, toY;
+  std::optional<double> arrowY;
+  const char* phaseAfter;
+  const char* panelAfter;
+  const char* label = nullptr;
+};
+
+const DropCase kDrops[] = {
+    {"OnTheLeftEdgeOf27RAHeading", "vectors", &AircraftType::B737, false, 620, 300, std::nullopt, "vectors",
+     "RUNWAY 99"},
+    {"InTheBandOf27RAnd27LThe27LArrowAndThe27RDrop", "vectors", &AircraftType::B737, false, 650, 330.5, 353,
+     "runway_change", "RUNWAY 27R"},
+    {"OnRunway05WhileClosedAHeading", "vectors", &AircraftType::B737, false, 410, 550, std::nullopt,
+     "vectors", "RUNWAY 99"},
+    {"OnRunway05OnceOpen", "vectors", &AircraftType::B737, true, 410, 550, 597, "runway_change", "RUNWAY 05"},
+    {"AHelicopterOver27RSeesTheArrowButGetsAHeading", "vectors", &AircraftType::Apache, false, 650, 300, 308,
+     "vectors", "RUNWAY 99"},
+    {"AnEmergencyGivenAHeadingKeepsItsLabel", "vectors", &AircraftType::B737, false, 500, 600, std::nullopt,
+     "vectors", "RUNWAY 99", "EMERGENCY"},
+    {"AnEmergencyDroppedOn27RKeepsItsLabel", "vectors", &AircraftType::B737, false, 650, 300, 308,
+     "runway_change", "RUNWAY 27R", "EMERGENCY"},
+    // Any aircraft above 50 may be dropped on a runway, whatever its phase.
+    {"ClimbingOutOnto18", "climbout", &AircraftType::B737, false, 558, 230, 166, "runway_change",
+     "RUNWAY 18"},
+    {"HoldingOnto18", "hold", &AircraftType::B737, false, 558, 230, 166, "runway_change", "RUNWAY 18"},
+    {"GoingAroundOnto18", "go_around", &AircraftType::B737, false, 558, 230, 166, "runway_change",
+     "RUNWAY 18"},
+    {"InboundOnto18", "inbound", &AircraftType::B737, false, 558, 230, 166, "runway_change", "RUNWAY 18"},
+};
+
+void PrintTo(const DropCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST_F(Pointer, Runway05TakesNoDropUntilItOpens) {
-  lendRunwayChange(1, "RunwayChange_05");
-  auto l = start(1);
-  auto a = at(*l, 5, 300, 400, 300, "vectors");
-  press(300, 400);
-  move(410, 550);
-  EXPECT_FALSE(a->runwaySelectorShowing);
-  release(410, 550);
-  EXPECT_EQ(a->flightPhase, "vectors");
+class PointerDrop : public Pointer, public ::testing::WithParamInterface<DropCase> {};
 
-  l->specialActivity1enabled = true;
-  auto b = at(*l, 6, 300, 460, 300, "vectors");
-  press(300, 460);
-  move(410, 550);
-  EXPECT_TRUE(b->runwaySelectorShowing);
-  release(410, 550);
-  EXPECT_EQ(b->flightPhase, "runway_change");
-  EXPECT_EQ(b->panelInfoParameter, "RUNWAY 05");
+TEST_P(PointerDrop, ShowsItsArrowAndLeavesItsPhaseRunwayAndLabel) {
+  const DropCase& c = GetParam();
+  for (const char* route : {"RunwayChange_27R", "RunwayChange_27L", "RunwayChange_05", "RunwayChange_18"})
+    lendRunwayChange(1, route);
+  auto l = start(1);
+  l->specialActivity1enabled = c.runway05Open;
+  auto a = at(*l, 5, 400, 400, 300, c.phase);
+  a->type = c.type;
+  if (c.label) a->showTextField(true, c.label);
+  press(400, 400);
+  move((400 + c.toX) / 2, (400 + c.toY) / 2);
+  move(c.toX, c.toY);
+  EXPECT_EQ(a->runwaySelectorShowing, c.arrowY.has_value());
+  if (c.arrowY && a->runwaySelectionIndicator) EXPECT_EQ(a->runwaySelectionIndicator->y, *c.arrowY);
+  release(c.toX, c.toY);
+  EXPECT_EQ(a->flightPhase, c.phaseAfter);
+  EXPECT_EQ(a->panelInfoParameter, c.panelAfter);
+  if (c.label) {
+    ASSERT_TRUE(a->textfield);
+    EXPECT_EQ(a->textfield->text, c.label);
+  }
 }
 
-TEST_F(Pointer, AHelicopterOverARunwaySeesTheArrowButGetsAHeading) {
-  lendRunwayChange(1, "RunwayChange_27R");
-  auto l = start(1);
-  auto a = at(*l, 5, 500, 400, 300, "vectors");
-  a->type = &AircraftType::Apache;
-  press(500, 400);
-  move(650, 300);
-  EXPECT_TRUE(a->runwaySelectorShowing);
-  release(650, 300);
-  EXPECT_EQ(a->flightPhase, "vectors");
-  EXPECT_EQ(a->panelInfoParameter, "RUNWAY 99");
-}
+INSTANTIATE_TEST_SUITE_P(Airport1, PointerDrop, ::testing::ValuesIn(kDrops),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
 
 TEST_F(Pointer, AReleaseNearTheAircraftWithTheNeedleHiddenOnlyMaintainsDirection) {
   auto l = start();
@@ -496,39 +517,6 @@ TEST_F(Pointer, AGestureBegunBeforeAPauseEndsNormallyButATapOpensNoPanelWhilePau
   EXPECT_EQ(b->flightPhase, "vectors");
   EXPECT_EQ(b->headingAssigned, 180);  // a drag's release still gives the heading
   EXPECT_EQ(keys(), std::vector<std::string>{"right_turn"});
-}
-
-TEST_F(Pointer, ADroppedEmergencyKeepsItsLabel) {
-  lendRunwayChange(1, "RunwayChange_27R");
-  auto l = start(1);
-  auto a = at(*l, 5, 500, 400, 300, "vectors");
-  a->showTextField(true, "EMERGENCY");
-  press(500, 400);
-  move(500, 600);
-  release(500, 600);
-  EXPECT_EQ(a->textfield->text, "EMERGENCY");
-  auto b = at(*l, 6, 500, 200, 300, "vectors");
-  b->showTextField(true, "EMERGENCY");
-  press(500, 200);
-  move(650, 300);
-  release(650, 300);
-  EXPECT_EQ(b->panelInfoParameter, "RUNWAY 27R");
-  ASSERT_TRUE(b->textfield);
-  EXPECT_EQ(b->textfield->text, "EMERGENCY");
-}
-
-TEST_F(Pointer, AnyAircraftAboveFiftyCanBeDroppedOnARunwayWhateverItsPhase) {
-  lendRunwayChange(1, "RunwayChange_18");
-  for (const char* phase : {"climbout", "hold", "go_around", "inbound"}) {
-    auto l = start(1);
-    auto a = at(*l, 5, 400, 400, 300, phase);
-    press(400, 400);
-    move(558, 230);
-    release(558, 230);
-    EXPECT_EQ(a->flightPhase, "runway_change") << phase;
-    EXPECT_EQ(a->panelInfoParameter, "RUNWAY 18") << phase;
-    main->removeChild(l.get());
-  }
 }
 
 TEST_F(Pointer, ARunwayChangeWithoutItsRouteIsRefusedAndLogged) {

@@ -21,7 +21,7 @@ namespace {
 using challenge_test::alertTexts;
 using challenge_test::startChallenge;
 
-// The Part's table as the pool shows it right after the start: route, phase, place,
+// Challenge 5's opening pool as it stands right after the start: route, phase, place,
 // headings, speed, gate.
 struct Expected {
   const char* route;
