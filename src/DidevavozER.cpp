@@ -22,7 +22,8 @@ void DidevavozER::onStageChanged(platform::Stage* stage) {
 }
 
 void DidevavozER::flushStore() {
-  if (main && main->sharedObject) main->sharedObject->flush();
+  // The write is waited for: the app may be ended as soon as it is in the background.
+  if (main && main->sharedObject) main->sharedObject->flushNow();
 }
 
 void DidevavozER::start() {

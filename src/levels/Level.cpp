@@ -503,7 +503,7 @@ void Level::close(const std::string& key) {
 
   if (adjustSavedData && p) adjustSavedData->highScore(airport(), p->levelStyle, salary);
   // The best salary and the last awards reach the device now, not with a later booking.
-  if (p && p->sharedObject) p->sharedObject->flush();
+  if (p && p->sharedObject) p->sharedObject->flushNow();
 
   keyConnection_.disconnect();
   frameConnection_.disconnect();

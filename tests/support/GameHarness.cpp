@@ -122,7 +122,9 @@ platform::DisplayObject::Ptr GameHarness::findNamed(const platform::DisplayObjec
 platform::RecordPtr GameHarness::storeOnDisk() {
   namespace fs = std::filesystem;
   auto& shared = main().sharedObject;
-  if (!shared || !fs::exists(shared->path())) return nullptr;
+  if (!shared) return nullptr;
+  shared->finishWrites();  // what was flushed has reached the disk
+  if (!fs::exists(shared->path())) return nullptr;
   // A second service over the same folder reads the file as a later run would.
   platform::StoreService fresh(fs::path(shared->path()).parent_path().string());
   return fresh.open(Main::kStoreName)->data();

@@ -68,7 +68,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
       log_.write("headless: cannot make a temporary store folder; using " + storeFolder_);
     }
   }
-  stores_ = std::make_unique<StoreService>(storeFolder_, &log_);
+  stores_ = std::make_unique<StoreService>(storeFolder_, &log_, &scheduler_);
 
   platform_ = std::make_unique<Platform>(Platform{scheduler_, random_, date_, log_, *stage_, catalog_,
                                                   *images_, *sound_, *http_, links_, *stores_, lifecycle_});

@@ -133,7 +133,7 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)), random_(cl
       log_.write(std::string("store: no preference folder (") + SDL_GetError() + "); using ./saved");
     }
   }
-  stores_ = std::make_unique<StoreService>(storeFolder, &log_);
+  stores_ = std::make_unique<StoreService>(storeFolder, &log_, &scheduler_);
   platform_ = std::make_unique<Platform>(Platform{scheduler_, random_, date_, log_, *stage_, catalog_,
                                                   *images_, *sound_, *http_, *links_, *stores_, lifecycle_});
   input_ = std::make_unique<InputRouter>(*stage_, lifecycle_);

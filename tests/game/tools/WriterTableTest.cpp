@@ -44,6 +44,7 @@ class WriterTable : public LevelFixture, public ::testing::WithParamInterface<Wr
   }
   UserProfile record(size_t i) { return UserProfile::of(main->profileArray->items.at(i).asRecord()); }
   bool flushed() {
+    hp.stores().finishWrites();  // a flush is written off the frame
     platform::StoreService fresh(hp.stores().folder());
     return fresh.open(Main::kStoreName)->data()->get("probe").asNumber() == 1;
   }
@@ -123,6 +124,7 @@ TEST_F(LevelFixture, OutOfRangeArgumentsChangeNothingButFlushAsListed) {
     main->storeData()->set("probe", c.name);
     AdjustSavedData w(*main);
     c.op(w, *l);
+    hp.stores().finishWrites();  // a flush is written off the frame
     platform::StoreService fresh(hp.stores().folder());
     auto disk = fresh.open(Main::kStoreName)->data();
     EXPECT_EQ(disk->get("probe").asString() == c.name, c.flushes) << c.name;

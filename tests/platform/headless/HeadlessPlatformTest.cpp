@@ -22,7 +22,7 @@ TEST(HeadlessPlatform, OwnsATemporaryStoreFolderAndRemovesIt) {
     EXPECT_TRUE(fs::is_directory(folder));
     auto store = hp.stores().open("SavedData31");
     store->data()->set("initialized", true);
-    EXPECT_TRUE(store->flush());
+    EXPECT_TRUE(store->flushNow());
     EXPECT_FALSE(fs::is_empty(folder));
   }
   EXPECT_FALSE(fs::exists(folder));
@@ -35,7 +35,7 @@ TEST(HeadlessPlatform, KeepsAGivenStoreFolder) {
     HeadlessOptions o;
     o.storeFolder = given.string();
     HeadlessPlatform hp(o);
-    hp.stores().open("s")->flush();
+    hp.stores().open("s")->flushNow();
   }
   EXPECT_TRUE(fs::exists(given / "s.json"));
   fs::remove_all(given);

@@ -57,7 +57,7 @@ TEST(StoreKill, KillsDuringAFlushLoopLeaveAWholeStore) {
     StoreService service(dir.path(), &log);
     auto store = service.open("S");
     fillRound(*store->data(), 0);
-    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->flushNow());
   }
 
   std::mt19937 random(20240522);
@@ -80,7 +80,7 @@ TEST(StoreKill, KillsDuringAFlushLoopLeaveAWholeStore) {
       if (::write(started[1], &ready, 1) != 1) ::_exit(4);
       for (int n = static_cast<int>(store->data()->get("round").asNumber()) + 1;; ++n) {
         fillRound(*store->data(), n);
-        if (!store->flush()) ::_exit(2);
+        if (!store->flushNow()) ::_exit(2);
       }
     }
     ::close(started[1]);

@@ -96,7 +96,7 @@ TEST_F(StoreTest, RoundTripOfNestedRecordsAndLists) {
     list->items.push_back(Value(List::make()));
     store->data()->set("savedProfileArray", Value(list));
     store->data()->set("initialized", true);
-    ASSERT_TRUE(store->flush(100000));
+    ASSERT_TRUE(store->flushNow());
     EXPECT_EQ(service.open("SavedData"), store);  // one object per name
     const std::string text = readFile(store->path());
     EXPECT_NE(text.find("2000000"), std::string::npos);
@@ -135,7 +135,7 @@ TEST_F(StoreTest, LeftoverTemporaryFilesAreNeverReadAndAreRemovedByTheOwner) {
     StoreService service(dir.string(), &log);
     auto store = service.open("S");
     store->data()->set("k", "kept");
-    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->flushNow());
     // Writes that were cut off before their rename leave only their temporary files.
     writeFile(store->path() + ".tmp", "{\"k\": \"half-writ");
     writeFile(store->path() + ".tmp-4242-7", "{\"k\": \"half");
@@ -148,7 +148,7 @@ TEST_F(StoreTest, LeftoverTemporaryFilesAreNeverReadAndAreRemovedByTheOwner) {
   EXPECT_EQ(filesMatching(R"(S\.(backup\.)?json\.tmp(-.*)?)").size(), 0u);
   EXPECT_TRUE(fs::exists(dir / "S.json.tmpfile"));
   store->data()->set("k", "new");
-  ASSERT_TRUE(store->flush());
+  ASSERT_TRUE(store->flushNow());
   EXPECT_EQ(filesMatching(R"(.*\.tmp-.*)").size(), 0u);
   store.reset();
   service = StoreService(dir.string(), &log);
@@ -159,7 +159,7 @@ TEST_F(StoreTest, FailedFlushIsReportedKeepsTheOldFileAndIsRetriedByTheNextFlush
   StoreService service(dir.string(), &log);
   auto store = service.open("S");
   store->data()->set("k", 1);
-  ASSERT_TRUE(store->flush());
+  ASSERT_TRUE(store->flushNow());
   const std::string before = readFile(store->path());
 
   // A full disk: no file may grow past a few bytes.
@@ -170,8 +170,8 @@ TEST_F(StoreTest, FailedFlushIsReportedKeepsTheOldFileAndIsRetriedByTheNextFlush
   tiny.rlim_cur = 4;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
   store->data()->set("k", 2);
-  const bool first = store->flush();
-  const bool second = store->flush();
+  const bool first = store->flushNow();
+  const bool second = store->flushNow();
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 
@@ -183,7 +183,7 @@ TEST_F(StoreTest, FailedFlushIsReportedKeepsTheOldFileAndIsRetriedByTheNextFlush
   EXPECT_EQ(filesMatching(R"(.*\.tmp-.*)").size(), 0u);
 
   // Nothing else changes; the next flush point writes what the failed ones could not.
-  EXPECT_TRUE(store->flush());
+  EXPECT_TRUE(store->flushNow());
   EXPECT_FALSE(store->pending());
   EXPECT_TRUE(log.contains("flushed again after 2 failed"));
   store.reset();
@@ -236,7 +236,7 @@ TEST_F(StoreTest, ClearEmptiesTheDataAndErasesTheFileAtOnce) {
   auto store = service.open("S");
   auto data = store->data();
   data->set("initialized", true);
-  ASSERT_TRUE(store->flush());
+  ASSERT_TRUE(store->flushNow());
   store->clear();
   EXPECT_FALSE(fs::exists(store->path()));
   EXPECT_TRUE(store->data()->fields.empty());
@@ -252,7 +252,7 @@ TEST_F(StoreTest, NumbersThatAreNotFiniteAreWrittenAsNullAndLogged) {
   auto store = service.open("S");
   store->data()->set("bad", std::nan(""));
   store->data()->set("good", 3);
-  ASSERT_TRUE(store->flush());
+  ASSERT_TRUE(store->flushNow());
   EXPECT_TRUE(log.contains("not finite"));
   StoreService again(dir.string(), &log);
   auto data = again.open("S")->data();
@@ -271,7 +271,7 @@ std::vector<std::string> flushProfiles(const fs::path& dir, Log& log, const std:
     auto profile = Record::make();
     profile->set("Name", name);
     list->items.push_back(Value(profile));
-    EXPECT_TRUE(store->flush());
+    EXPECT_TRUE(store->flushNow());
   }
   return names;
 }
@@ -329,9 +329,9 @@ TEST_F(StoreTest, StoreThatCannotBeParsedFallsBackToItsBackupAndKeepsTheBadFile)
 
     // The first flush after the fallback keeps the good backup; later ones roll it on.
     const std::string backup = readFile(store->backupPath());
-    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->flushNow());
     EXPECT_EQ(readFile(store->backupPath()), backup);
-    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->flushNow());
     EXPECT_EQ(readFile(store->backupPath()), readFile(store->path()));
   }
 }
@@ -379,22 +379,23 @@ TEST_F(StoreTest, OnlyRegularFilesWithinTheSizeLimitAreOpened) {
     EXPECT_TRUE(log.contains(c.reason));
     EXPECT_EQ(filesMatching(R"(S\.corrupt-.*\.json)").size(), 1u);
     store->data()->set("k", 1);
-    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->flushNow());
     EXPECT_TRUE(fs::is_regular_file(dir / "S.json"));
   }
 }
 
 TEST_F(StoreTest, DataTooLargeToReadBackIsNotWritten) {
   StoreService service(dir.string(), &log);
+  service.setMaxFileBytes(1 << 20);
   auto store = service.open("S");
   store->data()->set("k", 1);
-  ASSERT_TRUE(store->flush());
-  store->data()->set("big", std::string(Store::kMaxFileBytes, 'x'));
-  EXPECT_FALSE(store->flush());
+  ASSERT_TRUE(store->flushNow());
+  store->data()->set("big", std::string(1 << 20, 'x'));
+  EXPECT_FALSE(store->flushNow());
   EXPECT_TRUE(store->pending());
   EXPECT_TRUE(log.contains("grown past"));
   store->data()->erase("big");
-  EXPECT_TRUE(store->flush());
+  EXPECT_TRUE(store->flushNow());
 }
 
 TEST_F(StoreTest, SecondStoreOnOneFileIsReadOnlyUntilTheOwnerCloses) {
@@ -411,12 +412,12 @@ TEST_F(StoreTest, SecondStoreOnOneFileIsReadOnlyUntilTheOwnerCloses) {
   EXPECT_EQ(profileNames(reader->data()), (std::vector<std::string>{"Ana"}));
   const std::string before = readFile(owner->path());
   reader->data()->set("k", "from the second copy");
-  EXPECT_FALSE(reader->flush());
+  EXPECT_FALSE(reader->flushNow());
   reader->clear();
   EXPECT_EQ(readFile(owner->path()), before);
 
   owner->data()->set("k", "from the owner");
-  EXPECT_TRUE(owner->flush());
+  EXPECT_TRUE(owner->flushNow());
   owner.reset();
   first = StoreService(dir.string(), &log);  // the owner quits
   StoreService third(dir.string(), &log);
@@ -434,7 +435,7 @@ TEST_F(StoreTest, TextsThatAreNotUtf8AreWrittenWithReplacementCharacters) {
   profile->set("Other", "Zo\xc3\xab \xf0\x9f\x9b\xab");                   // well-formed: kept as it is
   profile->set(std::string("key\xc0\xaf"), std::string("\xed\xa0\x80"));  // overlong, surrogate
   store->data()->set("p", Value(profile));
-  EXPECT_TRUE(store->flush());
+  EXPECT_TRUE(store->flushNow());
   EXPECT_FALSE(store->pending());
   EXPECT_TRUE(log.contains("not valid UTF-8"));
   store.reset();
@@ -474,7 +475,7 @@ TEST_F(StoreTest, FileThatCannotBeReadIsMovedAsideAndNeverReplaced) {
     auto store = service.open("S");
     if (!store->data()->fields.empty() || !childLog.contains("cannot be opened")) return false;
     store->data()->set("initialized", true);
-    return store->flush();  // the start-up flush writes a new file; the old one is aside
+    return store->flushNow();  // the start-up flush writes a new file; the old one is aside
   }));
   auto aside = filesMatching(R"(S\.corrupt-.*\.json)");
   ASSERT_EQ(aside.size(), 1u);
@@ -495,10 +496,10 @@ TEST_F(StoreTest, FileThatCanNeitherBeReadNorMovedStaysAndIsNeverWritten) {
     StoreService service(dir.string(), &childLog);
     auto store = service.open("S");
     store->data()->set("initialized", true);
-    const bool wrote = store->flush();
+    const bool wrote = store->flushNow();
     store->clear();
     ::chmod(dir.c_str(), 0755);
-    const bool wroteLater = store->flush();  // the folder is writable again: still not written
+    const bool wroteLater = store->flushNow();  // the folder is writable again: still not written
     return !wrote && !wroteLater && store->pending() && childLog.contains("cannot be moved aside");
   }));
   ::chmod((dir / "S.json").c_str(), 0644);

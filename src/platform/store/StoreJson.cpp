@@ -1,0 +1,346 @@
+#include "platform/store/StoreJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "platform/core/Utf8.h"
+
+namespace platform {
+
+namespace {
+
+// ---------------------------------------------------------------- writing
+
+struct Encoder {
+  StoreJson::Encoded out;
+
+  void text(const std::string& raw) {
+    const std::string* s = &raw;
+    std::string repaired;
+    if (!isValidUtf8(raw)) {
+      repaired = raw;
+      repairUtf8(repaired);
+      ++out.repairedTexts;
+      s = &repaired;
+    }
+    std::string& o = out.text;
+    o.push_back('"');
+    for (const char c : *s) {
+      const auto u = static_cast<unsigned char>(c);
+      if (c == '"' || c == '\\') {
+        o.push_back('\\');
+        o.push_back(c);
+      } else if (u < 0x20) {
+        static const char* hex = "0123456789abcdef";
+        switch (c) {
+          case '\n': o += "\\n"; break;
+          case '\t': o += "\\t"; break;
+          case '\r': o += "\\r"; break;
+          case '\b': o += "\\b"; break;
+          case '\f': o += "\\f"; break;
+          default:
+            o += "\\u00";
+            o.push_back(hex[u >> 4]);
+            o.push_back(hex[u & 15]);
+        }
+      } else {
+        o.push_back(c);
+      }
+    }
+    o.push_back('"');
+  }
+
+  void number(double x) {
+    if (!std::isfinite(x)) {
+      ++out.nonFinite;
+      out.text += "null";
+      return;
+    }
+    char buf[32];
+    std::to_chars_result r{};
+    if (x == std::floor(x) && std::fabs(x) <= 9007199254740992.0)
+      r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(x));
+    else
+      r = std::to_chars(buf, buf + sizeof buf, x);
+    out.text.append(buf, r.ptr);
+  }
+
+  void value(const Value& v) {
+    if (v.isBool()) {
+      out.text += v.asBool() ? "true" : "false";
+    } else if (v.isString()) {
+      text(v.asString());
+    } else if (v.isNumber()) {
+      number(v.asNumber());
+    } else if (v.isRecord()) {
+      record(*v.asRecord());
+    } else if (v.isList()) {
+      out.text.push_back('[');
+      bool first = true;
+      for (const Value& item : v.asList()->items) {
+        if (!first) out.text.push_back(',');
+        first = false;
+        value(item);
+      }
+      out.text.push_back(']');
+    } else {
+      out.text += "null";
+    }
+  }
+
+  void record(const Record& r) {
+    out.text.push_back('{');
+    bool first = true;
+    for (const auto& [key, v] : r.fields) {
+      if (!first) out.text.push_back(',');
+      first = false;
+      text(key);
+      out.text.push_back(':');
+      value(v);
+    }
+    out.text.push_back('}');
+  }
+};
+
+// ---------------------------------------------------------------- reading
+
+// Builds values straight from the parser's events. What each value costs in memory is
+// estimated as it is made, so that a text of tiny values nested or repeated cannot take
+// much more than the budget.
+class Builder : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit Builder(int64_t budget) : budget_(budget) {}
+
+  Value root;
+  std::string why;
+
+  bool null() override { return put(Value(), 0); }
+  bool boolean(bool b) override { return put(Value(b), 0); }
+  bool number_integer(number_integer_t n) override { return put(Value(static_cast<double>(n)), 0); }
+  bool number_unsigned(number_unsigned_t n) override { return put(Value(static_cast<double>(n)), 0); }
+  bool number_float(number_float_t x, const string_t&) override { return put(Value(x), 0); }
+  bool string(string_t& s) override {
+    const int64_t extra = s.size() > 15 ? static_cast<int64_t>(s.size()) + 17 : 0;
+    return put(Value(std::move(s)), extra);
+  }
+  bool binary(binary_t&) override { return fail("is not a store"); }
+  bool start_object(std::size_t) override {
+    auto r = Record::make();
+    RecordPtr keep = r;
+    if (!put(Value(std::move(r)), kRecordCost)) return false;
+    return open(Frame{keep, nullptr, {}});
+  }
+  bool key(string_t& k) override {
+    frames_.back().key = std::move(k);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override {
+    auto l = List::make();
+    ListPtr keep = l;
+    if (!put(Value(std::move(l)), kListCost)) return false;
+    return open(Frame{nullptr, keep, {}});
+  }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return fail("is not a store");
+  }
+
+ private:
+  // Rough heap costs on a 64-bit build: a field is a map node holding its key and value,
+  // an item a value in a vector that may be up to twice the size it needs.
+  static constexpr int64_t kFieldCost = 32 + static_cast<int64_t>(sizeof(std::string) + sizeof(Value)) + 16;
+  static constexpr int64_t kItemCost = 2 * static_cast<int64_t>(sizeof(Value));
+  static constexpr int64_t kRecordCost = 16 + static_cast<int64_t>(sizeof(Record)) + 16;
+  static constexpr int64_t kListCost = 16 + static_cast<int64_t>(sizeof(List)) + 16;
+
+  struct Frame {
+    RecordPtr record;
+    ListPtr list;
+    std::string key;
+  };
+
+  bool fail(const char* reason) {
+    if (why.empty()) why = reason;
+    return false;
+  }
+
+  bool put(Value v, int64_t extra) {
+    int64_t cost = extra;
+    if (frames_.empty()) {
+      root = std::move(v);
+    } else if (Frame& f = frames_.back(); f.record) {
+      cost += kFieldCost + static_cast<int64_t>(f.key.size() > 15 ? f.key.size() + 17 : 0);
+      f.record->fields[std::move(f.key)] = std::move(v);  // the last of equal keys counts
+      f.key.clear();
+    } else {
+      cost += kItemCost;
+      f.list->items.push_back(std::move(v));
+    }
+    used_ += cost;
+    if (used_ > budget_) return fail("takes too much memory to read");
+    return true;
+  }
+
+  bool open(Frame f) {
+    if (static_cast<int>(frames_.size()) >= StoreJson::kMaxDepth) return fail("nests too deeply");
+    frames_.push_back(std::move(f));
+    return true;
+  }
+
+  bool close() {
+    frames_.pop_back();
+    return true;
+  }
+
+  int64_t budget_;
+  int64_t used_ = 0;
+  std::vector<Frame> frames_;
+};
+
+size_t skipSpace(std::string_view t, size_t i) {
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\n' || t[i] == '\r' || t[i] == '\t')) ++i;
+  return i;
+}
+
+// The end of the JSON value that starts at t[i] (one past it), or npos when it runs off
+// the end of the text. Strings are skipped whole, so brackets inside them do not count.
+size_t valueEnd(std::string_view t, size_t i) {
+  constexpr size_t npos = std::string_view::npos;
+  if (i >= t.size()) return npos;
+  int depth = 0;
+  bool inString = false;
+  for (size_t j = i; j < t.size(); ++j) {
+    const char c = t[j];
+    if (inString) {
+      if (c == '\\') {
+        ++j;
+      } else if (c == '"') {
+        inString = false;
+        if (depth == 0) return j + 1;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      if (depth == 0) return j;  // a scalar ended by its container
+      if (--depth == 0) return j + 1;
+    } else if (depth == 0 && (c == ',' || c == ' ' || c == '\n' || c == '\r' || c == '\t')) {
+      return j;
+    }
+  }
+  return depth == 0 && !inString ? t.size() : npos;
+}
+
+// One value, read whole as the only member of a record.
+bool readOne(std::string_view keyText, std::string_view valueText, std::string& key, Value& out) {
+  std::string doc;
+  doc.reserve(keyText.size() + valueText.size() + 3);
+  doc.push_back('{');
+  doc.append(keyText);
+  doc.push_back(':');
+  doc.append(valueText);
+  doc.push_back('}');
+  StoreJson::Decoded d = StoreJson::decode(doc);
+  if (!d.data || d.data->fields.size() != 1) return false;
+  key = d.data->fields.begin()->first;
+  out = d.data->fields.begin()->second;
+  return true;
+}
+
+}  // namespace
+
+StoreJson::Encoded StoreJson::encode(const Record& root) {
+  Encoder e;
+  e.record(root);
+  return std::move(e.out);
+}
+
+StoreJson::Decoded StoreJson::decode(std::string_view text) {
+  Builder b(kBudgetPerByte * static_cast<int64_t>(text.size()) + kBudgetSlack);
+  const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &b);
+  if (!ok) return {nullptr, b.why.empty() ? "is not a store" : b.why};
+  if (!b.root.isRecord()) return {nullptr, "is not a store"};
+  return {b.root.asRecord(), {}};
+}
+
+StoreJson::Salvaged StoreJson::salvage(std::string_view t) {
+  constexpr size_t npos = std::string_view::npos;
+  Salvaged out;
+  auto data = Record::make();
+  size_t i = skipSpace(t, 0);
+  if (i >= t.size() || t[i] != '{') return out;
+  i = skipSpace(t, i + 1);
+  while (i < t.size() && t[i] == '"') {
+    const size_t keyEnd = valueEnd(t, i);
+    if (keyEnd == npos) break;
+    const std::string_view keyText = t.substr(i, keyEnd - i);
+    size_t v = skipSpace(t, keyEnd);
+    if (v >= t.size() || t[v] != ':') break;
+    v = skipSpace(t, v + 1);
+    const size_t end = valueEnd(t, v);
+    std::string key;
+    Value value;
+    if (end != npos && readOne(keyText, t.substr(v, end - v), key, value)) {
+      data->fields[key] = std::move(value);
+      ++out.kept;
+    } else if (v < t.size() && t[v] == '[') {
+      // A list that does not read whole: keep each item that does.
+      auto list = List::make();
+      size_t j = skipSpace(t, v + 1);
+      bool closed = false;
+      while (j < t.size()) {
+        if (t[j] == ']') {
+          closed = true;
+          ++j;
+          break;
+        }
+        const size_t itemEnd = valueEnd(t, j);
+        if (itemEnd == npos) {
+          ++out.lost;
+          break;
+        }
+        std::string one;
+        Value item;
+        if (readOne("\"\"", t.substr(j, itemEnd - j), one, item)) {
+          list->items.push_back(std::move(item));
+          ++out.kept;
+        } else {
+          ++out.lost;
+        }
+        j = skipSpace(t, itemEnd);
+        if (j < t.size() && t[j] == ',') j = skipSpace(t, j + 1);
+        else if (j >= t.size() || t[j] != ']') break;
+      }
+      std::string k;
+      Value none;
+      if (readOne(keyText, "null", k, none)) data->fields[k] = Value(list);
+      if (!closed) break;
+      i = j;
+      i = skipSpace(t, i);
+      if (i < t.size() && t[i] == ',') {
+        i = skipSpace(t, i + 1);
+        continue;
+      }
+      break;
+    } else {
+      ++out.lost;
+      if (end == npos) break;
+    }
+    i = skipSpace(t, end);
+    if (i < t.size() && t[i] == ',') {
+      i = skipSpace(t, i + 1);
+      continue;
+    }
+    break;
+  }
+  if (out.kept > 0) out.data = data;
+  return out;
+}
+
+}  // namespace platform

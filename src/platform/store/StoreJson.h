@@ -1,0 +1,46 @@
+#pragma once
+// The store's file format: one JSON object, written compactly. Reading builds the values
+// straight from the text, within a nesting depth and a memory budget, so no file costs
+// more than a few times its size; a damaged file can be salvaged member by member.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/store/Value.h"
+
+namespace platform {
+
+class StoreJson {
+ public:
+  // Deeper nesting than this is no store we wrote; it is refused.
+  static constexpr int kMaxDepth = 200;
+  // The values read from a text may take at most this many times its size in memory
+  // (plus kBudgetSlack): a store of profiles takes about a third of it.
+  static constexpr int64_t kBudgetPerByte = 12;
+  static constexpr int64_t kBudgetSlack = 1 << 20;
+
+  struct Encoded {
+    std::string text;
+    int nonFinite = 0;      // numbers that are not finite, written as null
+    int repairedTexts = 0;  // texts that were not valid UTF-8, written with U+FFFD
+  };
+  // Whole numbers within the exact range of a double are written as integers.
+  static Encoded encode(const Record& root);
+
+  struct Decoded {
+    RecordPtr data;   // null when the text is not a whole store
+    std::string why;  // then: "is not a store", "nests too deeply", "takes too much memory"
+  };
+  static Decoded decode(std::string_view text);
+
+  // What can be read of a damaged store: every member of the root object that reads
+  // whole, and of a member that is a list, every item that reads whole.
+  struct Salvaged {
+    RecordPtr data;  // null when nothing could be read
+    int kept = 0;    // members and list items kept
+    int lost = 0;    // members and list items that could not be read
+  };
+  static Salvaged salvage(std::string_view text);
+};
+
+}  // namespace platform
