@@ -6,6 +6,7 @@
 
 #include "flightPlans/FlightPlan.h"
 #include "general/Aircraft.h"
+#include "general/Livery.h"
 #include "general/Main.h"
 #include "levels/Level.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -51,7 +52,7 @@ struct Shift {
                              .headingAssigned = 180,
                              .altitude = 400.0 + 100 * (i % 3),
                              .altitudeAssigned = 400.0 + 100 * (i % 3)});
-      a->setAircraftType("B737_red");
+      a->setAircraftType(Livery::B737_red);
     }
   }
   std::unique_ptr<platform::HeadlessPlatform> hp;

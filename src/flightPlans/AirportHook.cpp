@@ -3,8 +3,8 @@
 #include "general/Aircraft.h"
 #include "levels/AirportShift.h"
 
-std::string AirportHook::giveArrivalType(Aircraft& aircraft, const std::string&) {
-  const std::string livery = shift.airportRecord().primaryLivery;
-  aircraft.setAircraftType(livery);
+const Livery* AirportHook::giveArrivalType(Aircraft& aircraft, const std::string&) {
+  const Livery* livery = shift.airportRecord().primaryLivery;
+  aircraft.setAircraftType(*livery);
   return livery;
 }

@@ -6,6 +6,7 @@
 
 class AirportShift;
 class Aircraft;
+struct Livery;
 
 class AirportHook {
  public:
@@ -15,11 +16,13 @@ class AirportHook {
   AirportHook& operator=(const AirportHook&) = delete;
 
   // Gives an arrival on the named route, spawned or placed at the start, its type; returns
-  // the key it set. Here: the record's primary livery.
-  virtual std::string giveArrivalType(Aircraft& aircraft, const std::string& route);
+  // the livery it set. Here: the record's primary livery.
+  virtual const Livery* giveArrivalType(Aircraft& aircraft, const std::string& route);
   // The type drawn for a runway key that no type table of the record serves ("28", ...);
-  // returns the key it set: none here ("").
-  virtual std::string randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) { return ""; }
+  // returns the livery it set: none here (nullptr).
+  virtual const Livery* randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) {
+    return nullptr;
+  }
   // The airport's own action `name` that a one-second check names (with its argument);
   // false for a name the airport does not know (the shift logs it).
   virtual bool act(const std::string& name, double argument) { return false; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "flightPlans/ShiftScript.h"
+#include "general/Livery.h"
 #include "general/Vocabulary.h"
 #include "platform/display/Geometry.h"
 
@@ -98,8 +99,8 @@ struct OpeningDeparture {
 struct Stream {
   double intervalMs = 0;  // 0: the airport has no such timer
   std::vector<Arrival> arrivals;
-  const char* livery = "";
-  std::string (*liveryOfDraw)(int draw) = nullptr;  // when set, replaces livery
+  const Livery* livery = nullptr;
+  const Livery* (*liveryOfDraw)(int draw) = nullptr;  // when set, replaces livery
 };
 
 // The primary stream of a draw r (1 to 100) by cumulative shares in list order; the last
@@ -138,7 +139,7 @@ struct AirportRecord {
 
   // ---- traffic
   double baseSpacing = 20000;  // the primary interval before the traffic intensity
-  const char* primaryLivery = "B737_red";
+  const Livery* primaryLivery = &Livery::B737_red;
   std::vector<Arrival> primary;  // drawn with equal chances
   Stream special1;
   Stream special2;

@@ -9,20 +9,22 @@
 #include <vector>
 
 struct AircraftType;
+struct Livery;
 
 namespace shift {
 
 // ---------------------------------------------------------------- types
 
-// A row of a type table: `key`, or while the airport's switch `whileOn` is off, `otherwise`
-// (a plain key converts: a table lists its ten keys, {"Concorde", "unlocked_concorde",
-// "B737_red"} a row that waits for a switch).
+// A row of a type table: `livery`, or while the airport's switch `whileOn` is off,
+// `otherwise` (a plain livery converts: a table lists its ten liveries, {Livery::Concorde,
+// "unlocked_concorde", Livery::B737_red} a row that waits for a switch).
 struct TypeRow {
-  TypeRow(const char* key, const char* whileOn = nullptr, const char* otherwise = nullptr)
-      : key(key), whileOn(whileOn), otherwise(otherwise) {}
-  const char* key;
-  const char* whileOn;
-  const char* otherwise;
+  TypeRow(const Livery& livery) : livery(&livery) {}
+  TypeRow(const Livery& livery, const char* whileOn, const Livery& otherwise)
+      : livery(&livery), whileOn(whileOn), otherwise(&otherwise) {}
+  const Livery* livery;
+  const char* whileOn = nullptr;
+  const Livery* otherwise = nullptr;
 };
 
 struct TypeTable {

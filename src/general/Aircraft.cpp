@@ -10,6 +10,7 @@
 #include "flightPlans/Vectors.h"
 #include "flightPlans/Waypoint.h"
 #include "general/Emergency.h"
+#include "general/Livery.h"
 #include "general/Main.h"
 #include "general/SetAircraftType.h"
 #include "general/Vocabulary.h"
@@ -61,7 +62,7 @@ void Aircraft::init(Level* holder, const platform::Scope& levelScope) {
   newFlightScope();
   cashBonus = bonus;
   level = holder;
-  setAircraftType("LR35_red");
+  setAircraftType(Livery::LR35_red);
   Tools::setFlightInfo(*this);
   flightPlan = std::make_shared<Vectors>(*this);
   runwaySelectionIndicator = std::make_shared<RunwaySelectionIndicator>(platform_->catalog);
@@ -293,8 +294,8 @@ void Aircraft::recycle() {
 
 // ---------------------------------------------------------------- type and sound
 
-void Aircraft::setAircraftType(const std::string& key) {
-  SetAircraftType::apply(*this, key);
+void Aircraft::setAircraftType(const Livery& livery) {
+  SetAircraftType::apply(*this, livery);
 }
 
 void Aircraft::startAircraftSound(const std::string& kind) {

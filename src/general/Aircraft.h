@@ -36,6 +36,7 @@ struct AirportRecord;
 }
 struct ControllerCharacter;
 struct AircraftType;
+struct Livery;
 
 class Aircraft : public platform::Sprite {
  public:
@@ -196,7 +197,7 @@ class Aircraft : public platform::Sprite {
   void recycle();
 
   // ---- type and livery: a new picture and shadow, speeds, flight information
-  void setAircraftType(const std::string& key);
+  void setAircraftType(const Livery& livery);
 
   // ---- engine sound ("arrival" or "departure")
   void startAircraftSound(const std::string& kind);

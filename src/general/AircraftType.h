@@ -1,8 +1,8 @@
 #pragma once
 // The aircraft types, one row each: the name the info box shows, what a drop may land it on,
-// its engine noises and the flight information a new flight of it draws. A livery
-// (SetAircraftType) names its row, an aircraft holds the row of its livery, and the game
-// reads the row's fields or compares rows: no behaviour is chosen by a type's name.
+// its engine noises and the flight information a new flight of it draws. A livery (Livery)
+// names its row, an aircraft holds the row of its livery, and the game reads the row's
+// fields or compares rows: no behaviour is chosen by a type's name.
 #include <span>
 
 struct AircraftType {

@@ -64,7 +64,7 @@ void AirportShift::levelStart() {
   m.isChallenge = false;  // the result alert's OK leads to the profile summary
 }
 
-std::string AirportShift::giveType(Aircraft& aircraft, const std::string& route, const char* typeKey) {
+const Livery* AirportShift::giveType(Aircraft& aircraft, const std::string& route, const char* typeKey) {
   if (typeKey) return randomlyChooseAircraftType(aircraft, typeKey);
   return hook_->giveArrivalType(aircraft, route);
 }
@@ -84,8 +84,7 @@ void AirportShift::establishInitialActivity() {
     a->active = true;
     a->visible = true;
     a->manipulateAircraft(plan, Phase::request_taxi, d.x, d.y, 0, 0, d.heading, d.heading, 0, 0);
-    randomlyChooseAircraftType(*a, d.runwayKey);
-    observeSpawn(*a, a->type->name);
+    observeSpawn(*a, randomlyChooseAircraftType(*a, d.runwayKey));
     // They stand visible on the decks from the first frame (the draw hid the picture).
     if (a->body) a->body->visible = true;
     if (a->shadow) a->shadow->visible = true;
@@ -104,31 +103,31 @@ void AirportShift::createPrimaryAircraft() {
   spawn(*e);
 }
 
-std::shared_ptr<Aircraft> AirportShift::spawn(const airports::Arrival& e, const std::string& livery,
+std::shared_ptr<Aircraft> AirportShift::spawn(const airports::Arrival& e, const Livery* livery,
                                               bool restack) {
   return spawnArrival(
       e.route, e.x, e.y, e.heading, e.speed, 800,
-      [this, &e, &livery](Aircraft& a) {
-        if (livery.empty()) return giveType(a, e.route, e.typeKey);
-        a.setAircraftType(livery);
+      [this, &e, livery](Aircraft& a) {
+        if (!livery) return giveType(a, e.route, e.typeKey);
+        a.setAircraftType(*livery);
         return livery;
       },
       restack);
 }
 
-std::string AirportShift::randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) {
+const Livery* AirportShift::randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) {
   if (!shift::tableFor(airportRecord().types, runway))
     return hook_->randomlyChooseAircraftType(aircraft, runway);
-  const std::string key = typeOfDraw(runway, Tools::draw(platform().random, 10));
-  aircraft.setAircraftType(key);
-  return key;
+  const Livery* livery = typeOfDraw(runway, Tools::draw(platform().random, 10));
+  aircraft.setAircraftType(*livery);
+  return livery;
 }
 
-std::string AirportShift::typeOfDraw(const std::string& runway, int draw) const {
+const Livery* AirportShift::typeOfDraw(const std::string& runway, int draw) const {
   const shift::TypeTable* table = shift::tableFor(airportRecord().types, runway);
-  if (!table || draw < 1 || draw > 10) return "";
+  if (!table || draw < 1 || draw > 10) return nullptr;
   const shift::TypeRow& row = table->rows[draw - 1];
-  return row.whileOn && !switchOn(row.whileOn) && row.otherwise ? row.otherwise : row.key;
+  return row.whileOn && !switchOn(row.whileOn) && row.otherwise ? row.otherwise : row.livery;
 }
 
 void AirportShift::animation_arrestorCable(int ship) {
@@ -213,8 +212,8 @@ void AirportShift::spawnFrom(const airports::Stream& stream) {
     spawn(e);
     return;
   }
-  std::string livery = stream.liveryOfDraw ? stream.liveryOfDraw(Tools::draw(platform().random, 10))
-                                           : std::string(stream.livery);
+  const Livery* livery =
+      stream.liveryOfDraw ? stream.liveryOfDraw(Tools::draw(platform().random, 10)) : stream.livery;
   spawn(e, livery);
 }
 

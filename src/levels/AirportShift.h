@@ -51,14 +51,14 @@ class AirportShift : public Level {
   // An arrival on `arrival` into the first free slot, typed by its type key or the hook,
   // restacked "top" unless told not to (a scripted guest); nullptr while paused, with a
   // full pool or an unknown route.
-  std::shared_ptr<Aircraft> spawn(const airports::Arrival& arrival, const std::string& livery = "",
+  std::shared_ptr<Aircraft> spawn(const airports::Arrival& arrival, const Livery* livery = nullptr,
                                   bool restack = true);
   // The type draw 1 to 10 in the record's table of `runway`; a key no table serves goes to
-  // the hook. Returns the key given ("" for none: the aircraft keeps its type).
-  std::string randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway);
+  // the hook. Returns the livery given (nullptr for none: the aircraft keeps its type).
+  const Livery* randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway);
   // The key of draw `draw` (1 to 10) in the record's table of `runway`, as the switches stand
-  // now; "" when no table serves the key.
-  std::string typeOfDraw(const std::string& runway, int draw) const;
+  // now; nullptr when no table serves the key.
+  const Livery* typeOfDraw(const std::string& runway, int draw) const;
 
   // The number of crashes that ends the shift.
   int crashLimit() const;
@@ -126,7 +126,7 @@ class AirportShift : public Level {
  private:
   void placeCovers(const shift::StateCase& c);
   void spawnFrom(const airports::Stream& stream);
-  std::string giveType(Aircraft& aircraft, const std::string& route, const char* typeKey);
+  const Livery* giveType(Aircraft& aircraft, const std::string& route, const char* typeKey);
   void startGameOverPause();
   std::shared_ptr<platform::Timer> startSpawnTimer(double ms, void (AirportShift::*handler)());
   void act(const shift::Action& action);

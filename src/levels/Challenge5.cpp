@@ -4,6 +4,7 @@
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
 #include "general/InfoBarOverlay.h"
+#include "general/Livery.h"
 #include "general/Vocabulary.h"
 
 const std::vector<Challenge5::Placed>& Challenge5::placed() {
@@ -16,19 +17,19 @@ const std::vector<Challenge5::Placed>& Challenge5::placed() {
       {gate, 5, "Apron3_departure", 413, 388, 180, 180, "33"},
       {gate, 6, "Apron3_departure", 452, 388, 180, 180, "33"},
       {gate, 7, "Apron3_departure", 480, 408, 180, 180, "33"},
-      {taxiing, 4, "Apron2_departure", 354, 386, 270, 270, "B747_white"},
-      {taxiing, 4, "Apron3_departure", 485, 348, 90, 90, "B747_white"},
-      {taxiing, 4, "Apron3_departure", 499, 371, 150, 150, "B747_white"},
-      {taxiing, 99, "Apron1_departure", 562, 271, 150, 150, "B747_white"},
-      {taxiing, 99, "Apron1_departure", 547, 248, 150, 150, "B747_white"},
-      {taxiing, 99, "Apron1_departure", 535, 225, 150, 150, "B747_white"},
-      {taxiing, 99, "Apron1_departure", 521, 202, 150, 150, "B747_white"},
-      {taxiing, 99, "Apron1_departure", 508, 179, 150, 150, "B747_white"},
-      {taxiing, 4, "Apron3_departure", 470, 348, 20, 150, "B747_white"},
-      {taxiing, 99, "Apron1_departure", 520, 170, 300, 150, "B747_white"},
-      {linedUp, 99, "Runway_03_departure", 317, 379, 30, 30, "B747_white"},
-      {linedUp, 99, "Runway_27_departure", 566, 306, 270, 270, "B747_white"},
-      {linedUp, 99, "Runway_33_departure", 543, 378, 330, 330, "B747_white"},
+      {taxiing, 4, "Apron2_departure", 354, 386, 270, 270, Livery::B747_white},
+      {taxiing, 4, "Apron3_departure", 485, 348, 90, 90, Livery::B747_white},
+      {taxiing, 4, "Apron3_departure", 499, 371, 150, 150, Livery::B747_white},
+      {taxiing, 99, "Apron1_departure", 562, 271, 150, 150, Livery::B747_white},
+      {taxiing, 99, "Apron1_departure", 547, 248, 150, 150, Livery::B747_white},
+      {taxiing, 99, "Apron1_departure", 535, 225, 150, 150, Livery::B747_white},
+      {taxiing, 99, "Apron1_departure", 521, 202, 150, 150, Livery::B747_white},
+      {taxiing, 99, "Apron1_departure", 508, 179, 150, 150, Livery::B747_white},
+      {taxiing, 4, "Apron3_departure", 470, 348, 20, 150, Livery::B747_white},
+      {taxiing, 99, "Apron1_departure", 520, 170, 300, 150, Livery::B747_white},
+      {linedUp, 99, "Runway_03_departure", 317, 379, 30, 30, Livery::B747_white},
+      {linedUp, 99, "Runway_27_departure", 566, 306, 270, 270, Livery::B747_white},
+      {linedUp, 99, "Runway_33_departure", 543, 378, 330, 330, Livery::B747_white},
   };
   return table;
 }
@@ -57,11 +58,11 @@ void Challenge5::establishInitialActivity() {
       continue;
     }
     a->manipulateAircraft(plan, phase, r.x, r.y, speed, speed, r.heading, r.headingAssigned, 0, 0);
-    std::string given = r.type;
+    const Livery* given = r.type.livery;
     if (atGate)
-      given = randomlyChooseAircraftType(*a, r.type);
+      given = randomlyChooseAircraftType(*a, r.type.runwayKey);
     else
-      a->setAircraftType(r.type);
+      a->setAircraftType(*given);
     // The type hid both pictures and gave its arrival speeds: they stand or roll as placed.
     a->visible = true;
     if (a->body) a->body->visible = true;

@@ -8,6 +8,8 @@
 
 #include "levels/ChallengeShift.h"
 
+struct Livery;
+
 class Challenge5 : public ChallengeShift {
  public:
   static constexpr int rushSize = 20;
@@ -23,7 +25,13 @@ class Challenge5 : public ChallengeShift {
     const char* route;
     double x, y;
     double heading, headingAssigned;
-    const char* type;  // at a gate the runway key of the type draw, else the livery
+    // At a gate the runway key of the type draw, else the livery.
+    struct Type {
+      Type(const char* runwayKey) : runwayKey(runwayKey) {}
+      Type(const Livery& livery) : livery(&livery) {}
+      const char* runwayKey = nullptr;
+      const Livery* livery = nullptr;
+    } type;
   };
   static const std::vector<Placed>& placed();
 

@@ -10,6 +10,7 @@
 #include "general/AircraftInfo.h"
 #include "general/ControlInterface.h"
 #include "general/InfoBar.h"
+#include "general/Livery.h"
 #include "general/Main.h"
 #include "general/Tutorial.h"
 #include "general/Vocabulary.h"
@@ -576,9 +577,9 @@ void Level::loadSavedSalary() {
   savedSalary = m->currentProfile ? m->currentProfile.highScore(airport(), m->levelStyle) : 0;
 }
 
-void Level::observeSpawn(const Aircraft& aircraft, const std::string& typeKey) const {
+void Level::observeSpawn(const Aircraft& aircraft, const Livery* livery) const {
   if (!observer) return;
   observe("spawn", {"slot", std::to_string(aircraft.arrayPos),
                     aircraft.flightPlan ? aircraft.flightPlan->routeName() : std::string(),
-                    typeKey.empty() ? "-" : typeKey});
+                    livery ? livery->key : "-"});
 }

@@ -30,6 +30,7 @@ class Timer;
 
 class Main;
 class Aircraft;
+struct Livery;
 class AdjustSavedData;
 class ControlInterface;
 class Tutorial;
@@ -81,8 +82,8 @@ class Level : public platform::Sprite {
   void observe(const std::string& call, const std::vector<std::string>& args) const {
     if (observer) observer(call, args);
   }
-  // Tells the observer that a slot was put in play with that plan and type key.
-  void observeSpawn(const Aircraft& aircraft, const std::string& typeKey) const;
+  // Tells the observer that a slot was put in play with that plan and livery ("-" for none).
+  void observeSpawn(const Aircraft& aircraft, const Livery* livery) const;
 
   // ---- links
   Main* p = nullptr;  // the display parent, set in init
@@ -290,8 +291,8 @@ class Level : public platform::Sprite {
   // "inbound" from (x, y), restacked "top" unless told not to; nullptr when the pool is
   // full, the route is unknown or the level is paused. Its type is given once the slot is
   // in play (a drawn type draws nothing when no aircraft is made), by `giveType`, which
-  // returns the type key it gave ("" for none).
-  using GiveType = std::function<std::string(Aircraft&)>;
+  // returns the livery it gave (nullptr for none).
+  using GiveType = std::function<const Livery*(Aircraft&)>;
   std::shared_ptr<Aircraft> spawnArrival(const std::string& route, double x, double y, double heading,
                                          double speed, double altitude, const GiveType& giveType,
                                          bool restack = true);

@@ -13,6 +13,7 @@
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
 #include "general/Intro.h"
+#include "general/Livery.h"
 #include "general/Main.h"
 #include "levels/Level.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -260,7 +261,14 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
                              .headingAssigned = number(ac, "headingAssigned"),
                              .altitude = number(ac, "altitude"),
                              .altitudeAssigned = number(ac, "altitudeAssigned")});
-      if (auto type = text(ac, "type")) a->setAircraftType(*type);
+      if (auto type = text(ac, "type")) {
+        const Livery* livery = Livery::find(*type);
+        if (!livery) {
+          err << "sim: no type \"" << *type << "\"\n";
+          return 2;
+        }
+        a->setAircraftType(*livery);
+      }
     }
 
     std::vector<PendingCommand> pending;

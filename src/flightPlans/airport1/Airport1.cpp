@@ -25,6 +25,7 @@
 #include "flightPlans/airport1/runway_changes/RunwayChange_27R.h"
 #include "flightPlans/airport1/runway_changes/RunwayChange_helipad.h"
 #include "general/AircraftType.h"
+#include "general/Livery.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 
@@ -153,15 +154,17 @@ airports::AirportRecord record() {
                   {"Runway_27R_arrival", 950, -300, 180, 140, 30, "27R"},
                   {"Runway_27L_arrival", 950, 1068, 360, 140, 30, "27L"}},
       .special1 = {150000, {{"Runway_05_arrival", -300, 514, 110, 140, 0, "05"}}},
-      .special2 = {210000, {{"Helicopter_arrival", 900, -300, 180, 140}}, "Apache"},
+      .special2 = {210000, {{"Helicopter_arrival", 900, -300, 180, 140}}, &Livery::Apache},
       .opening = {{0, "Runway_18_arrival", -30, 60, 90, 550, "18"},
                   {1, "Runway_27R_arrival", 950, -30, 180, 600, "27R"}},
       .types = {{{"18", "27R", "27L"},
-                 {"B737_red", "B737_white", "B737_red", "B737_blue", "B737_white", "B747_red", "B747_blue",
-                  "B747_white", "B747_white", "B747_blue"}},
+                 {Livery::B737_red, Livery::B737_white, Livery::B737_red, Livery::B737_blue,
+                  Livery::B737_white, Livery::B747_red, Livery::B747_blue, Livery::B747_white,
+                  Livery::B747_white, Livery::B747_blue}},
                 {{"05"},
-                 {"LR35_red", "LR35_white", "LR35_blue", "DH8_red", "DH8_white", "DH8_blue", "LR35_white",
-                  "LR35_blue", "DH8_blue", "DH8_blue"}}},
+                 {Livery::LR35_red, Livery::LR35_white, Livery::LR35_blue, Livery::DH8_red, Livery::DH8_white,
+                  Livery::DH8_blue, Livery::LR35_white, Livery::LR35_blue, Livery::DH8_blue,
+                  Livery::DH8_blue}}},
       .checks = checks(),
       .destinationArrows =
           {{{.key = "RUNWAY 05", .departing = Spot{1024, 50, 50}, .arriving = Spot{372, 597, 50}},

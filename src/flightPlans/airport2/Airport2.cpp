@@ -22,6 +22,7 @@
 #include "flightPlans/airport2/runway_changes/RunwayChange_33.h"
 #include "flightPlans/airport2/runway_changes/RunwayChange_helipad_2.h"
 #include "general/AircraftType.h"
+#include "general/Livery.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 
@@ -138,22 +139,22 @@ airports::AirportRecord record() {
                   {"Runway_33_arrival", 1324, 192, 230, 140, 30, "33"},
                   {"Runway_09_arrival", -300, 500, 50, 140, 30, "09"}},
       // No first extra facility: no special-1 timer.
-      .special2 = {150000, {{"Helicopter_arrival", -300, 590, 60, 110}}, "Apache"},
+      .special2 = {150000, {{"Helicopter_arrival", -300, 590, 60, 110}}, &Livery::Apache},
       .opening = {{0, "Runway_09_arrival", -10, 257, 50, 800, "09"},
                   {1, "Runway_33_arrival", 1034, 435, 230, 800, "33"}},
       // The A380 liveries and the Concorde join the draw once they have come (or from the
       // start in states 2 to 4).
       .types = {{{"33", "03", "09"},
-                 {{{"Concorde", "unlocked_concorde", "B737_red"},
-                   "B737_red",
-                   "B737_red",
-                   "B737_blue",
-                   "B737_white",
-                   "B747_red",
-                   "B747_blue",
-                   {"A380_white", "unlocked_a380", "B747_white"},
-                   {"A380_green", "unlocked_a380", "B747_white"},
-                   "B747_white"}}}},
+                 {{{Livery::Concorde, "unlocked_concorde", Livery::B737_red},
+                   Livery::B737_red,
+                   Livery::B737_red,
+                   Livery::B737_blue,
+                   Livery::B737_white,
+                   Livery::B747_red,
+                   Livery::B747_blue,
+                   {Livery::A380_white, "unlocked_a380", Livery::B747_white},
+                   {Livery::A380_green, "unlocked_a380", Livery::B747_white},
+                   Livery::B747_white}}}},
       .checks = checks(),
       .destinationArrows =
           {{{.key = "RUNWAY 33", .departing = Spot{344, 0, 330}, .arriving = Spot{628, 495, 330}},

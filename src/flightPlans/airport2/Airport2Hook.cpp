@@ -1,6 +1,7 @@
 #include "flightPlans/airport2/Airport2Hook.h"
 
 #include "flightPlans/FieldProp.h"
+#include "general/Livery.h"
 #include "levels/AirportShift.h"
 #include "platform/Platform.h"
 #include "tools/AdjustSavedData.h"
@@ -35,19 +36,19 @@ void Airport2Hook::remove_smog() {
   smogOverlay = nullptr;
 }
 
-std::shared_ptr<Aircraft> Airport2Hook::guest(const char* type) {
+std::shared_ptr<Aircraft> Airport2Hook::guest(const Livery& livery) {
   // As the primary runway-03 stream, without the restack.
   static constexpr airports::Arrival approach03{"Runway_03_arrival", -300, 534, 100, 140};
-  return shift.spawn(approach03, type, false);
+  return shift.spawn(approach03, &livery, false);
 }
 
 void Airport2Hook::a380Arrival() {
-  if (!guest("A380_white")) return;
+  if (!guest(Livery::A380_white)) return;
   shift.setSwitch("unlocked_a380", true);
 }
 
 void Airport2Hook::concordeArrival() {
-  if (!guest("Concorde")) return;
+  if (!guest(Livery::Concorde)) return;
   if (shift.adjustSavedData) shift.adjustSavedData->achievements("concorde");
   shift.setSwitch("unlocked_concorde", true);
 }

@@ -28,8 +28,8 @@ class Airport2Hook : public AirportHook {
   std::shared_ptr<Smog> smogOverlay;
 
  private:
-  // The guest of that type on the runway 03 approach, unrestacked; nullptr with a full pool.
-  std::shared_ptr<Aircraft> guest(const char* type);
+  // The guest of that livery on the runway 03 approach, unrestacked; nullptr with a full pool.
+  std::shared_ptr<Aircraft> guest(const Livery& livery);
 };
 
 }  // namespace airport2

@@ -25,6 +25,7 @@
 #include "flightPlans/airport3/runway_changes/RunwayChange_floatBase.h"
 #include "flightPlans/airport3/runway_changes/RunwayChange_helipad_3.h"
 #include "general/AircraftType.h"
+#include "general/Livery.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 
@@ -143,18 +144,20 @@ airports::AirportRecord record() {
                   {"Runway_27_arrival", 1324, 1068, 328.5, 140, 40, "27"},
                   {"Runway_33_arrival_3", 940, 1068, 330, 140, 30, "33"}},
       .special1 = {150000, {{"FloatPlane_arrival", -93, 1068, 15, 90, 0, "floatbase"}}},
-      .special2 = {210000, {{"Helicopter_arrival", 1212, -300, 239.1, 90}}, "Apache"},
+      .special2 = {210000, {{"Helicopter_arrival", 1212, -300, 239.1, 90}}, &Livery::Apache},
       .opening = {{0, "Runway_03_arrival_3", 383, 721, 293, 800, "03"},
                   {1, "Runway_27_arrival", 1022, 575, 328.5, 800, "27"}},
       // The runway table and the float planes' table; the challenges on this field draw
       // from them too.
       .types = {{{"03", "27", "33"},
-                 {"B737_red", "B747_white", "B737_red", "B737_blue", "LR35_red", "B747_red", "B747_blue",
-                  "B747_white", "DH8_blue", "B737_red"}},
+                 {Livery::B737_red, Livery::B747_white, Livery::B737_red, Livery::B737_blue, Livery::LR35_red,
+                  Livery::B747_red, Livery::B747_blue, Livery::B747_white, Livery::DH8_blue,
+                  Livery::B737_red}},
                 {{"floatbase"},
-                 {"FloatPlane_blue", "FloatPlane_blue", "FloatPlane_blue", "FloatPlane_red", "FloatPlane_red",
-                  "FloatPlane_red", "FloatPlane_red", "FloatPlane_green", "FloatPlane_green",
-                  "FloatPlane_green"}}},
+                 {Livery::FloatPlane_blue, Livery::FloatPlane_blue, Livery::FloatPlane_blue,
+                  Livery::FloatPlane_red, Livery::FloatPlane_red, Livery::FloatPlane_red,
+                  Livery::FloatPlane_red, Livery::FloatPlane_green, Livery::FloatPlane_green,
+                  Livery::FloatPlane_green}}},
       .checks = checks(),
       .destinationArrows =
           {{{.key = "RUNWAY 33", .departing = Spot{326, 0, 330}, .arriving = Spot{571, 428, 330}},

@@ -14,6 +14,7 @@
 #include "flightPlans/airport4/runway_changes/RunwayChange_06_4.h"
 #include "flightPlans/airport4/runway_changes/RunwayChange_10_4.h"
 #include "general/AircraftType.h"
+#include "general/Livery.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 
@@ -119,8 +120,8 @@ airports::AirportRecord record() {
       .opening = {{0, "Runway_10_arrival", 0, 214, 93.3, 500, "10"},
                   {1, "Runway_06_arrival", 136, 724, 63.1, 500, "06"}},
       .types = {{{"06", "10"},
-                 {"C17", "LR35_red", "B737_red", "B737_red", "B737_red", "B737_red", "Tomcat", "B737_red",
-                  "DH8_blue", "B737_red"}}},
+                 {Livery::C17, Livery::LR35_red, Livery::B737_red, Livery::B737_red, Livery::B737_red,
+                  Livery::B737_red, Livery::Tomcat, Livery::B737_red, Livery::DH8_blue, Livery::B737_red}}},
       .checks = checks(),
       .destinationArrows =
           {{{.key = "RUNWAY 06", .departing = Spot{1024, 248, 63}, .arriving = Spot{484, 544, 63}},

@@ -1,6 +1,7 @@
 #include "flightPlans/airport4/Airport4Hook.h"
 
 #include "flightPlans/AirportRecord.h"
+#include "general/Livery.h"
 #include "general/Vocabulary.h"
 #include "levels/AirportShift.h"
 #include "tools/AdjustSavedData.h"
@@ -33,7 +34,7 @@ bool Airport4Hook::act(const std::string& name, double argument) {
 
 std::shared_ptr<Aircraft> Airport4Hook::shuttleArrival() {
   static const airports::Arrival approach{"Runway_10_arrival", -300, 197, 93.3, 140};
-  auto shuttle = shift.spawn(approach, "SpaceShuttle", false);
+  auto shuttle = shift.spawn(approach, &Livery::SpaceShuttle, false);
   if (!shuttle) return nullptr;
   if (shift.adjustSavedData) shift.adjustSavedData->achievements("shuttle");
   shift.openPopup(shuttlePopup, Face::supervisor_happy);

@@ -20,6 +20,7 @@
 #include "flightPlans/airport5/runway_changes/RunwayChange_29_5.h"
 #include "flightPlans/airport5/runway_changes/RunwayChange_helipad_5.h"
 #include "general/AircraftType.h"
+#include "general/Livery.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 
@@ -95,8 +96,8 @@ airports::AirportRecord record() {
       .baseSpacing = 20000,
       .primary = {{"Runway_28_arrival", -300, -63, 97, 140, 50, "28"},
                   {"Runway_29_arrival", 1324, 951, 298.5, 140, 50, "29"}},
-      .special1 = {150000, {}, ""},
-      .special2 = {150000, {{"Helicopter_arrival", 1255, -300, 217, 90}}, "Apache"},
+      .special1 = {150000, {}},
+      .special2 = {150000, {{"Helicopter_arrival", 1255, -300, 217, 90}}, &Livery::Apache},
       .opening = {{0, "Runway_28_arrival", 218, 0, 97, 500, "28"},
                   {1, "Runway_29_arrival", 1006, 779, 298.5, 500, "29"}},
       .openingDepartures = {{2, 6, "Apron1_departureORIG", 322, 90, 195, "29"},
@@ -105,8 +106,8 @@ airports::AirportRecord record() {
       // Every fixed-wing aircraft is carrier-borne: the arrivals of both decks ("28", "29") and
       // the departures the lifts raise ("30") share one table.
       .types = {{{"28", "29", "30"},
-                 {"Hawkeye", "Tomcat", "Viking", "Hawkeye", "Tomcat", "Viking", "Hawkeye", "Tomcat", "Viking",
-                  "Hawkeye"}}},
+                 {Livery::Hawkeye, Livery::Tomcat, Livery::Viking, Livery::Hawkeye, Livery::Tomcat,
+                  Livery::Viking, Livery::Hawkeye, Livery::Tomcat, Livery::Viking, Livery::Hawkeye}}},
       .checks = checks(),
       // Ship 1's arrivals and departures share its arrow, ship 2's theirs.
       .destinationArrows =

@@ -14,6 +14,7 @@
 #include "flightPlans/airport6/runway_changes/RunwayChange_27_6.h"
 #include "flightPlans/airport6/runway_changes/RunwayChange_34_6.h"
 #include "general/AircraftType.h"
+#include "general/Livery.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
 
@@ -86,13 +87,13 @@ airports::AirportRecord record() {
       .primary = {{"Runway_34_arrival", 758, 1068, 318.4, 140, 50, "34"},
                   {"Runway_27_arrival_6", 1324, -300, 221.4, 140, 50, "27"}},
       // Both special timers run and make nothing: the airport has no special traffic.
-      .special1 = {200000, {}, ""},
-      .special2 = {210000, {}, ""},
+      .special1 = {200000, {}},
+      .special2 = {210000, {}},
       .opening = {{0, "Runway_34_arrival", 452, 723, 318.4, 500, "34"},
                   {1, "Runway_27_arrival_6", 1024, 42, 221.4, 500, "27"}},
       .types = {{{"34", "27"},
-                 {"B777", "C17", "B737_red", "B737_blue", "LR35_red", "B747_red", "B747_blue", "B747_white",
-                  "DH8_blue", "B777"}}},
+                 {Livery::B777, Livery::C17, Livery::B737_red, Livery::B737_blue, Livery::LR35_red,
+                  Livery::B747_red, Livery::B747_blue, Livery::B747_white, Livery::DH8_blue, Livery::B777}}},
       .checks = checks(),
       .destinationArrows =
           {{{.key = "RUNWAY 34", .departing = Spot{142, 0, 340}, .arriving = Spot{294, 423, 340}},

@@ -35,11 +35,21 @@ struct Encoder {
       } else if (u < 0x20) {
         static const char* hex = "0123456789abcdef";
         switch (c) {
-          case '\n': o += "\\n"; break;
-          case '\t': o += "\\t"; break;
-          case '\r': o += "\\r"; break;
-          case '\b': o += "\\b"; break;
-          case '\f': o += "\\f"; break;
+          case '\n':
+            o += "\\n";
+            break;
+          case '\t':
+            o += "\\t";
+            break;
+          case '\r':
+            o += "\\r";
+            break;
+          case '\b':
+            o += "\\b";
+            break;
+          case '\f':
+            o += "\\f";
+            break;
           default:
             o += "\\u00";
             o.push_back(hex[u >> 4]);
@@ -314,8 +324,10 @@ StoreJson::Salvaged StoreJson::salvage(std::string_view t) {
           ++out.lost;
         }
         j = skipSpace(t, itemEnd);
-        if (j < t.size() && t[j] == ',') j = skipSpace(t, j + 1);
-        else if (j >= t.size() || t[j] != ']') break;
+        if (j < t.size() && t[j] == ',')
+          j = skipSpace(t, j + 1);
+        else if (j >= t.size() || t[j] != ']')
+          break;
       }
       std::string k;
       Value none;

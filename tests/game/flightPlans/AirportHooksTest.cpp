@@ -11,6 +11,7 @@
 #include "game/levels/LevelFixture.h"
 #include "general/Aircraft.h"
 #include "general/AircraftType.h"
+#include "general/Livery.h"
 #include "levels/Challenge1.h"
 #include "levels/Challenge11.h"
 #include "levels/Level1.h"
@@ -96,7 +97,7 @@ TEST(CarrierLivery, DrawsOneToTenGiveTheThreeCarrierTypesInTurn) {
     const shift::TypeTable* table = shift::tableFor(airports::record(5).types, key);
     ASSERT_TRUE(table) << key;
     for (int draw = 1; draw <= 10; ++draw)
-      EXPECT_STREQ(table->rows[draw - 1].key, expected[draw - 1]) << draw;
+      EXPECT_STREQ(table->rows[draw - 1].livery->key, expected[draw - 1]) << draw;
   }
 }
 
@@ -105,13 +106,13 @@ TEST_F(AirportHooks, AirportFiveDrawsACarrierTypeForItsRunwayKeysOnly) {
   auto l = startLevel<Level5>();
   auto a = l->aircraftArray[10];
   for (const char* key : {"28", "29", "30"}) {
-    a->setAircraftType("LR35_red");
+    a->setAircraftType(Livery::LR35_red);
     l->randomlyChooseAircraftType(*a, key);
     EXPECT_TRUE(a->type == &AircraftType::Hawkeye || a->type == &AircraftType::Tomcat ||
                 a->type == &AircraftType::Viking)
         << key << ": " << a->type->name;
   }
-  a->setAircraftType("LR35_red");
+  a->setAircraftType(Livery::LR35_red);
   const AircraftType* before = a->type;
   l->randomlyChooseAircraftType(*a, "09");
   EXPECT_EQ(a->type, before);

@@ -10,6 +10,7 @@
 #include "flightPlans/Airports.h"
 #include "flightPlans/Cover.h"
 #include "game/levels/LevelFixture.h"
+#include "general/Livery.h"
 #include "levels/AirportShift.h"
 
 using namespace level_test;
@@ -36,8 +37,8 @@ TEST(ShiftScripts, SharesFlagsAndTypeKeysHoldTogether) {
       if (key) EXPECT_TRUE(shift::tableFor(r.types, key)) << "airport " << n << " type key " << key;
     for (const shift::TypeTable& t : r.types)
       for (const shift::TypeRow& row : t.rows) {
-        EXPECT_TRUE(row.key) << "airport " << n;
-        if (row.whileOn) EXPECT_TRUE(row.otherwise) << "airport " << n << " " << row.key;
+        ASSERT_TRUE(row.livery) << "airport " << n;
+        if (row.whileOn) EXPECT_TRUE(row.otherwise) << "airport " << n << " " << row.livery->key;
       }
   }
 }

@@ -10,6 +10,7 @@
 #include "flightPlans/Airports.h"
 #include "game/flightPlans/CareerShiftFixture.h"
 #include "general/Aircraft.h"
+#include "general/Livery.h"
 #include "general/Vocabulary.h"
 #include "levels/Level2.h"
 #include "levels/Level3.h"
@@ -18,6 +19,11 @@
 using namespace career_test;
 
 namespace {
+
+// The key of a drawn livery, "" for none.
+std::string keyOf(const Livery* livery) {
+  return livery ? livery->key : "";
+}
 
 class CareerAirportsTest : public CareerShiftFixture {
  protected:
@@ -120,14 +126,14 @@ TEST_F(CareerAirportsTest, TheTypeTablesGiveTheirTenRows) {
     auto l = shiftOf(t.airport);
     for (const char* key : t.keys)
       for (int r = 1; r <= 10; ++r)
-        EXPECT_EQ(l->typeOfDraw(key, r), t.rows[r - 1]) << t.airport << " " << key << " " << r;
-    EXPECT_EQ(l->typeOfDraw("18", 1), "") << "no table serves another airport's key";
+        EXPECT_EQ(keyOf(l->typeOfDraw(key, r)), t.rows[r - 1]) << t.airport << " " << key << " " << r;
+    EXPECT_EQ(l->typeOfDraw("18", 1), nullptr) << "no table serves another airport's key";
     l->close("showProfile");
   }
   // The float planes come with a drawn float livery, the helicopters as "Apache".
   EXPECT_STREQ(airports::record(3).special1.arrivals.at(0).typeKey, "floatbase");
-  EXPECT_STREQ(airports::record(3).special2.livery, "Apache");
-  EXPECT_STREQ(airports::record(2).special2.livery, "Apache");
+  EXPECT_EQ(airports::record(3).special2.livery, &Livery::Apache);
+  EXPECT_EQ(airports::record(2).special2.livery, &Livery::Apache);
 }
 
 TEST_F(CareerAirportsTest, Airport2DrawsItsGuestsTypesOnlyOnceTheyHaveCome) {
@@ -145,13 +151,13 @@ TEST_F(CareerAirportsTest, Airport2DrawsItsGuestsTypesOnlyOnceTheyHaveCome) {
     if (std::string(stage) != "before") l->setSwitch(stage, true);
     for (const char* key : {"03", "33", "09"})
       for (int r = 1; r <= 10; ++r)
-        EXPECT_EQ(l->typeOfDraw(key, r), (*rows)[r - 1]) << stage << " " << key << " " << r;
+        EXPECT_EQ(keyOf(l->typeOfDraw(key, r)), (*rows)[r - 1]) << stage << " " << key << " " << r;
   }
   // A shift in state 2 to 4 has both in the draw from the start.
   for (int state : {2, 3, 4}) {
     auto s = shiftOf(2, state);
-    EXPECT_EQ(s->typeOfDraw("03", 1), "Concorde") << state;
-    EXPECT_EQ(s->typeOfDraw("03", 9), "A380_green") << state;
+    EXPECT_EQ(s->typeOfDraw("03", 1), &Livery::Concorde) << state;
+    EXPECT_EQ(s->typeOfDraw("03", 9), &Livery::A380_green) << state;
   }
 }
 

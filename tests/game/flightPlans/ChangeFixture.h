@@ -8,6 +8,7 @@
 #include "flightPlans/HelipadChange.h"
 #include "flightPlans/RunwayChange.h"
 #include "game/flightPlans/RouteFixture.h"
+#include "general/Livery.h"
 #include "platform/core/Numbers.h"
 #include "tools/Tools.h"
 
@@ -16,7 +17,7 @@ namespace runwaychanges_test {
 class ChangeFixture : public flightplans_test::RouteFixture {
  protected:
   // An airborne aircraft of `livery` at (x, y) flying `heading` at its arrival speed.
-  void airborne(int airport, double x, double y, double heading, const std::string& livery = "B737_red",
+  void airborne(int airport, double x, double y, double heading, const Livery& livery = Livery::B737_red,
                 double altitude = 400) {
     makeSlot(airport);
     a->setAircraftType(livery);

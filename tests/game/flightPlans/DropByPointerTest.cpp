@@ -10,6 +10,7 @@
 #include "flightPlans/Route.h"
 #include "flightPlans/Vectors.h"
 #include "game/general/CommandFixture.h"
+#include "general/Livery.h"
 
 namespace runwaychanges_test {
 namespace {
@@ -19,7 +20,7 @@ struct Entry {
   platform::Rect Level::*rect;
   const char* route;
   const char* text;
-  const char* livery;
+  const Livery* livery;
   bool handsToMissingRoute;  // the route after the threshold is not built yet
   platform::Rect area;       // where a drop lands, in play-field pixels (edges outside)
 };
@@ -27,33 +28,87 @@ struct Entry {
 using L = Level;
 const std::vector<Entry>& entries() {
   static const std::vector<Entry> all = {
-      {1, &L::selectRunway27R, "RunwayChange_27R", "RUNWAY 27R", "B737_red", false, {620, 286, 95, 45}},
-      {1, &L::selectRunway27L, "RunwayChange_27L", "RUNWAY 27L", "B737_red", false, {620, 330, 95, 45}},
-      {1, &L::selectRunway18, "RunwayChange_18", "RUNWAY 18", "B737_red", false, {538, 187, 41, 83}},
-      {1, &L::selectRunway05, "RunwayChange_05", "RUNWAY 05", "B737_red", false, {380, 522, 75, 69}},
-      {1, &L::selectHelipad, "RunwayChange_helipad", "HELIPAD", "Apache", false, {696, 430, 20, 20}},
-      {2, &L::selectRunway09, "RunwayChange_09", "RUNWAY 09", "B737_red", false, {439, 81, 78, 39}},
-      {2, &L::selectRunway33, "RunwayChange_33", "RUNWAY 33", "B737_red", false, {546, 386, 86, 95}},
-      {2, &L::selectRunway03, "RunwayChange_03", "RUNWAY 03", "B737_red", false, {648, 386, 86, 95}},
-      {2, &L::selectHelipad, "RunwayChange_helipad_2", "HELIPAD", "Apache", false, {627, 38, 20, 20}},
-      {3, &L::selectRunway27_3, "RunwayChange_27_3", "RUNWAY 27", "B737_red", false, {557, 291, 61, 30}},
-      {3, &L::selectRunway33_3, "RunwayChange_33_3", "RUNWAY 33", "B737_red", false, {525, 350, 42, 68}},
-      {3, &L::selectRunway03_3, "RunwayChange_03_3", "RUNWAY 03", "B737_red", false, {295, 348, 42, 68}},
-      {3, &L::selectHelipad, "RunwayChange_helipad_3", "HELIPAD", "Apache", false, {330, 209, 20, 20}},
+      {1,
+       &L::selectRunway27R,
+       "RunwayChange_27R",
+       "RUNWAY 27R",
+       &Livery::B737_red,
+       false,
+       {620, 286, 95, 45}},
+      {1,
+       &L::selectRunway27L,
+       "RunwayChange_27L",
+       "RUNWAY 27L",
+       &Livery::B737_red,
+       false,
+       {620, 330, 95, 45}},
+      {1, &L::selectRunway18, "RunwayChange_18", "RUNWAY 18", &Livery::B737_red, false, {538, 187, 41, 83}},
+      {1, &L::selectRunway05, "RunwayChange_05", "RUNWAY 05", &Livery::B737_red, false, {380, 522, 75, 69}},
+      {1, &L::selectHelipad, "RunwayChange_helipad", "HELIPAD", &Livery::Apache, false, {696, 430, 20, 20}},
+      {2, &L::selectRunway09, "RunwayChange_09", "RUNWAY 09", &Livery::B737_red, false, {439, 81, 78, 39}},
+      {2, &L::selectRunway33, "RunwayChange_33", "RUNWAY 33", &Livery::B737_red, false, {546, 386, 86, 95}},
+      {2, &L::selectRunway03, "RunwayChange_03", "RUNWAY 03", &Livery::B737_red, false, {648, 386, 86, 95}},
+      {2, &L::selectHelipad, "RunwayChange_helipad_2", "HELIPAD", &Livery::Apache, false, {627, 38, 20, 20}},
+      {3,
+       &L::selectRunway27_3,
+       "RunwayChange_27_3",
+       "RUNWAY 27",
+       &Livery::B737_red,
+       false,
+       {557, 291, 61, 30}},
+      {3,
+       &L::selectRunway33_3,
+       "RunwayChange_33_3",
+       "RUNWAY 33",
+       &Livery::B737_red,
+       false,
+       {525, 350, 42, 68}},
+      {3,
+       &L::selectRunway03_3,
+       "RunwayChange_03_3",
+       "RUNWAY 03",
+       &Livery::B737_red,
+       false,
+       {295, 348, 42, 68}},
+      {3, &L::selectHelipad, "RunwayChange_helipad_3", "HELIPAD", &Livery::Apache, false, {330, 209, 20, 20}},
       {3,
        &L::selectFloatBase_3,
        "RunwayChange_floatBase",
        "FLOAT BASE",
-       "FloatPlane_red",
+       &Livery::FloatPlane_red,
        true,
        {115, 119, 49, 148}},
-      {4, &L::selectRunway06_4, "RunwayChange_06_4", "RUNWAY 06", "B737_red", false, {504, 498, 95, 43}},
-      {4, &L::selectRunway10_4, "RunwayChange_10_4", "RUNWAY 10", "B737_red", false, {446, 221, 95, 39}},
-      {5, &L::selectRunway28_5, "RunwayChange_28_5", "278", "B737_red", true, {530, 189, 100, 58}},
-      {5, &L::selectRunway29_5, "RunwayChange_29_5", "293", "B737_red", true, {223, 564, 140, 90}},
-      {5, &L::selectHelipad, "RunwayChange_helipad_5", "HELIPAD", "Apache", false, {496, 624, 69, 72}},
-      {6, &L::selectRunway34_6, "RunwayChange_34_6", "RUNWAY 34", "B737_red", false, {250, 340, 48, 64}},
-      {6, &L::selectRunway27_6, "RunwayChange_27_6", "RUNWAY 27", "B737_red", false, {384, 145, 72, 30}},
+      {4,
+       &L::selectRunway06_4,
+       "RunwayChange_06_4",
+       "RUNWAY 06",
+       &Livery::B737_red,
+       false,
+       {504, 498, 95, 43}},
+      {4,
+       &L::selectRunway10_4,
+       "RunwayChange_10_4",
+       "RUNWAY 10",
+       &Livery::B737_red,
+       false,
+       {446, 221, 95, 39}},
+      {5, &L::selectRunway28_5, "RunwayChange_28_5", "278", &Livery::B737_red, true, {530, 189, 100, 58}},
+      {5, &L::selectRunway29_5, "RunwayChange_29_5", "293", &Livery::B737_red, true, {223, 564, 140, 90}},
+      {5, &L::selectHelipad, "RunwayChange_helipad_5", "HELIPAD", &Livery::Apache, false, {496, 624, 69, 72}},
+      {6,
+       &L::selectRunway34_6,
+       "RunwayChange_34_6",
+       "RUNWAY 34",
+       &Livery::B737_red,
+       false,
+       {250, 340, 48, 64}},
+      {6,
+       &L::selectRunway27_6,
+       "RunwayChange_27_6",
+       "RUNWAY 27",
+       &Livery::B737_red,
+       false,
+       {384, 145, 72, 30}},
   };
   return all;
 }
@@ -79,7 +134,7 @@ TEST_P(DropByPointer, DropInstallsTheEntryAndTheAircraftParks) {
   // 160 px below the rectangle (above it where that leaves the screen), 300 high.
   const double sy = cy + 160 < 740 ? cy + 160 : cy - 160;
   auto a = fly(*l, 3, cx, sy, 300, 0, "vectors");
-  a->setAircraftType(e.livery);
+  a->setAircraftType(*e.livery);
   a->speed = a->speedAssigned = a->arrivalSpeed;
   const double px = a->pictureX(), py = a->pictureY();
   hp.press(*main, px, py);
@@ -109,7 +164,7 @@ TEST_P(DropByPointer, DropInstallsTheEntryAndTheAircraftParks) {
   if (!e.handsToMissingRoute) {
     EXPECT_TRUE(a->active);
     EXPECT_EQ(a->flightPhase, "loading");
-    if (std::string(e.livery) != "Apache") {
+    if (e.livery != &Livery::Apache) {
       EXPECT_DOUBLE_EQ(a->altitude, 0) << "landed";
     }
   }
@@ -138,7 +193,7 @@ TEST_P(DropByPointer, EachEdgeTakesTheDropJustInsideAndNoneJustOutside) {
     SCOPED_TRACE(std::string(e.route) + " " + (p.inside ? "inside " : "outside ") + p.edge);
     auto a = fly(*l, 3, cx, sy, 300, 0, "vectors");
     a->manipulateAircraft({.flightPlan = std::make_shared<Vectors>(*a)});
-    a->setAircraftType(e.livery);
+    a->setAircraftType(*e.livery);
     const double px = a->pictureX(), py = a->pictureY();
     hp.press(*main, px, py);
     hp.moveTo(*main, px + (p.x - px) / 2, py + (p.y - py) / 2);
@@ -149,7 +204,7 @@ TEST_P(DropByPointer, EachEdgeTakesTheDropJustInsideAndNoneJustOutside) {
     if (p.inside)
       for (const Entry& other : entries()) {
         if (std::string(other.route) == e.route) break;
-        if (other.airport == e.airport && std::string(other.livery) == e.livery &&
+        if (other.airport == e.airport && other.livery == e.livery &&
             Aircraft::insideStrictly(other.area, {p.x, p.y})) {
           expected = other.route;
           break;

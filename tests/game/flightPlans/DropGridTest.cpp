@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/flightPlans/ChangeFixture.h"
+#include "general/Livery.h"
 
 namespace runwaychanges_test {
 namespace {
@@ -18,22 +19,22 @@ namespace {
 struct Target {
   int airport;
   const char* route;
-  const char* livery;
+  const Livery* livery;
 };
 
 const std::vector<Target>& targets() {
   static const std::vector<Target> all = {
-      {1, "RunwayChange_27R", "B737_red"},     {1, "RunwayChange_27L", "B737_red"},
-      {1, "RunwayChange_18", "B737_red"},      {1, "RunwayChange_05", "B737_red"},
-      {1, "RunwayChange_helipad", "Apache"},   {2, "RunwayChange_09", "B737_red"},
-      {2, "RunwayChange_33", "B737_red"},      {2, "RunwayChange_03", "B737_red"},
-      {2, "RunwayChange_helipad_2", "Apache"}, {3, "RunwayChange_27_3", "B737_red"},
-      {3, "RunwayChange_33_3", "B737_red"},    {3, "RunwayChange_03_3", "B737_red"},
-      {3, "RunwayChange_helipad_3", "Apache"}, {3, "RunwayChange_floatBase", "FloatPlane_red"},
-      {4, "RunwayChange_06_4", "B737_red"},    {4, "RunwayChange_10_4", "B737_red"},
-      {5, "RunwayChange_28_5", "B737_red"},    {5, "RunwayChange_29_5", "B737_red"},
-      {5, "RunwayChange_helipad_5", "Apache"}, {6, "RunwayChange_34_6", "B737_red"},
-      {6, "RunwayChange_27_6", "B737_red"},
+      {1, "RunwayChange_27R", &Livery::B737_red},     {1, "RunwayChange_27L", &Livery::B737_red},
+      {1, "RunwayChange_18", &Livery::B737_red},      {1, "RunwayChange_05", &Livery::B737_red},
+      {1, "RunwayChange_helipad", &Livery::Apache},   {2, "RunwayChange_09", &Livery::B737_red},
+      {2, "RunwayChange_33", &Livery::B737_red},      {2, "RunwayChange_03", &Livery::B737_red},
+      {2, "RunwayChange_helipad_2", &Livery::Apache}, {3, "RunwayChange_27_3", &Livery::B737_red},
+      {3, "RunwayChange_33_3", &Livery::B737_red},    {3, "RunwayChange_03_3", &Livery::B737_red},
+      {3, "RunwayChange_helipad_3", &Livery::Apache}, {3, "RunwayChange_floatBase", &Livery::FloatPlane_red},
+      {4, "RunwayChange_06_4", &Livery::B737_red},    {4, "RunwayChange_10_4", &Livery::B737_red},
+      {5, "RunwayChange_28_5", &Livery::B737_red},    {5, "RunwayChange_29_5", &Livery::B737_red},
+      {5, "RunwayChange_helipad_5", &Livery::Apache}, {6, "RunwayChange_34_6", &Livery::B737_red},
+      {6, "RunwayChange_27_6", &Livery::B737_red},
   };
   return all;
 }
@@ -69,7 +70,7 @@ class DropGrid : public ChangeFixture, public ::testing::WithParamInterface<Targ
   // Flies one dropped aircraft to the end of its chain; `trail` gets the plans it went through.
   End fly(const Target& t, double x, double y, double heading, std::string& trail) {
     freshLevel();
-    airborne(t.airport, x, y, heading, t.livery);
+    airborne(t.airport, x, y, heading, *t.livery);
     auto plan = drop(t.route);
     if (!plan) return End::StillFlying;
     auto routeWaypoint = std::dynamic_pointer_cast<Route>(plan)->waypoint("threshold");

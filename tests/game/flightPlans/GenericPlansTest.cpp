@@ -6,6 +6,7 @@
 #include "flightPlans/Hold.h"
 #include "flightPlans/Vectors.h"
 #include "game/flightPlans/RouteFixture.h"
+#include "general/Livery.h"
 #include "popups/Alert.h"
 #include "popups/Popup.h"
 
@@ -17,7 +18,7 @@ class GenericPlansTest : public RouteFixture {
   GenericPlansTest() {
     makeSlot(1);
     a->active = true;
-    a->setAircraftType("B737_red");
+    a->setAircraftType(Livery::B737_red);
   }
   template <class Plan>
   std::shared_ptr<Plan> fly(double x, double y, double heading, double altitude = 500) {

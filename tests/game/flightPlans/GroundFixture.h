@@ -14,6 +14,7 @@
 #include "flightPlans/RouteRegistry.h"
 #include "game/levels/LevelFixture.h"
 #include "general/Aircraft.h"
+#include "general/Livery.h"
 #include "levels/Level1.h"
 #include "levels/Level2.h"
 #include "levels/Level3.h"
@@ -73,7 +74,7 @@ class GroundFixture : public level_test::LevelFixture {
 
   // A spawn of the runway arrival `route` on its spawn line, as the airport's timers make it.
   std::shared_ptr<Aircraft> arrive(const std::string& route, double x, double y, double heading,
-                                   const std::string& livery = "B737_red") {
+                                   const Livery& livery = Livery::B737_red) {
     for (auto& a : level->aircraftArray) {
       if (a->active) continue;
       auto plan = createRoute(route, *a);
@@ -96,7 +97,7 @@ class GroundFixture : public level_test::LevelFixture {
       if (a->active) continue;
       a->active = true;
       a->visible = true;
-      a->setAircraftType("B737_red");
+      a->setAircraftType(Livery::B737_red);
       a->gate = gate;
       a->fuel = 100;
       auto plan = createRoute(route, *a, 0, args);

@@ -8,6 +8,7 @@
 
 #include "flightPlans/HelicopterDeparture.h"
 #include "game/flightPlans/RouteFixture.h"
+#include "general/Livery.h"
 #include "tools/Tools.h"
 
 namespace {
@@ -76,7 +77,7 @@ class HelicopterCycle : public HeliFloat, public testing::WithParamInterface<Hel
 TEST_P(HelicopterCycle, LandsOnThePadLoadsAsksToGoLiftsOffAndLeaves) {
   const HeliCase c = GetParam();
   makeSlot(c.airport);
-  spawn("Helicopter_arrival", c.spawnX, c.spawnY, c.spawnHeading, "Apache");
+  spawn("Helicopter_arrival", c.spawnX, c.spawnY, c.spawnHeading, Livery::Apache);
   a->speed = a->speedAssigned = c.spawnSpeed;
   EXPECT_EQ(a->panelInfoParameter, "ON HELIPAD");
   EXPECT_EQ(a->gate, c.gate);
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(FourPads, HelicopterCycle, testing::ValuesIn(heliCases)
 
 TEST_F(HeliFloat, AtAirportThreeTheHelicopterPointsUpAtTouchdownThenTurnsBackTo239) {
   makeSlot(3);
-  spawn("Helicopter_arrival", 1212, -300, 239.1, "Apache");
+  spawn("Helicopter_arrival", 1212, -300, 239.1, Livery::Apache);
   ASSERT_GE(until([&] { return a->flightPhase == "loading"; }), 0);
   // Set to 0 (up) by the touchdown, whose setter call makes the first turn step at once.
   EXPECT_DOUBLE_EQ(a->heading, 360 - 2.4);
@@ -174,7 +175,7 @@ TEST_F(HeliFloat, AtAirportThreeTheHelicopterPointsUpAtTouchdownThenTurnsBackTo2
 
 TEST_F(HeliFloat, ALoadingTimerOfAnEndedFlightDoesNothing) {
   makeSlot(1);
-  spawn("Helicopter_arrival", 900, -300, 180, "Apache");
+  spawn("Helicopter_arrival", 900, -300, 180, Livery::Apache);
   ASSERT_GE(until([&] { return a->flightPhase == "loading"; }), 0);
   a->recycle();
   a->active = true;
@@ -185,7 +186,7 @@ TEST_F(HeliFloat, ALoadingTimerOfAnEndedFlightDoesNothing) {
 
 TEST_F(HeliFloat, TheFloatPlaneLandsOnTheWaterDocksLoadsRunsRotatesAndLeaves) {
   makeSlot(3);
-  spawn("FloatPlane_arrival", -93, 1068, 15, "FloatPlane_blue");
+  spawn("FloatPlane_arrival", -93, 1068, 15, Livery::FloatPlane_blue);
   a->speed = a->speedAssigned = 90;
   EXPECT_EQ(a->panelInfoParameter, "AT FLOATBASE");
   EXPECT_EQ(a->gate, 9);
@@ -260,7 +261,7 @@ TEST_F(HeliFloat, TheFloatPlaneLandsOnTheWaterDocksLoadsRunsRotatesAndLeaves) {
 // "landing_roll"; the threshold point fires on the next frame and counts the landing once.
 TEST_F(HeliFloat, AFloatBaseDropCountsOneLandingOnTheFrameAfterTheHandOver) {
   makeSlot(3);
-  a->setAircraftType("FloatPlane_red");
+  a->setAircraftType(Livery::FloatPlane_red);
   a->active = true;
   place(131, 246, 15, a->arrivalSpeed, 200);
   auto change = createRoute("RunwayChange_floatBase", *a);

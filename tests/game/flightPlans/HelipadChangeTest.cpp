@@ -8,6 +8,7 @@
 
 #include "flightPlans/HelicopterDeparture.h"
 #include "game/flightPlans/ChangeFixture.h"
+#include "general/Livery.h"
 
 namespace runwaychanges_test {
 namespace {
@@ -41,7 +42,7 @@ class HelipadChangeTest : public ChangeFixture, public ::testing::WithParamInter
 TEST_P(HelipadChangeTest, TurnsFarOutPointsWithinTheLast100PxAndLands) {
   const PadCase& c = GetParam();
   // 400 px east of the pad, flying north: a wide turn toward it first.
-  airborne(c.airport, c.padX + 400, c.padY + 20, 360, "Apache");
+  airborne(c.airport, c.padX + 400, c.padY + 20, 360, Livery::Apache);
   auto route = dropHelipad(c.route);
   ASSERT_TRUE(route);
   EXPECT_EQ(a->threshold, route->threshold);
@@ -88,7 +89,7 @@ TEST_P(HelipadChangeTest, TurnsFarOutPointsWithinTheLast100PxAndLands) {
 // departure and leaves the world.
 TEST_P(HelipadChangeTest, ThePadsDepartureLoadsAsksToGoAndLiftsOff) {
   const PadCase& c = GetParam();
-  airborne(c.airport, c.padX + 2, c.padY - 2, 90, "Apache", 100);
+  airborne(c.airport, c.padX + 2, c.padY - 2, 90, Livery::Apache, 100);
   dropHelipad(c.route);
   frame();
   ASSERT_EQ(a->flightPlan->routeName(), "Helicopter_departure");

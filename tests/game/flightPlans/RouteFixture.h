@@ -12,6 +12,7 @@
 #include "flightPlans/FlightPlan.h"
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
+#include "general/Livery.h"
 #include "general/Main.h"
 #include "levels/Level.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -56,7 +57,7 @@ class RouteFixture : public ::testing::Test {
   // The spawn of an arrival: the named route of the slot's airport in phase "inbound",
   // speed 140, altitude 800 descending, then the livery.
   FlightPlan::Ptr spawn(const std::string& route, double x, double y, double heading,
-                        const std::string& livery = "B737_red", double altitude = 800) {
+                        const Livery& livery = Livery::B737_red, double altitude = 800) {
     auto plan = createRoute(route, *a);
     EXPECT_TRUE(plan) << route;
     a->active = true;

@@ -10,6 +10,7 @@
 
 #include "flightPlans/Route.h"
 #include "game/flightPlans/RouteFixture.h"
+#include "general/Livery.h"
 
 namespace {
 
@@ -571,7 +572,7 @@ TEST_P(RunwayChangeRecaptureTest, TouchdownActsOnceAfterTheChange) {
   makeSlot(c.airport);
   recording->plowing34 = recording->plowing27 = true;
   a->active = true;
-  a->setAircraftType("B737_red");
+  a->setAircraftType(Livery::B737_red);
   auto route = std::dynamic_pointer_cast<Route>(createRoute(c.route, *a));
   ASSERT_TRUE(route);
   a->manipulateAircraft(route, "landing_roll", c.x, c.y, 100, 50, c.heading, c.heading, 0, 0);
@@ -610,7 +611,7 @@ class AbortedTakeoffTest : public RecordingFixture {
   std::shared_ptr<Route> abortOn(int airport, const char* route, double x, double y, double heading) {
     makeSlot(airport);
     a->active = true;
-    a->setAircraftType("B737_red");
+    a->setAircraftType(Livery::B737_red);
     a->posX = x;
     a->posY = y;
     a->heading = a->headingAssigned = heading;

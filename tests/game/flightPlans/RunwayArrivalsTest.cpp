@@ -8,6 +8,7 @@
 #include "flightPlans/Airports.h"
 #include "flightPlans/Route.h"
 #include "game/flightPlans/RouteFixture.h"
+#include "general/Livery.h"
 #include "platform/display/Clip.h"
 #include "popups/Popup.h"
 
@@ -315,7 +316,8 @@ class RunwayArrivalDetailTest : public RouteFixture {
 
 TEST_F(RunwayArrivalDetailTest, FirstAircraftInsideItsEntryBoxIsCaughtOnItsFirstFrame) {
   makeSlot(1);
-  auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_18_arrival", -30, 60, 90, "B737_red", 550));
+  auto route =
+      std::dynamic_pointer_cast<Route>(spawn("Runway_18_arrival", -30, 60, 90, Livery::B737_red, 550));
   this->frame();
   EXPECT_FALSE(route->waypoint(1)->active);
   EXPECT_TRUE(a->body->visible);
@@ -415,7 +417,7 @@ TEST_F(RunwayArrivalDetailTest, AfterTouchdownTheAircraftRollsOutToItsTarget) {
 TEST_F(RunwayArrivalDetailTest, RunwayChangeHandOverIsCaughtByTheTouchdownPointNextFrame) {
   makeSlot(1);
   a->active = true;
-  a->setAircraftType("B737_red");
+  a->setAircraftType(Livery::B737_red);
   // As the runway change installs it at its threshold, on the touchdown point.
   auto route = std::dynamic_pointer_cast<Route>(createRoute("Runway_05_arrival", *a));
   a->manipulateAircraft(route, "landing_roll", 402, 572.5, 130, 60, 50.8, 50.8, 0, 0);
@@ -432,7 +434,7 @@ TEST_F(RunwayArrivalDetailTest, RunwayChangeHandOverIsCaughtByTheTouchdownPointN
 TEST_F(RunwayArrivalDetailTest, AbortedTakeoffRollsOutPastTheTouchdownPointAndCrosses) {
   makeSlot(1);
   a->active = true;
-  a->setAircraftType("B737_red");
+  a->setAircraftType(Livery::B737_red);
   // On runway 27L west of its touchdown point, heading 270, as the abort leaves it.
   auto route = std::dynamic_pointer_cast<Route>(createRoute("Runway_27L_arrival", *a));
   a->manipulateAircraft(route, "landing_roll", 640, 352, 90, a->taxiSpeed, 270, 270, 0, 0);

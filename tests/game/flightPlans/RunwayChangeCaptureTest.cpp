@@ -6,6 +6,7 @@
 
 #include "flightPlans/Route.h"
 #include "game/flightPlans/ChangeFixture.h"
+#include "general/Livery.h"
 
 namespace runwaychanges_test {
 namespace {
@@ -75,7 +76,7 @@ struct CentreLineCase {
   double landingHeading;
   const char* target;  // "" while the target route is not built
   double speedTarget;  // 0: unchanged
-  const char* livery = "B737_red";
+  const Livery* livery = &Livery::B737_red;
 };
 
 // Airports 2 to 6 put the aircraft on the runway's centre line at the capture, so the
@@ -88,7 +89,7 @@ TEST_F(RunwayChangeCapture, CaptureAtAirports2To6IsOnTheCentreLine) {
       {3, "RunwayChange_03_3", 316, 379, 30, "Runway_03_arrival_3", 50},
       {3, "RunwayChange_27_3", 587, 304, 270, "Runway_27_arrival", 50},
       {3, "RunwayChange_33_3", 544, 381, 330, "Runway_33_arrival_3", 50},
-      {3, "RunwayChange_floatBase", 129, 238, 15, "FloatPlane_arrival", 40, "FloatPlane_red"},
+      {3, "RunwayChange_floatBase", 129, 238, 15, "FloatPlane_arrival", 40, &Livery::FloatPlane_red},
       {4, "RunwayChange_10_4", 470, 241, 93.3, "Runway_10_arrival", 50},
       {4, "RunwayChange_06_4", 531, 523, 63.1, "Runway_06_arrival", 50},
       {5, "RunwayChange_28_5", 543, 215, 278.4, "Runway_28_arrival", 0},
@@ -102,7 +103,7 @@ TEST_F(RunwayChangeCapture, CaptureAtAirports2To6IsOnTheCentreLine) {
     const double rad = c.landingHeading * Aircraft::mathPiDiv180;
     const double dx = std::sin(rad), dy = -std::cos(rad);
     airborne(c.airport, c.x - 4 * dx + 7 * -dy, c.y - 4 * dy + 7 * dx,
-             Tools::FixDegrees(c.landingHeading + 20), c.livery);
+             Tools::FixDegrees(c.landingHeading + 20), *c.livery);
     const double speedBefore = a->speedAssigned;
     hp.platform().log.clear();
     auto route = dropRunway(c.route);
@@ -215,7 +216,7 @@ TEST_F(RunwayChangeCapture, ADropTowardASoundBedpostFliesThePlainRule) {
 }
 
 TEST_F(RunwayChangeCapture, FloatPlaneIsOnTheWaterAfterTheCapture) {
-  airborne(3, 131, 246, 15, "FloatPlane_red", 200);
+  airborne(3, 131, 246, 15, Livery::FloatPlane_red, 200);
   auto route = dropRunway("RunwayChange_floatBase");
   this->frame();  // the glide puts it a little above 0, then the capture
   ASSERT_FALSE(route->threshold->active);

@@ -10,6 +10,7 @@
 
 #include "flightPlans/Airports.h"
 #include "general/AircraftType.h"
+#include "general/Livery.h"
 #include "platform/core/Random.h"
 #include "tools/Tools.h"
 
@@ -47,11 +48,11 @@ TEST(ShiftScript, ATypeTableServesItsRunwayKeysOnly) {
   const shift::TypeTable* runways = shift::tableFor(airport1().types, "27L");
   ASSERT_NE(runways, nullptr);
   EXPECT_EQ(runways, shift::tableFor(airport1().types, "18"));
-  EXPECT_STREQ(runways->rows[0].key, "B737_red");
-  EXPECT_STREQ(runways->rows[9].key, "B747_blue");
+  EXPECT_EQ(runways->rows[0].livery, &Livery::B737_red);
+  EXPECT_EQ(runways->rows[9].livery, &Livery::B747_blue);
   const shift::TypeTable* small = shift::tableFor(airport1().types, "05");
   ASSERT_NE(small, nullptr);
-  EXPECT_STREQ(small->rows[3].key, "DH8_red");
+  EXPECT_EQ(small->rows[3].livery, &Livery::DH8_red);
   EXPECT_EQ(shift::tableFor(airport1().types, "33"), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "general/Aircraft.h"
+#include "general/Livery.h"
 #include "levels/Level.h"
 #include "panels/PanelSuper.h"
 #include "sounds/Sounds.h"
@@ -133,7 +134,7 @@ TEST_F(AircraftInLevel, LandingRollGoesLowAndClimboutHigh) {
 TEST_F(AircraftInLevel, EngineSoundPlaysOnlyWithEffectsOnAndForgetsItsChannelAtTheEnd) {
   ASSERT_TRUE(level);
   auto& sounds = *h.main().sounds;
-  a->setAircraftType("B737_red");
+  a->setAircraftType(Livery::B737_red);
 
   sounds.soundsOn = false;
   a->startAircraftSound("arrival");

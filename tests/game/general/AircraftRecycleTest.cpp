@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/general/AircraftFixture.h"
+#include "general/Livery.h"
 
 namespace aircraft_test {
 namespace {
@@ -139,7 +140,7 @@ TEST_F(Recycle, ARecycledWreckStartsItsNextFlightClean) {
 
   // The next flight: nothing of the old wreck acts on it.
   a->active = true;
-  a->setAircraftType("B737_red");
+  a->setAircraftType(Livery::B737_red);
   fly(100, 100, 90, 180, 140, 140, 500);
   wreck->gotoAndStop(2);
   wreck->gotoAndStop(50);
@@ -189,7 +190,7 @@ TEST_F(Recycle, CrashOnAParkedSlotOrAWreckDoesNothing) {
   EXPECT_FALSE(a->exploding);
   EXPECT_EQ(a->body, picture);
   a->active = true;
-  a->setAircraftType("B737_red");
+  a->setAircraftType(Livery::B737_red);
   fly(100, 100, 90, 180, 140, 140, 500);
   a->headingChange();
   EXPECT_NEAR(a->heading, 91.2, 1e-12);

@@ -16,8 +16,8 @@
 #include "general/AircraftInfo.h"
 #include "general/InfoBar.h"
 #include "general/Intro.h"
+#include "general/Livery.h"
 #include "general/NotificationWindow.h"
-#include "general/SetAircraftType.h"
 #include "levels/Level.h"
 #include "panels/PanelSuper.h"
 #include "platform/display/Catalog.h"
@@ -99,7 +99,7 @@ void playTraffic(GameHarness& h, Level& level, double ms) {
 }
 
 // A free slot (or the last one, returned to the pool) flying vectors at `altitude`, turning.
-std::shared_ptr<Aircraft> placeOnVectors(Level& level, const std::string& livery, double x, double y,
+std::shared_ptr<Aircraft> placeOnVectors(Level& level, const Livery& livery, double x, double y,
                                          double altitude = 5000) {
   auto a = level.firstFreeAircraft();
   if (!a) {
@@ -144,8 +144,8 @@ void driveShiftStates(GameHarness& h, Level& level) {
   // its own altitude and spot so that none of them collide.
   std::vector<std::shared_ptr<Aircraft>> placed;
   int i = 0;
-  for (const auto& livery : SetAircraftType::table()) {
-    if (auto a = placeOnVectors(level, livery.key, 120 + 140 * (i % 6), 120 + 110 * (i / 6), 3000 + 300 * i))
+  for (const Livery* livery : Livery::all()) {
+    if (auto a = placeOnVectors(level, *livery, 120 + 140 * (i % 6), 120 + 110 * (i / 6), 3000 + 300 * i))
       placed.push_back(a);
     ++i;
   }
@@ -266,7 +266,7 @@ void driveShiftStates(GameHarness& h, Level& level) {
 
   // The loading bar at each gate, full after its loading time.
   for (int gate = 0; gate <= 10; ++gate) {
-    auto a = placeOnVectors(level, "B737_blue", 500, 400);
+    auto a = placeOnVectors(level, Livery::B737_blue, 500, 400);
     if (!a) break;
     a->manipulateAircraft(
         {.flightPhase = "loading", .speed = 0, .speedAssigned = 0, .altitude = 0, .altitudeAssigned = 0});
@@ -366,7 +366,7 @@ TEST(ArtCoverage, AWreckBackInThePoolTakesNoHeadingFrameBeforeItsNextLivery) {
   startWithProfile(h);
   auto level = startShift(h, "level1");
   ASSERT_TRUE(level);
-  auto a = placeOnVectors(*level, "B737_red", 500, 300);
+  auto a = placeOnVectors(*level, Livery::B737_red, 500, 300);
   ASSERT_TRUE(a);
   a->crash();
   play(h, 3000);  // the explosion's 50 frames, then the slot returns to the pool
@@ -375,7 +375,7 @@ TEST(ArtCoverage, AWreckBackInThePoolTakesNoHeadingFrameBeforeItsNextLivery) {
   // gives the livery.
   a->active = true;
   a->manipulateAircraft(createRoute("Vectors", *a), "inbound", 100, 100, 140, 140, 300, 300, 800, 0);
-  a->setAircraftType("B737_blue");
+  a->setAircraftType(Livery::B737_blue);
   h.frames(2);
   EXPECT_EQ(a->body->asset().name, "B737_blue");
   expectArtFits(h);

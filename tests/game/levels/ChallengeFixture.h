@@ -7,6 +7,7 @@
 
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
+#include "general/Livery.h"
 #include "levels/ChallengeShift.h"
 #include "popups/Alert.h"
 #include "support/GameHarness.h"
@@ -50,7 +51,7 @@ inline std::shared_ptr<Aircraft> fly(Level& level, int slot, const char* plan, d
   a->active = true;
   a->manipulateAircraft(route, plan == std::string("Hold") ? "hold" : "vectors", x, y, 200, 200, heading,
                         heading, altitude, altitude);
-  a->setAircraftType("B737_red");
+  a->setAircraftType(Livery::B737_red);
   return a;
 }
 

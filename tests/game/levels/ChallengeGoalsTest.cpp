@@ -9,6 +9,7 @@
 #include "general/Aircraft.h"
 #include "general/InfoBar.h"
 #include "general/InfoBarOverlay.h"
+#include "general/Livery.h"
 #include "levels/Challenge11.h"
 #include "levels/Challenge2.h"
 #include "levels/Challenge3.h"
@@ -167,7 +168,7 @@ TEST(DoubleSpeed, ChallengeElevenFliesAtDoubleSpeedAndIsWonAtFiftyMovements) {
   EXPECT_EQ(level->airport(), 1);
   auto first = level->aircraftArray[0];
   ASSERT_TRUE(first->active);
-  first->setAircraftType("B737_red");
+  first->setAircraftType(Livery::B737_red);
   EXPECT_DOUBLE_EQ(first->arrivalSpeed, 280) << "the type's speeds doubled (140 at normal speed)";
   EXPECT_DOUBLE_EQ(level->primaryAircraftSpacing, 8000);
   h.advance(2000);

@@ -7,6 +7,7 @@
 #include "game/levels/LevelFixture.h"
 #include "general/Aircraft.h"
 #include "general/AircraftInfo.h"
+#include "general/Livery.h"
 #include "levels/Level.h"
 #include "panels/PanelSuper.h"
 #include "radar/Radar.h"
@@ -56,7 +57,7 @@ TEST(LevelTeardownSound, AnEngineNoiseStillPlayingEndsWithTheShift) {
   h.main().sounds->soundsOn = true;
   auto a = level->aircraftArray[5];
   a->active = true;
-  a->setAircraftType("B737_red");
+  a->setAircraftType(Livery::B737_red);
   a->startAircraftSound("departure");
   ASSERT_TRUE(a->soundOn);
   auto channel = a->soundChannel;

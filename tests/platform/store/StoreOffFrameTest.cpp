@@ -34,14 +34,15 @@ bool forbidFileWritesOnThisThread() {
   const auto ret = [&](unsigned action) { f.push_back(BPF_STMT(BPF_RET | BPF_K, action)); };
   const auto loadNr = [&] { f.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))); };
   const auto loadArg = [&](int n) {
-    f.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<unsigned>(offsetof(seccomp_data, args) + 8 * n)));
+    f.push_back(
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<unsigned>(offsetof(seccomp_data, args) + 8 * n)));
   };
   f.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)));
   f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0));
   ret(SECCOMP_RET_ALLOW);
   loadNr();
-  for (int nr : {SYS_fsync, SYS_fdatasync, SYS_sync_file_range, SYS_rename, SYS_renameat, SYS_renameat2, SYS_link,
-                 SYS_linkat, SYS_creat}) {
+  for (int nr : {SYS_fsync, SYS_fdatasync, SYS_sync_file_range, SYS_rename, SYS_renameat, SYS_renameat2,
+                 SYS_link, SYS_linkat, SYS_creat}) {
     f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(nr), 0, 1));
     ret(SECCOMP_RET_KILL_PROCESS);
   }
@@ -65,7 +66,8 @@ bool forbidFileWritesOnThisThread() {
   ret(SECCOMP_RET_ALLOW);
   sock_fprog prog{static_cast<unsigned short>(f.size()), f.data()};
   // Without the flag to synchronise threads, the filter is this thread's alone.
-  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &prog) == 0;
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &prog) == 0;
 }
 
 // Runs `body` in a child process; its wait status.
@@ -82,7 +84,8 @@ TEST(StoreOffFrame, TheLoopNeverWritesTheStore) {
     const char* what;
     bool writeOnTheLoop;  // the check itself: a write on the loop must be caught
   };
-  for (const Case c : {Case{"flushes while the loop runs", false}, Case{"a file written on the loop", true}}) {
+  for (const Case c :
+       {Case{"flushes while the loop runs", false}, Case{"a file written on the loop", true}}) {
     SCOPED_TRACE(c.what);
     TempFolder dir;
     const int status = inChild([&] {

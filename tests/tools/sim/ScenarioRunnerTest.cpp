@@ -199,6 +199,9 @@ TEST(ScenarioRunner, BadScenariosAreRefusedWithAReason) {
             std::string::npos);
   EXPECT_NE(run(R"({"frames": 1, "spawnTimers": false, "aircraft": [{"slot": 40}]})", 2).find("slot 40"),
             std::string::npos);
+  EXPECT_NE(run(R"({"frames": 1, "spawnTimers": false, "aircraft": [{"slot": 0, "type": "B787_purple"}]})", 2)
+                .find("no type \"B787_purple\""),
+            std::string::npos);
   EXPECT_NE(
       run(R"({"frames": 1, "commands": [{"frame": 0, "slot": 0, "call": "system"}]})", 2).find("system"),
       std::string::npos);

@@ -12,6 +12,7 @@
 #include "flightPlans/RouteRegistry.h"
 #include "flightPlans/airport5/Airport5Hook.h"
 #include "general/Aircraft.h"
+#include "general/Livery.h"
 #include "general/Main.h"
 #include "levels/Level5.h"
 #include "tools/UserProfile.h"
@@ -23,7 +24,7 @@ void runUntil(snapshot::ScreenContext& ctx, const std::function<bool()>& done, i
 }
 
 // A caught aircraft handed to a deck taxi-in route at the taxi-in point.
-Aircraft* caught(Level& level, int ship, const std::string& type) {
+Aircraft* caught(Level& level, int ship, const Livery& type) {
   auto a = level.firstFreeAircraft();
   if (!a) return nullptr;
   a->active = true;
@@ -70,7 +71,7 @@ SNAPSHOT_SCREEN(carriers, "airport 5's decks with aircraft on the lifts (--momen
       a->active = true;
       if (auto plan = createRoute("Runway_28_arrival", *a, 5)) {
         a->manipulateAircraft(plan, "final_approach", 700, 238, 250, 250, 278.4, 278.4, 150, 0);
-        a->setAircraftType("Hawkeye");
+        a->setAircraftType(Livery::Hawkeye);
         if (a->body) a->body->visible = true;
         if (a->shadow) a->shadow->visible = true;
         runUntil(
@@ -89,14 +90,14 @@ SNAPSHOT_SCREEN(carriers, "airport 5's decks with aircraft on the lifts (--momen
 
   // Ship 1: a gate-1 aircraft parks and waits, a gate-2 aircraft parks and starts the lift;
   // ship 2's one aircraft starts its lift as it parks.
-  Aircraft* first = caught(*level, 1, "Hawkeye");
+  Aircraft* first = caught(*level, 1, Livery::Hawkeye);
   if (!first) return;
   runUntil(
       ctx, [&] { return first->flightPhase == "loading"; }, 24 * 30);
-  Aircraft* second = caught(*level, 1, "Tomcat");
+  Aircraft* second = caught(*level, 1, Livery::Tomcat);
   if (!second) return;
   ctx.host.runFrames(210);  // ship 2's deck taxi is the shorter: both park together
-  Aircraft* third = caught(*level, 2, "Viking");
+  Aircraft* third = caught(*level, 2, Livery::Viking);
   if (!third) return;
   runUntil(
       ctx, [&] { return second->flightPhase == "loading" && third->flightPhase == "loading"; }, 24 * 30);

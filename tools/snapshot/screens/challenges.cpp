@@ -8,6 +8,7 @@
 #include "Screens.h"
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
+#include "general/Livery.h"
 #include "general/Main.h"
 #include "levels/Challenge7.h"
 #include "levels/ChallengeShift.h"
@@ -49,7 +50,7 @@ Main& startChallenge(snapshot::ScreenContext& ctx, const std::string& key) {
 
 // Slot `slot` flying a heading at (x, y) and altitude 500, its picture shown.
 std::shared_ptr<Aircraft> flyShown(Level& level, int slot, double x, double y, double heading,
-                                   const char* type) {
+                                   const Livery& type) {
   auto a = level.aircraftArray[static_cast<size_t>(slot)];
   auto route = createRoute("Vectors", *a);
   if (!route) return nullptr;
@@ -95,16 +96,16 @@ SNAPSHOT_SCREEN(
   } else if (auto* seven = dynamic_cast<Challenge7*>(level)) {
     // An aircraft just short of the first flock, flying into it.
     auto& target = *seven->objectArray.front();
-    flyShown(*seven, 5, target.x - 30, target.y + 36 + 25, 90, "B737_red");
+    flyShown(*seven, 5, target.x - 30, target.y + 36 + 25, 90, Livery::B737_red);
     for (int f = 0; f < 60 && !target.isHit(); ++f) ctx.host.runFrames(1);
     ctx.host.runFrames(std::max(1, ctx.intOption("hit", 8)));
   } else if (key == "challenge12") {
-    flyShown(*level, 20, 470, 420, 90, "B737_red");
-    flyShown(*level, 21, 530, 420, 270, "A380_green");
+    flyShown(*level, 20, 470, 420, 90, Livery::B737_red);
+    flyShown(*level, 21, 530, 420, 270, Livery::A380_green);
     for (int f = 0; f < 60 && level->crashes == 0; ++f) ctx.host.runFrames(1);
     ctx.host.runFrames(6);
     auto wreck = level->aircraftArray[21];
-    flyShown(*level, 19, wreck->posX - 70, wreck->posY + 6, 90, "DH8_blue");
+    flyShown(*level, 19, wreck->posX - 70, wreck->posY + 6, 90, Livery::DH8_blue);
     ctx.host.runFrames(12);
   }
 }

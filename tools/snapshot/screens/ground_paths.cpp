@@ -17,6 +17,7 @@
 #include "flightPlans/ApronArrival.h"
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
+#include "general/Livery.h"
 #include "general/Main.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
@@ -101,7 +102,7 @@ SNAPSHOT_SCREEN(ground_paths,
       a->active = true;
       a->manipulateAircraft(createRoute(rw.route, *a), Phase::inbound, rw.x, rw.y, 140, 140, rw.heading,
                             rw.heading, 800, 0);
-      a->setAircraftType("B737_red");
+      a->setAircraftType(Livery::B737_red);
       Track in;
       std::vector<int> gates;
       run(

@@ -10,6 +10,7 @@
 #include "Screens.h"
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
+#include "general/Livery.h"
 #include "general/Main.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
@@ -33,7 +34,7 @@ Level* startShift(snapshot::ScreenContext& ctx, int airport) {
 }
 
 // Puts the named arrival route's aircraft in play in slot 39, as a spawn does.
-Aircraft* spawnInto(Level& level, const std::string& route, const std::string& livery, double x, double y,
+Aircraft* spawnInto(Level& level, const std::string& route, const Livery& livery, double x, double y,
                     double heading, double speed) {
   auto a = level.aircraftArray.back();
   if (!a || a->active) return nullptr;
@@ -68,7 +69,8 @@ SNAPSHOT_SCREEN(helipad,
   if (pad == std::end(pads)) pad = pads;
   Level* level = startShift(ctx, pad->airport);
   if (!level) return;
-  Aircraft* a = spawnInto(*level, "Helicopter_arrival", "Apache", pad->x, pad->y, pad->heading, pad->speed);
+  Aircraft* a =
+      spawnInto(*level, "Helicopter_arrival", Livery::Apache, pad->x, pad->y, pad->heading, pad->speed);
   if (!a) return;
   runUntil(
       ctx, [&] { return a->flightPhase == Phase::loading; }, 24 * 120);
@@ -79,7 +81,7 @@ SNAPSHOT_SCREEN(floatplane,
                 "airport 3's float plane on the water in its spray (--seconds S after touchdown)") {
   Level* level = startShift(ctx, 3);
   if (!level) return;
-  Aircraft* a = spawnInto(*level, "FloatPlane_arrival", "FloatPlane_blue", -93, 1068, 15, 90);
+  Aircraft* a = spawnInto(*level, "FloatPlane_arrival", Livery::FloatPlane_blue, -93, 1068, 15, 90);
   if (!a) return;
   runUntil(
       ctx, [&] { return a->flightPhase == Phase::landing_roll; }, 24 * 120);

@@ -7,6 +7,7 @@
 #include "DidevavozER.h"
 #include "Screens.h"
 #include "general/Aircraft.h"
+#include "general/Livery.h"
 #include "general/Main.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
@@ -76,7 +77,7 @@ Level* startShift(snapshot::ScreenContext& ctx, std::shared_ptr<Aircraft>& plane
   plane = level->aircraftArray[5];
   plane->active = true;
   plane->visible = true;
-  plane->setAircraftType("B737_red");
+  plane->setAircraftType(Livery::B737_red);
   plane->manipulateAircraft({.posX = x,
                              .posY = y + 0.05 * altitude,
                              .speed = 0,

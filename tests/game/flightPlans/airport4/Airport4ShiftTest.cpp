@@ -11,6 +11,7 @@
 #include "flightPlans/airport4/Airport4Hook.h"
 #include "game/levels/LevelFixture.h"
 #include "general/AircraftType.h"
+#include "general/Livery.h"
 #include "general/Vocabulary.h"
 #include "levels/Level4.h"
 #include "platform/display/Canvas.h"
@@ -112,13 +113,13 @@ TEST_F(Airport4Shift, BothRunwaysDrawTheirTypesFromOneTableWithTheTomcatAtItsSpe
   auto l = shift();
   auto& a = *l->aircraftArray[5];
   std::map<std::string, int> drawn;
-  for (int i = 0; i < 5000; ++i) ++drawn[l->randomlyChooseAircraftType(a, i % 2 ? "06" : "10")];
+  for (int i = 0; i < 5000; ++i) ++drawn[l->randomlyChooseAircraftType(a, i % 2 ? "06" : "10")->key];
   const std::map<std::string, double> share = {
       {"C17", 0.1}, {"LR35_red", 0.1}, {"B737_red", 0.6}, {"Tomcat", 0.1}, {"DH8_blue", 0.1}};
   EXPECT_EQ(drawn.size(), share.size());
   for (const auto& [key, p] : share) EXPECT_NEAR(drawn[key], 5000 * p, 5000 * 0.025) << key;
 
-  a.setAircraftType("Tomcat");
+  a.setAircraftType(Livery::Tomcat);
   EXPECT_EQ(a.arrivalSpeed, 190);
   EXPECT_EQ(a.departureSpeed, 600);
   EXPECT_EQ(a.rotationSpeed, 200);

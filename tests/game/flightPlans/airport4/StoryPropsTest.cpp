@@ -5,6 +5,7 @@
 
 #include "game/flightPlans/airport4/RangeFixture.h"
 #include "general/Aircraft.h"
+#include "general/Livery.h"
 #include "panels/PanelSuper.h"
 
 using namespace range_test;
@@ -134,7 +135,7 @@ TEST_F(RangeFixture, TwoStagesPassInOneFrameWhenBothLinesAreCrossed) {
 
 TEST_F(RangeFixture, PropsLetTapsThroughToTheAircraftBelow) {
   auto a = fly(*level, 4, 512, 384, 300, 140, "inbound");
-  a->setAircraftType("B737_red");
+  a->setAircraftType(Livery::B737_red);
   a->body->visible = true;
   range->jetFormationPass();
   range->redGlow();

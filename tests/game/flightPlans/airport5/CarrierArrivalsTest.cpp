@@ -6,6 +6,7 @@
 #include "flightPlans/ApronArrival.h"
 #include "flightPlans/airport5/DeckTaxiIn.h"
 #include "game/flightPlans/airport5/CarrierFixture.h"
+#include "general/Livery.h"
 
 namespace routes_test {
 namespace {
@@ -253,7 +254,7 @@ TEST_F(CarrierDeck, TheLiftsEndCallsInNoWreck) {
 TEST_F(CarrierDeck, ADropOntoADeckLandsThroughTheCarrierArrival) {
   startCarriers();
   // Airborne east of ship 1's deck on its final, dragged onto the deck.
-  auto a = deck("Vectors", "vectors", 700, 238, 278.4, 250, 0, 150, "Viking");
+  auto a = deck("Vectors", "vectors", 700, 238, 278.4, 250, 0, 150, Livery::Viking);
   auto drop = createRoute("RunwayChange_28_5", *a);
   ASSERT_TRUE(drop);
   a->manipulateAircraft({.flightPlan = drop, .flightPhase = "runway_change"});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/flightPlans/GroundFixture.h"
+#include "general/Livery.h"
 #include "levels/Level5.h"
 
 namespace routes_test {
@@ -88,7 +89,7 @@ class CarrierFixture : public GroundFixture {
   // airport's builders place one (gate first, then the route, then one setter call).
   std::shared_ptr<Aircraft> deck(const std::string& route, const std::string& phase, double x, double y,
                                  double heading, double speed, int gate = 0, double altitude = 0,
-                                 const std::string& type = "Tomcat") {
+                                 const Livery& type = Livery::Tomcat) {
     for (auto& a : level->aircraftArray) {
       if (a->active) continue;
       a->active = true;
@@ -105,7 +106,7 @@ class CarrierFixture : public GroundFixture {
   }
 
   // A carrier arrival from its spawn line, as the primary timer makes it.
-  std::shared_ptr<Aircraft> inbound(int ship, const std::string& type = "Hawkeye") {
+  std::shared_ptr<Aircraft> inbound(int ship, const Livery& type = Livery::Hawkeye) {
     auto a = ship == 1 ? arrive("Runway_28_arrival", -300, -63, 97, type)
                        : arrive("Runway_29_arrival", 1324, 951, 298.5, type);
     return a;

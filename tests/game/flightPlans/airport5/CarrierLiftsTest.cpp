@@ -9,6 +9,7 @@
 #include "flightPlans/airport5/Airport5Hook.h"
 #include "game/flightPlans/airport5/CarrierFixture.h"
 #include "general/AircraftType.h"
+#include "general/Livery.h"
 
 namespace routes_test {
 namespace {
@@ -110,9 +111,9 @@ TEST_F(CarrierLifts, AnArrivalWithinFifteenSecondsOfACatchOnItsShipSplashes) {
     ASSERT_TRUE(
         runUntil([&] { return plan(*first) == (ship == 1 ? "Apron1_arrival" : "Apron2_arrival"); }, 8000));
     // The second is placed on the final so that it reaches the lights within 15 s.
-    auto second = ship == 1
-                      ? deck("Runway_28_arrival", "final_approach", 700, 238, 278.4, 250, 0, 150, "Viking")
-                      : deck("Runway_29_arrival", "final_approach", 150, 655, 67.4, 250, 0, 150, "Viking");
+    auto second =
+        ship == 1 ? deck("Runway_28_arrival", "final_approach", 700, 238, 278.4, 250, 0, 150, Livery::Viking)
+                  : deck("Runway_29_arrival", "final_approach", 150, 655, 67.4, 250, 0, 150, Livery::Viking);
     ASSERT_TRUE(runUntil([&] { return !second->active; }, 2000));
     EXPECT_EQ(bookingsOf("arrival"), 1);
     EXPECT_EQ(bookingsOf("crash"), 1);
