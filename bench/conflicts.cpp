@@ -23,7 +23,7 @@ struct Pool {
 
   // Slot i at the drawn point (x, y), in play and moving.
   void place(int i, double x, double y, double altitude, double speed, double heading) {
-    Aircraft& a = *level->aircraftArray[i];
+    Aircraft& a = *level->pool.aircraft[i];
     a.active = true;
     a.posX = x;
     a.posY = y + 0.05 * altitude;
@@ -35,12 +35,12 @@ struct Pool {
 
   int waiting() const {
     int n = 0;
-    for (const auto& a : level->aircraftArray) n += a->givingWay ? 1 : 0;
+    for (const auto& a : level->pool.aircraft) n += a->givingWay ? 1 : 0;
     return n;
   }
   int crashed() const {
     int n = 0;
-    for (const auto& a : level->aircraftArray) n += a->crashed ? 1 : 0;
+    for (const auto& a : level->pool.aircraft) n += a->crashed ? 1 : 0;
     return n;
   }
 
@@ -53,10 +53,10 @@ struct Pool {
 // runs to its last pair every time.
 void BM_ConflictPassFullPoolClear(benchmark::State& state) {
   Pool pool;
-  for (int i = 0; i < Level::numberOfAircraft; ++i)
+  for (int i = 0; i < AircraftPool::capacity; ++i)
     pool.place(i, 90 + 120.0 * (i % 8), 80 + 140.0 * (i / 8), 400.0 + 100 * (i % 3), 140,
                90.0 * (i % 4) + 45);
-  for (auto _ : state) pool.level->checkForConflicts();
+  for (auto _ : state) pool.level->separation.run();
   state.counters["crashed"] = pool.crashed();
 }
 BENCHMARK(BM_ConflictPassFullPoolClear)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -65,13 +65,13 @@ BENCHMARK(BM_ConflictPassFullPoolClear)->Repetitions(5)->ReportAggregatesOnly(tr
 // of each touching pair and keeps the waits standing.
 void BM_ConflictPassTaxiQueues(benchmark::State& state) {
   Pool pool;
-  for (int i = 0; i < Level::numberOfAircraft; i += 2) {
+  for (int i = 0; i < AircraftPool::capacity; i += 2) {
     double x = 100 + 90.0 * ((i / 2) % 10);
     double y = 150 + 300.0 * (i / 20);
     pool.place(i, x, y, 0, 40, 90);
     pool.place(i + 1, x + 20, y, 0, 40, 180);
   }
-  for (auto _ : state) pool.level->checkForConflicts();
+  for (auto _ : state) pool.level->separation.run();
   state.counters["waiting"] = pool.waiting();
 }
 BENCHMARK(BM_ConflictPassTaxiQueues)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -36,8 +36,8 @@ struct Shift {
     if (level->specialActivity1_timer) level->specialActivity1_timer->stop();
     if (level->specialActivity2_timer) level->specialActivity2_timer->stop();
     // A grid of 8 x 5 circles 120 x 140 px apart, at three altitudes: busy but clear.
-    for (int i = 0; i < Level::numberOfAircraft; ++i) {
-      auto& a = level->aircraftArray[i];
+    for (int i = 0; i < AircraftPool::capacity; ++i) {
+      auto& a = level->pool.aircraft[i];
       a->recycle();
       a->active = true;
       double x = 90 + 120.0 * (i % 8);
@@ -68,11 +68,11 @@ void BM_FrameOfFullPool(benchmark::State& state) {
   }
   Level& level = *shift.level;
   for (auto _ : state) {
-    level.movePlanes();
-    level.checkForConflicts();
+    level.pool.move();
+    level.separation.run();
   }
   int active = 0;
-  for (auto& a : level.aircraftArray) active += a->active && !a->exploding ? 1 : 0;
+  for (auto& a : level.pool.aircraft) active += a->active && !a->exploding ? 1 : 0;
   state.counters["active"] = active;  // all 40 still flying: the pool stayed clear
 }
 BENCHMARK(BM_FrameOfFullPool)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -84,7 +84,7 @@ void BM_MovePlanesOnly(benchmark::State& state) {
     return;
   }
   Level& level = *shift.level;
-  for (auto _ : state) level.movePlanes();
+  for (auto _ : state) level.pool.move();
 }
 BENCHMARK(BM_MovePlanesOnly);
 

@@ -99,7 +99,7 @@ class ShiftRun {
 
   Tally tally() const {
     Tally t{level_->arrivals, level_->departures, level_->crashes, 0, level_->paused, liveMs_};
-    for (const auto& a : level_->aircraftArray) t.active += a->active ? 1 : 0;
+    for (const auto& a : level_->pool.aircraft) t.active += a->active ? 1 : 0;
     return t;
   }
 

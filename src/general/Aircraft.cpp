@@ -383,7 +383,7 @@ void Aircraft::explosionComplete() {
   auto keepSelf = weak_from_this().lock();
   exploding = false;
   recycle();
-  if (level) level->releaseHoldingAircraftAfterCrash(arrayPos);
+  if (level) level->separation.releaseWaitsFor(arrayPos);
   if (loadingAnimationOn) removeLoadingAnimation();
   if (oceanSprayOn) toggleSpray("off");
 }

@@ -119,8 +119,8 @@ void Aircraft::expediteOffRunway() {
 
 void Aircraft::continueTaxiing() {
   if (stopForTraffic == -1) return;
-  if (level && stopForTraffic >= 0 && stopForTraffic < static_cast<int>(level->aircraftArray.size())) {
-    if (auto& blocker = level->aircraftArray[stopForTraffic]) blocker->recycle();
+  if (level && stopForTraffic >= 0 && stopForTraffic < static_cast<int>(level->pool.aircraft.size())) {
+    if (auto& blocker = level->pool.aircraft[stopForTraffic]) blocker->recycle();
   }
   stopForTraffic = -1;
   givingWay = false;

@@ -48,7 +48,7 @@ void ControlInterface::MOUSE_DOWN_handler(const platform::PointerEvent& event) {
 
   const platform::Point pt = fieldPoint(event);
   double best = 0;
-  for (auto& a : level->aircraftArray) {
+  for (auto& a : level->pool.aircraft) {
     if (!a) continue;
     double d = distance(*a, pt);
     if (!activePlane || d < best) {

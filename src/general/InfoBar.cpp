@@ -133,7 +133,7 @@ void InfoBar::soundButton_clicked() {
     sounds->soundsOn = false;
     soundButton->gotoAndStop(2);
     sounds->stopSounds();
-    for (auto& a : level->aircraftArray)
+    for (auto& a : level->pool.aircraft)
       if (a) a->cancelAircraftSound();
     sounds->cancelCrashSound();
   } else {

@@ -75,15 +75,13 @@ void AirportShift::establishInitialActivity() {
     placeArrival(o.slot, o.route, o.x, o.y, o.heading, o.altitude,
                  [this, &o](Aircraft& a) { return giveType(a, o.route, o.typeKey); });
   for (const airports::OpeningDeparture& d : data.openingDepartures) {
-    if (d.slot >= static_cast<int>(aircraftArray.size())) continue;
-    auto a = aircraftArray[d.slot];
+    if (d.slot >= static_cast<int>(pool.aircraft.size())) continue;
+    auto a = pool.aircraft[d.slot];
     if (!a || a->active) continue;
     a->gate = d.gate;
     auto plan = createRoute(d.route, *a, airport());
     if (!plan) continue;
-    a->active = true;
-    a->visible = true;
-    a->manipulateAircraft(plan, Phase::request_taxi, d.x, d.y, 0, 0, d.heading, d.heading, 0, 0);
+    AircraftPool::putInPlay(*a, plan, Phase::request_taxi, d.x, d.y, 0, d.heading, 0, true);
     observeSpawn(*a, randomlyChooseAircraftType(*a, d.runwayKey));
     // They stand visible on the decks from the first frame (the draw hid the picture).
     if (a->body) a->body->visible = true;
@@ -94,7 +92,7 @@ void AirportShift::establishInitialActivity() {
 void AirportShift::createPrimaryAircraft() {
   const airports::AirportRecord& data = airportRecord();
   // The route is drawn only when a slot is free: a full pool makes and draws nothing.
-  if (paused || data.primary.empty() || !firstFreeAircraft()) return;
+  if (paused || data.primary.empty() || !pool.firstFree()) return;
   bool shares = false;
   for (const airports::Arrival& e : data.primary) shares = shares || e.share > 0;
   const airports::Arrival* e =

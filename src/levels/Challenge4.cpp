@@ -5,6 +5,6 @@
 
 void Challenge4::goalTick() {
   if (InfoBarOverlay* s = strip()) s->setValue(challenge_aircraftCounter);
-  const auto& slot = aircraftArray[slotOfTheTwentyFifth];
+  const auto& slot = pool.aircraft[slotOfTheTwentyFifth];
   if (slot && slot->active) succeed();
 }

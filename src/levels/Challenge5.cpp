@@ -36,9 +36,9 @@ const std::vector<Challenge5::Placed>& Challenge5::placed() {
 
 void Challenge5::establishInitialActivity() {
   const std::vector<Placed>& rows = placed();
-  for (size_t slot = 0; slot < rows.size() && slot < aircraftArray.size(); ++slot) {
+  for (size_t slot = 0; slot < rows.size() && slot < pool.aircraft.size(); ++slot) {
     const Placed& r = rows[slot];
-    const std::shared_ptr<Aircraft>& a = aircraftArray[slot];
+    const std::shared_ptr<Aircraft>& a = pool.aircraft[slot];
     if (!a) continue;
     const bool atGate = r.stand == Stand::AtGate;
     const double speed = r.stand == Stand::Taxiing ? 40 : 0;

@@ -70,7 +70,7 @@ void Challenge7::createObjects() {
 
 void Challenge7::checkForObjects() {
   if (paused || isClosed()) return;
-  for (const std::shared_ptr<Aircraft>& a : aircraftArray) {
+  for (const std::shared_ptr<Aircraft>& a : pool.aircraft) {
     if (objectArray.empty()) break;
     if (!a || !a->active || !a->body) continue;
     const platform::Rect plane = a->body->bounds(this);

@@ -144,7 +144,7 @@ void ChallengeShift::unPause() {
 }
 
 void ChallengeShift::createPrimaryAircraft() {
-  std::shared_ptr<Aircraft> slot = paused ? nullptr : firstFreeAircraft();
+  std::shared_ptr<Aircraft> slot = paused ? nullptr : pool.firstFree();
   AirportShift::createPrimaryAircraft();
   if (slot && slot->active) primaryArrivalMade(*slot);
 }

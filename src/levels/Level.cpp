@@ -96,11 +96,11 @@ void Level::init() {
 }
 
 void Level::createAllObjects() {
-  aircraftArray.clear();
-  aircraftArray.reserve(numberOfAircraft);
-  for (int i = 0; i < numberOfAircraft; ++i) {
+  pool.aircraft.clear();
+  pool.aircraft.reserve(AircraftPool::capacity);
+  for (int i = 0; i < AircraftPool::capacity; ++i) {
     auto a = std::make_shared<Aircraft>(platform());
-    aircraftArray.push_back(a);
+    pool.aircraft.push_back(a);
     addChild(a);
     a->init(this, scope_);
     a->arrayPos = i;
@@ -152,24 +152,28 @@ void Level::createAllObjects() {
 
 void Level::activity() {
   if (paused || closed_) return;
-  movePlanes();
-  checkForConflicts();
+  pool.move();
+  separation.run();
 }
 
-void Level::movePlanes() {
-  for (int i = 0; i < static_cast<int>(aircraftArray.size()); ++i) {
-    auto a = aircraftArray[i];  // a route may hand the aircraft on inside its own step
-    if (a && a->active) a->moveAircraft();
+void Level::collide(Aircraft& A, Aircraft& B) {
+  // Both stay alive through the crash: it closes panels and tells the pointer input.
+  auto keepA = A.self<Aircraft>();
+  auto keepB = B.self<Aircraft>();
+  A.crashed = true;
+  B.crashed = true;
+  if (!A.exploding) {
+    A.crash();
+    if (B.threeWayElibible) threeWay();
   }
-}
-
-// checkForConflicts, getPositiveRelativeBearing and releaseHoldingAircraftAfterCrash:
-// LevelConflicts.cpp.
-
-std::shared_ptr<Aircraft> Level::firstFreeAircraft() const {
-  for (auto& a : aircraftArray)
-    if (a && !a->active) return a;
-  return nullptr;
+  if (!B.exploding) {
+    B.crash();
+    if (A.threeWayElibible) threeWay();
+  }
+  adjustCount(Booking::crash);
+  Main* m = p ? p : main_;
+  if (m && m->sounds) m->sounds->crashSound();
+  crashCounter();
 }
 
 bool* Level::gateTaken(int gate) {
@@ -282,7 +286,7 @@ void Level::openPanel(Aircraft& aircraft, std::optional<double> panelX, std::opt
   // A panel of another aircraft closes first. A panel still open for this same aircraft
   // is closed as well, so that the level never holds two panels at once.
   if (panel) closePanel();
-  closeAnyOpenVectorNeedles();
+  pool.hideNeedles();
 
   PanelChoice choice = panelFor(aircraft.flightPhase, aircraft.panelInfoParameter);
   panel = makePanel(choice, aircraft);
@@ -305,11 +309,6 @@ void Level::openPanel(Aircraft& aircraft, std::optional<double> panelX, std::opt
   }
   aPanelIsOpen = aircraft.arrayPos;
   showDestination(aircraft);
-}
-
-void Level::closeAnyOpenVectorNeedles() {
-  for (auto& a : aircraftArray)
-    if (a && a->needlePresent) a->hideNeedle();
 }
 
 platform::Point Level::panelPosition(double x, double y) {
@@ -455,17 +454,14 @@ void Level::restackOverlays() {
 void Level::pause() {
   if (paused) return;
   paused = true;
-  for (auto& a : aircraftArray)
-    if (a && a->loadingAnimationOn && a->loadingBar) a->loadingBar->stop();
+  pool.holdLoadingBars();
   pauseSpecialFeatures();
 }
 
 void Level::unPause() {
   if (!paused || shiftResultShown) return;
   paused = false;
-  for (auto& a : aircraftArray)
-    if (a && a->loadingAnimationOn && a->loadingBar && a->loadingBar->currentFrame() != 360)
-      a->loadingBar->play();
+  pool.resumeLoadingBars();
   unPauseSpecialFeatures();
 }
 
@@ -488,7 +484,7 @@ void Level::close(const std::string& key) {
   if (oneSecondTimer) oneSecondTimer->stop();
   oneSecondTimer = nullptr;
 
-  for (auto& a : aircraftArray) {
+  for (auto& a : pool.aircraft) {
     if (!a) continue;
     a->cancelAircraftSound();
     removeChild(a.get());
@@ -547,12 +543,11 @@ std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x
                                               double speed, double altitude, const GiveType& giveType,
                                               bool restack) {
   if (paused || closed_) return nullptr;
-  auto a = firstFreeAircraft();
+  auto a = pool.firstFree();
   if (!a) return nullptr;
   auto plan = createRoute(route, *a, airport());
   if (!plan) return nullptr;  // logged by the registry
-  a->active = true;
-  a->manipulateAircraft(plan, Phase::inbound, x, y, speed, speed, heading, heading, altitude, 0);
+  AircraftPool::putInPlay(*a, plan, Phase::inbound, x, y, speed, heading, altitude, false);
   observeSpawn(*a, giveType(*a));
   if (restack) setAircraftIndex(*a, Stack::top);
   return a;
@@ -560,14 +555,12 @@ std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x
 
 std::shared_ptr<Aircraft> Level::placeArrival(int slot, const std::string& route, double x, double y,
                                               double heading, double altitude, const GiveType& giveType) {
-  if (slot < 0 || slot >= static_cast<int>(aircraftArray.size())) return nullptr;
-  auto a = aircraftArray[slot];
+  if (slot < 0 || slot >= static_cast<int>(pool.aircraft.size())) return nullptr;
+  auto a = pool.aircraft[slot];
   if (!a || a->active) return nullptr;
   auto plan = createRoute(route, *a, airport());
   if (!plan) return nullptr;
-  a->active = true;
-  a->visible = true;
-  a->manipulateAircraft(plan, Phase::inbound, x, y, 140, 140, heading, heading, altitude, 0);
+  AircraftPool::putInPlay(*a, plan, Phase::inbound, x, y, 140, heading, altitude, true);
   observeSpawn(*a, giveType(*a));
   return a;
 }

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "general/Vocabulary.h"
+#include "levels/AircraftPool.h"
+#include "levels/SeparationPass.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Clip.h"
 #include "platform/display/DisplayObject.h"
@@ -105,11 +107,8 @@ class Level : public platform::Sprite {
   std::shared_ptr<Alert> alert;
   std::shared_ptr<Alert_quit> alert_quit;
 
-  // ---- pool
-  static constexpr int numberOfAircraft = 40;
-  std::vector<std::shared_ptr<Aircraft>> aircraftArray;
-  // The first inactive slot in slot order, or nullptr when all 40 are in play.
-  std::shared_ptr<Aircraft> firstFreeAircraft() const;
+  // ---- parts
+  AircraftPool pool;
 
   // ---- shift state
   int departures = 0;
@@ -194,11 +193,8 @@ class Level : public platform::Sprite {
   std::deque<std::string> popupQueue;
   std::deque<std::string> popupTextQueue;
 
-  // ---- pair test constants
-  static constexpr double noConflictDistanceVertical = 50;
-  static constexpr double giveWayResumeDistance = 29;
-  double bumpSpeed = 70;
-  static constexpr double oneEightyDivMathPi = Angles::oneEightyDivMathPi;
+  // The pair test of give-way and collision; runs after every aircraft has moved.
+  SeparationPass separation{pool, ffwd, [this](Aircraft& a, Aircraft& b) { collide(a, b); }};
 
   // ---- start
   void init();
@@ -206,11 +202,6 @@ class Level : public platform::Sprite {
 
   // ---- frame loop
   void activity();
-  void movePlanes();
-  // The pair test of give-way and collision; runs after every aircraft has moved.
-  void checkForConflicts();
-  double getPositiveRelativeBearing(const Aircraft& s1, const Aircraft& s2) const;
-  void releaseHoldingAircraftAfterCrash(int slot);
 
   // ---- input
   void keyDownHandler(int keyCode);
@@ -226,7 +217,6 @@ class Level : public platform::Sprite {
   static PanelChoice panelFor(const std::string& flightPhase, const std::string& panelInfoParameter);
   void openPanel(Aircraft& aircraft, std::optional<double> panelX = std::nullopt,
                  std::optional<double> panelY = std::nullopt);
-  void closeAnyOpenVectorNeedles();
   // The panel's centre for an aircraft whose picture is at (x, y).
   static platform::Point panelPosition(double x, double y);
   void setPanelPosition(Aircraft& aircraft);

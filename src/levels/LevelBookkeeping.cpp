@@ -101,7 +101,7 @@ void Level::safeAirportPopup() {
 
 void Level::oneSecondEvent() {
   if (paused || closed_) return;
-  for (auto& a : aircraftArray) {
+  for (auto& a : pool.aircraft) {
     if (!a) continue;
     auto sBlip = smallRadar && a->arrayPos < static_cast<int>(smallRadar->blipArray.size())
                      ? smallRadar->blipArray[a->arrayPos]
@@ -132,8 +132,8 @@ void Level::oneSecondEvent() {
       {"\nKeep us moving!  Time is money!", Face::pilot},
       {"\nKeep those planes moving!", Face::supervisor_angry},
   };
-  for (int i = 0; i < static_cast<int>(aircraftArray.size()); ++i) {
-    auto a = aircraftArray[i];
+  for (int i = 0; i < static_cast<int>(pool.aircraft.size()); ++i) {
+    auto a = pool.aircraft[i];
     if (!a || !a->active) continue;
     if (a->fuel >= 10) a->fuel -= a->fuelBurn;
     if (a->fuel <= 10 && a->speed == 0 && !a->complaintMade) {

@@ -35,7 +35,7 @@ void SmallRadar::init() {
   addChild(image);
   maximizeButton = std::make_shared<platform::Clip>(catalog, "MaximizeButton");
   addChild(maximizeButton);
-  for (int i = 0; i < Level::numberOfAircraft; ++i) {
+  for (int i = 0; i < AircraftPool::capacity; ++i) {
     auto b = std::make_shared<platform::Clip>(catalog, "Blip");
     b->visible = false;
     b->mouseEnabled = false;
@@ -110,7 +110,7 @@ void LargeRadar::init() {
   image->x = m.largeX;
   image->y = m.largeY;
   addChild(image);
-  for (int i = 0; i < Level::numberOfAircraft; ++i) {
+  for (int i = 0; i < AircraftPool::capacity; ++i) {
     auto b = std::make_shared<SuperBlip>(*this);
     b->visible = false;
     b->mouseEnabled = false;

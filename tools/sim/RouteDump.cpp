@@ -50,7 +50,7 @@ int dumpRoutes(int airport, std::ostream& out, std::ostream& err) {
   dump["gates"] = gates;
 
   // A spare slot carries each route while its table is read.
-  Aircraft& probe = *level->aircraftArray.back();
+  Aircraft& probe = *level->pool.aircraft.back();
   json routes = json::array();
   for (const RouteRegistry::Entry& entry : RouteRegistry::instance().entries()) {
     if (entry.airport != airport || entry.standIn) continue;

@@ -231,18 +231,18 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
     if (!spawnTimers) stopSpawnTimers();
     if (!firstAircraft) {
       // Only the scenario's aircraft fly: the shift's first aircraft return to the pool.
-      for (auto& a : level->aircraftArray)
+      for (auto& a : level->pool.aircraft)
         if (a && a->active) a->recycle();
     }
 
     // Place each aircraft as a spawner does: active, its plan, one setter call, the livery.
     for (const auto& ac : sc.value("aircraft", json::array())) {
       int slot = ac.at("slot").get<int>();
-      if (slot < 0 || slot >= static_cast<int>(level->aircraftArray.size())) {
+      if (slot < 0 || slot >= static_cast<int>(level->pool.aircraft.size())) {
         err << "sim: no slot " << slot << "\n";
         return 2;
       }
-      auto& a = level->aircraftArray[slot];
+      auto& a = level->pool.aircraft[slot];
       std::string planName = ac.value("plan", std::string("Vectors"));
       a->active = true;
       if (auto gate = number(ac, "gate")) a->gate = static_cast<int>(*gate);
@@ -283,7 +283,7 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
         return 2;
       }
       p.slot = c.at("slot").get<int>();
-      if (p.slot < 0 || p.slot >= static_cast<int>(level->aircraftArray.size())) {
+      if (p.slot < 0 || p.slot >= static_cast<int>(level->pool.aircraft.size())) {
         err << "sim: no slot " << p.slot << "\n";
         return 2;
       }
@@ -293,7 +293,7 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
     for (frame = 0; frame < frames; ++frame) {
       hp.runFrames(1);
       if (!spawnTimers) stopSpawnTimers();
-      for (const auto& a : level->aircraftArray) {
+      for (const auto& a : level->pool.aircraft) {
         if (!a || !a->active) continue;
         out << frame << ',' << a->arrayPos << ',' << fixed4(a->posX) << ',' << fixed4(a->posY) << ','
             << fixed4(a->heading) << ',' << fixed4(a->headingAssigned) << ',' << fixed4(a->speed) << ','
@@ -304,8 +304,8 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
         if (p.frame != frame) continue;
         if (p.slot < 0) {
           levelCommands().at(p.call)(*level, p.args);
-        } else if (p.slot < static_cast<int>(level->aircraftArray.size()) && level->aircraftArray[p.slot]) {
-          commands().at(p.call)(*level->aircraftArray[p.slot], p.args);  // none once the level closed
+        } else if (p.slot < static_cast<int>(level->pool.aircraft.size()) && level->pool.aircraft[p.slot]) {
+          commands().at(p.call)(*level->pool.aircraft[p.slot], p.args);  // none once the level closed
         }
       }
     }

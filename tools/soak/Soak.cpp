@@ -52,7 +52,7 @@ struct LevelPrint {
 
 LevelPrint printOf(const Level& level) {
   LevelPrint p{level.arrivals, level.departures, level.crashes, level.salary, level.passengerMood, {}};
-  for (const auto& a : level.aircraftArray) {
+  for (const auto& a : level.pool.aircraft) {
     if (!a) continue;
     p.positions.push_back(a->x);
     p.positions.push_back(a->y);
@@ -286,7 +286,7 @@ class Player {
 
   std::shared_ptr<Aircraft> anActiveAircraft(const Level& lvl) {
     std::vector<std::shared_ptr<Aircraft>> active;
-    for (const auto& a : lvl.aircraftArray)
+    for (const auto& a : lvl.pool.aircraft)
       if (a && a->active) active.push_back(a);
     if (active.empty()) return nullptr;
     return active[pick(static_cast<int>(active.size()))];
@@ -317,7 +317,7 @@ class Player {
 
   void checkFrame() {
     if (auto lvl = level()) {
-      for (const auto& a : lvl->aircraftArray) {
+      for (const auto& a : lvl->pool.aircraft) {
         if (!a || !a->active) continue;
         ++r_.checks;
         if (!a->flightPlan)

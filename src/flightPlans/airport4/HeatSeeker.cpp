@@ -11,7 +11,7 @@
 HeatSeeker::HeatSeeker(Level& level) : RangeProp(level, "HeatSeeker") {}
 
 std::shared_ptr<Aircraft> HeatSeeker::chooseTarget(const Level& level) {
-  const auto& pool = level.aircraftArray;
+  const auto& pool = level.pool.aircraft;
   if (pool.empty()) return nullptr;
   std::shared_ptr<Aircraft> target = pool[0];
   for (size_t i = 1; i < pool.size(); ++i) {

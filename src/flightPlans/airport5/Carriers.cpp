@@ -139,7 +139,7 @@ void Carriers::createCarrierDepartures(int ship) {
 
 bool Carriers::createDeparture(int gate, const char* route, double x, double y, double heading) {
   Level& l = *level_;
-  auto a = l.firstFreeAircraft();
+  auto a = l.pool.firstFree();
   if (!a) return false;
   a->active = true;
   a->gate = gate;

@@ -104,7 +104,7 @@ TEST(CarrierLivery, DrawsOneToTenGiveTheThreeCarrierTypesInTurn) {
 TEST_F(AirportHooks, AirportFiveDrawsACarrierTypeForItsRunwayKeysOnly) {
   main->level = 5;
   auto l = startLevel<Level5>();
-  auto a = l->aircraftArray[10];
+  auto a = l->pool.aircraft[10];
   for (const char* key : {"28", "29", "30"}) {
     a->setAircraftType(Livery::LR35_red);
     l->randomlyChooseAircraftType(*a, key);
@@ -120,7 +120,7 @@ TEST_F(AirportHooks, AirportFiveDrawsACarrierTypeForItsRunwayKeysOnly) {
 
 TEST_F(AirportHooks, OtherAirportsDrawNoCarrierType) {
   auto l = startLevel<Level1>();
-  auto a = l->aircraftArray[10];
+  auto a = l->pool.aircraft[10];
   const AircraftType* before = a->type;
   l->randomlyChooseAircraftType(*a, "28");
   EXPECT_EQ(a->type, before);
@@ -157,7 +157,7 @@ TEST_P(OpeningAltitudes, BothOpeningArrivalsStartAtTheirAltitude) {
   main->addChild(l);
   const double expected[] = {c.altitude0, c.altitude1};
   for (int slot = 0; slot < 2; ++slot) {
-    auto a = l->aircraftArray[slot];
+    auto a = l->pool.aircraft[slot];
     ASSERT_TRUE(a->active) << "the opening route of airport " << c.airport << " is not registered";
     EXPECT_EQ(a->flightPhase, "inbound") << slot;
     EXPECT_DOUBLE_EQ(a->altitude, expected[slot]) << slot;

@@ -49,7 +49,7 @@ TEST_F(CareerAirportsTest, TheOpeningAircraftShowAtTheirEntryPointsOnTheFirstFra
   for (const auto& r : rows) {
     SCOPED_TRACE(std::to_string(r.airport) + " slot " + std::to_string(r.slot));
     auto l = shiftOf(r.airport);
-    const Aircraft& a = *l->aircraftArray[r.slot];
+    const Aircraft& a = *l->pool.aircraft[r.slot];
     ASSERT_TRUE(a.active);
     ASSERT_TRUE(a.flightPlan);
     EXPECT_EQ(a.flightPlan->routeName(), r.route);
@@ -58,7 +58,7 @@ TEST_F(CareerAirportsTest, TheOpeningAircraftShowAtTheirEntryPointsOnTheFirstFra
     EXPECT_EQ(a.heading, r.heading);
     EXPECT_EQ(a.altitude, r.altitude);
     EXPECT_EQ(a.flightPhase, Phase::inbound);
-    EXPECT_FALSE(l->aircraftArray[2]->active);
+    EXPECT_FALSE(l->pool.aircraft[2]->active);
     hp.runFrames(1);
     EXPECT_TRUE(a.body && a.body->visible);
     l->close("showProfile");

@@ -64,7 +64,7 @@ class GroundFixture : public level_test::LevelFixture {
     for (auto* t :
          {&level->primaryAircraft_timer, &level->specialActivity1_timer, &level->specialActivity2_timer})
       if (*t) (*t)->stop();
-    for (auto& a : level->aircraftArray)
+    for (auto& a : level->pool.aircraft)
       if (a->active) a->recycle();
     level->observer = [this](const std::string& call, const std::vector<std::string>& args) {
       if (call == "adjustCount" && args.size() >= 2) bookings.push_back({args[0], std::stod(args[1])});
@@ -75,7 +75,7 @@ class GroundFixture : public level_test::LevelFixture {
   // A spawn of the runway arrival `route` on its spawn line, as the airport's timers make it.
   std::shared_ptr<Aircraft> arrive(const std::string& route, double x, double y, double heading,
                                    const Livery& livery = Livery::B737_red) {
-    for (auto& a : level->aircraftArray) {
+    for (auto& a : level->pool.aircraft) {
       if (a->active) continue;
       auto plan = createRoute(route, *a);
       EXPECT_TRUE(plan) << route;
@@ -93,7 +93,7 @@ class GroundFixture : public level_test::LevelFixture {
   // then one setter call with the plan, phase, position, heading and speed (altitude 0).
   std::shared_ptr<Aircraft> place(const std::string& route, const std::string& phase, double x, double y,
                                   double heading, double speed, int gate = 0, const RouteArgs& args = {}) {
-    for (auto& a : level->aircraftArray) {
+    for (auto& a : level->pool.aircraft) {
       if (a->active) continue;
       a->active = true;
       a->visible = true;
@@ -118,7 +118,7 @@ class GroundFixture : public level_test::LevelFixture {
   void frame() {
     hp.runFrames(1);
     ++frameCount;
-    for (auto& a : level->aircraftArray)
+    for (auto& a : level->pool.aircraft)
       if (a->active && a->instruction == "hold_short_of_a_runway" && a->speed == 0) a->cross_a_runway();
     record();
   }

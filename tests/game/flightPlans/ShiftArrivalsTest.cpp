@@ -28,7 +28,7 @@ class ShiftArrivalsTest : public LevelFixture {
     // clears every aircraft that waits at a hold-short point to cross.
     for (int i = 0; i < 24 * 360; ++i) {
       hp.runFrames(1);
-      for (auto& a : l->aircraftArray) {
+      for (auto& a : l->pool.aircraft) {
         if (!a->active) continue;
         if (a->flightPhase == "landing_roll") ++landed;
         if (a->instruction == "hold_short_of_a_runway" && a->speed == 0) {

@@ -20,9 +20,9 @@ class AircraftInLevel : public ::testing::Test {
     h.startScreen("level1");
     level = h.screen<Level>();
     if (!level) return;
-    for (auto& slot : level->aircraftArray)
+    for (auto& slot : level->pool.aircraft)
       if (slot->active) slot->recycle();
-    a = level->aircraftArray[5];
+    a = level->pool.aircraft[5];
     a->active = true;
   }
 
@@ -116,7 +116,7 @@ TEST_F(AircraftInLevel, RecycleClosesItsOpenPanelAndEndsTheGesture) {
 
 TEST_F(AircraftInLevel, RecycleLeavesAnotherAircraftsPanelOpen) {
   ASSERT_TRUE(level);
-  auto other = level->aircraftArray[6];
+  auto other = level->pool.aircraft[6];
   other->active = true;
   level->openPanel(*other);
   a->recycle();

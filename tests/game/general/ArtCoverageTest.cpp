@@ -84,7 +84,7 @@ void playTraffic(GameHarness& h, Level& level, double ms) {
       level.closeAlert();
     }
     if (level.paused) continue;
-    for (const auto& a : level.aircraftArray) {
+    for (const auto& a : level.pool.aircraft) {
       if (!a->active || a->exploding) continue;
       if (a->flightPhase == "request_taxi") {
         a->pushBack();
@@ -101,9 +101,9 @@ void playTraffic(GameHarness& h, Level& level, double ms) {
 // A free slot (or the last one, returned to the pool) flying vectors at `altitude`, turning.
 std::shared_ptr<Aircraft> placeOnVectors(Level& level, const Livery& livery, double x, double y,
                                          double altitude = 5000) {
-  auto a = level.firstFreeAircraft();
+  auto a = level.pool.firstFree();
   if (!a) {
-    a = level.aircraftArray.back();
+    a = level.pool.aircraft.back();
     a->recycle();
   }
   auto plan = createRoute("Vectors", *a);

@@ -112,7 +112,7 @@ TEST(Lifecycle, DeactivationInARunningLevelPausesItAndSilencesEffects) {
   EXPECT_FALSE(s.soundsOn);
   EXPECT_EQ(bar.soundButton->currentFrame(), 2);
   EXPECT_FALSE(s.musicPlaying());
-  for (auto& a : level->aircraftArray) EXPECT_FALSE(a->soundOn);
+  for (auto& a : level->pool.aircraft) EXPECT_FALSE(a->soundOn);
   EXPECT_GE(h.headless().sound().stopAllCount(), 1);
 
   // Coming back resumes nothing: the level stays paused until the player presses pause.

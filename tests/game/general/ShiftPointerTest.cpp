@@ -24,7 +24,7 @@ class ShiftPointer : public testing::Test {
 
   // The first aircraft in the air whose picture is on the open field.
   std::shared_ptr<Aircraft> airborne() const {
-    for (auto& a : level->aircraftArray)
+    for (auto& a : level->pool.aircraft)
       if (a->active && a->altitude > 50 && a->pictureX() > 20 && a->pictureX() < 900 && a->pictureY() > 20 &&
           a->pictureY() < 560)
         return a;

@@ -43,8 +43,8 @@ TEST_P(PoolSpeed, EveryPooledAircraftIsMadeAtTheLevelsSpeed) {
   h.startScreen(c.key);
   auto level = h.screen<Level>();
   ASSERT_TRUE(level);
-  ASSERT_EQ(level->aircraftArray.size(), 40u);
-  for (const auto& a : level->aircraftArray) EXPECT_EQ(a->taxiSpeed, c.taxiSpeed) << c.key;
+  ASSERT_EQ(level->pool.aircraft.size(), 40u);
+  for (const auto& a : level->pool.aircraft) EXPECT_EQ(a->taxiSpeed, c.taxiSpeed) << c.key;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PoolSpeed,

@@ -36,28 +36,28 @@ TEST_F(LevelFixture, AnAirportShiftSetsItsBackgroundDropsAndStartsItsTimers) {
 
 TEST_F(LevelFixture, SpawnsTakeTheFirstFreeSlot) {
   auto l = startLevel<Level1>();
-  for (int i = 0; i < 17; ++i) l->aircraftArray[i]->active = true;
+  for (int i = 0; i < 17; ++i) l->pool.aircraft[i]->active = true;
   l->createPrimaryAircraft();
-  ASSERT_TRUE(l->aircraftArray[17]->active) << "no primary route of airport 1 is registered";
-  EXPECT_EQ(l->aircraftArray[17]->flightPhase, "inbound");
-  EXPECT_FALSE(l->aircraftArray[18]->active);
+  ASSERT_TRUE(l->pool.aircraft[17]->active) << "no primary route of airport 1 is registered";
+  EXPECT_EQ(l->pool.aircraft[17]->flightPhase, "inbound");
+  EXPECT_FALSE(l->pool.aircraft[18]->active);
 }
 
 TEST_F(LevelFixture, AFullPoolCreatesNoAircraft) {
   auto l = startLevel<Level1>();
-  for (auto& a : l->aircraftArray) {
+  for (auto& a : l->pool.aircraft) {
     a->active = true;
     a->flightPhase = "taxi_in";
   }
   l->specialActivity1enabled = l->specialActivity2enabled = true;
   auto plans = std::vector<std::shared_ptr<FlightPlan>>();
-  for (auto& a : l->aircraftArray) plans.push_back(a->flightPlan);
+  for (auto& a : l->pool.aircraft) plans.push_back(a->flightPlan);
   l->createPrimaryAircraft();
   l->createSpecialActivity1();
   l->createSpecialActivity2();
   for (int i = 0; i < 40; ++i) {
-    EXPECT_EQ(l->aircraftArray[i]->flightPlan, plans[i]) << i;
-    EXPECT_EQ(l->aircraftArray[i]->flightPhase, "taxi_in") << i;
+    EXPECT_EQ(l->pool.aircraft[i]->flightPlan, plans[i]) << i;
+    EXPECT_EQ(l->pool.aircraft[i]->flightPhase, "taxi_in") << i;
   }
 }
 
@@ -92,15 +92,15 @@ TEST_F(LevelFixture, TheHelicopterAndFloatPlaneStreamsSendTheirAircraft) {
         break;
     }
     std::vector<bool> before;
-    for (auto& a : l->aircraftArray) before.push_back(a->active);
+    for (auto& a : l->pool.aircraft) before.push_back(a->active);
     l->specialActivity1enabled = l->specialActivity2enabled = true;
     if (c.floatPlane)
       l->createSpecialActivity1();
     else
       l->createSpecialActivity2();
     int spawned = 0;
-    for (size_t i = 0; i < l->aircraftArray.size(); ++i) {
-      auto& a = l->aircraftArray[i];
+    for (size_t i = 0; i < l->pool.aircraft.size(); ++i) {
+      auto& a = l->pool.aircraft[i];
       if (before[i] || !a->active) continue;
       ++spawned;
       ASSERT_TRUE(a->flightPlan) << c.airport;
@@ -116,12 +116,12 @@ TEST_F(LevelFixture, TheHelicopterAndFloatPlaneStreamsSendTheirAircraft) {
 TEST_F(LevelFixture, ASpawnWhilePausedIsLostAndNotMadeUpLater) {
   auto l = startLevel<Level1>();
   std::vector<bool> before;
-  for (auto& a : l->aircraftArray) before.push_back(a->active);
+  for (auto& a : l->pool.aircraft) before.push_back(a->active);
   l->pause();
   hp.advance(23000);  // one primary tick falls in the pause
   l->unPause();
   hp.advance(100);
-  for (int i = 0; i < 40; ++i) EXPECT_EQ(l->aircraftArray[i]->active, before[i]) << i;
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(l->pool.aircraft[i]->active, before[i]) << i;
 }
 
 TEST_F(LevelFixture, FacilitiesOpenByTheStoredProgressState) {

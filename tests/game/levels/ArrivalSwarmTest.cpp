@@ -47,7 +47,7 @@ TEST_P(Swarm, BringsThirteenTimerArrivalsWhateverThePauses) {
   ASSERT_TRUE(level);
   const double start = h.services().scheduler.now();
   EXPECT_DOUBLE_EQ(level->primaryAircraftSpacing, c.delayMs);
-  for (int slot = 0; slot < 2; ++slot) level->aircraftArray[slot]->recycle();
+  for (int slot = 0; slot < 2; ++slot) level->pool.aircraft[slot]->recycle();
   std::vector<double> madeAt;
   int lastCount = 0;
   bool paused = false;
@@ -64,7 +64,7 @@ TEST_P(Swarm, BringsThirteenTimerArrivalsWhateverThePauses) {
     if (level->swarmArrivals != lastCount) {
       lastCount = level->swarmArrivals;
       madeAt.push_back(h.services().scheduler.now() - start);
-      for (const auto& a : level->aircraftArray)
+      for (const auto& a : level->pool.aircraft)
         if (a->active) a->recycle();
     }
   }

@@ -29,7 +29,7 @@ std::shared_ptr<Challenge7> startQuiet(GameHarness& h) {
   auto level = startChallenge<Challenge7>(h, "challenge7");
   if (!level) return nullptr;
   level->primaryAircraft_timer->stop();
-  for (int slot = 0; slot < 2; ++slot) level->aircraftArray[slot]->recycle();
+  for (int slot = 0; slot < 2; ++slot) level->pool.aircraft[slot]->recycle();
   return level;
 }
 
@@ -100,7 +100,7 @@ TEST(BirdFlocks, TenTargetsAtSeededWholePlacesOverTheField) {
       EXPECT_LE(t.y, 600);
       EXPECT_EQ(t.x, static_cast<int>(t.x)) << "whole numbers";
       EXPECT_EQ(t.y, static_cast<int>(t.y));
-      EXPECT_GT(level->getChildIndex(&t), level->getChildIndex(level->aircraftArray[39].get()))
+      EXPECT_GT(level->getChildIndex(&t), level->getChildIndex(level->pool.aircraft[39].get()))
           << "over the aircraft";
       places[run].emplace_back(t.x, t.y);
     }
@@ -169,7 +169,7 @@ TEST(BirdFlocks, AWreckHitsATargetLikeAnAirborneAircraft) {
   ASSERT_TRUE(flyShown(*level, 5, 500, 400, 90));
   ASSERT_TRUE(flyShown(*level, 6, 510, 400, 270));
   h.frames(2);
-  auto wreck = level->aircraftArray[5];
+  auto wreck = level->pool.aircraft[5];
   ASSERT_TRUE(wreck->exploding);
   auto target = level->objectArray[0];
   target->x = wreck->pictureX() - 30;

@@ -216,7 +216,7 @@ TEST_F(Bookkeeping, ComplaintsComeFromTheTableAndAtAirport5FromItsLastThreeRows)
     auto l = start();
     for (int round = 0; round < 5; ++round) {
       for (int slot = 0; slot < 20; ++slot) {
-        auto a = l->aircraftArray[slot];
+        auto a = l->pool.aircraft[slot];
         a->recycle();
         fly(*l, slot, 100 + 30 * slot, 200, 0, 0, "taxi_in")->fuel = 5;
       }

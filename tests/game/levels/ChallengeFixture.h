@@ -45,7 +45,7 @@ inline std::vector<std::string> alertTexts(GameHarness& h) {
 // Slot `slot` put in play on a plan of the level's airport ("Vectors", "Hold") at (x, y).
 inline std::shared_ptr<Aircraft> fly(Level& level, int slot, const char* plan, double x, double y,
                                      double heading, double altitude) {
-  auto a = level.aircraftArray[slot];
+  auto a = level.pool.aircraft[slot];
   auto route = createRoute(plan, *a);
   if (!route) return nullptr;
   a->active = true;

@@ -106,7 +106,7 @@ TEST(ChallengeFrame, DuringTheFrozenStartNothingMovesAndThePauseButtonDoesNothin
   GameHarness h;
   auto level = startChallenge(h, "challenge4");
   ASSERT_TRUE(level);
-  auto first = level->aircraftArray[0];
+  auto first = level->pool.aircraft[0];
   ASSERT_TRUE(first->active);
   const double x = first->posX, y = first->posY;
   level->infoBar->pauseButton_clicked();
@@ -240,7 +240,7 @@ TEST(ChallengeFrame, TheDevicesPauseDuringTheFrozenStartHoldsPlayUntilTheAppIsBa
   GameHarness h({.device = true});
   auto level = startChallenge(h, "challenge2");
   ASSERT_TRUE(level);
-  auto first = level->aircraftArray[0];
+  auto first = level->pool.aircraft[0];
   h.advance(2000);
   h.headless().lifecycle().deactivated.emit();
   h.advance(60000);

@@ -27,7 +27,7 @@ using challenge_test::startChallenge;
 
 // Every aircraft still on its approach goes into a holding pattern.
 void holdEveryArrival(Level& level) {
-  for (const auto& a : level.aircraftArray)
+  for (const auto& a : level.pool.aircraft)
     if (a->active && (a->flightPhase == "inbound" || a->flightPhase == "final_approach")) a->hold();
 }
 
@@ -166,7 +166,7 @@ TEST(DoubleSpeed, ChallengeElevenFliesAtDoubleSpeedAndIsWonAtFiftyMovements) {
   ASSERT_TRUE(level);
   EXPECT_EQ(level->ffwd, 2);
   EXPECT_EQ(level->airport(), 1);
-  auto first = level->aircraftArray[0];
+  auto first = level->pool.aircraft[0];
   ASSERT_TRUE(first->active);
   first->setAircraftType(Livery::B737_red);
   EXPECT_DOUBLE_EQ(first->arrivalSpeed, 280) << "the type's speeds doubled (140 at normal speed)";

@@ -12,7 +12,7 @@ TEST_F(ConflictFixture, CollisionBooksOneCrashWithItsEffects) {
   auto B = put(7, {320, 300, 0, 120, 270});
   const double mood = level->passengerMood;
   level->noAccidentCounter = 12;
-  level->checkForConflicts();
+  level->separation.run();
 
   EXPECT_EQ(level->crashes, 1);
   EXPECT_EQ(level->noAccidentCounter, 0);
@@ -32,7 +32,7 @@ TEST_F(ConflictFixture, CrashSoundIsSilentWithEffectsOff) {
   main->sounds->soundsOn = false;
   put(2, {300, 300, 0, 40, 90});
   put(7, {320, 300, 0, 120, 270});
-  level->checkForConflicts();
+  level->separation.run();
   EXPECT_EQ(level->crashes, 1);
   EXPECT_EQ(crashSounds(), 0);
 }
@@ -40,9 +40,9 @@ TEST_F(ConflictFixture, CrashSoundIsSilentWithEffectsOff) {
 TEST_F(ConflictFixture, OverlappingWrecksAreNotCountedAgain) {
   put(2, {300, 300, 0, 40, 90});
   put(7, {320, 300, 0, 120, 270});
-  level->checkForConflicts();
+  level->separation.run();
   ASSERT_EQ(level->crashes, 1);
-  for (int i = 0; i < 10; ++i) level->checkForConflicts();
+  for (int i = 0; i < 10; ++i) level->separation.run();
   hp.runFrames(10);
   EXPECT_EQ(level->crashes, 1);
   EXPECT_EQ(level->crashCounters, 1);
@@ -53,7 +53,7 @@ TEST_F(ConflictFixture, TouchingWrecksEndThePassBeforeLaterPairs) {
   auto early = put(1, {100, 100, 0, 40, 90});
   auto earlyOther = put(2, {120, 100, 0, 40, 180});
   auto [w3, w5] = collidingPair(3, 5, 500, 400);
-  level->checkForConflicts();
+  level->separation.run();
   ASSERT_TRUE(w3->crashed && w5->crashed);
   EXPECT_TRUE(waitsFor(*early, *earlyOther));  // pairs before the collision were tested
 
@@ -63,7 +63,7 @@ TEST_F(ConflictFixture, TouchingWrecksEndThePassBeforeLaterPairs) {
   auto [fast, fastOther] = collidingPair(8, 9, 700, 200);
   // And the early waiter's blocker has moved away: that release comes before (3, 5).
   earlyOther->setPicturePos(120, 200);
-  level->checkForConflicts();
+  level->separation.run();
   EXPECT_TRUE(free(*early));
   EXPECT_TRUE(free(*late));
   EXPECT_TRUE(free(*lateOther));
@@ -72,7 +72,7 @@ TEST_F(ConflictFixture, TouchingWrecksEndThePassBeforeLaterPairs) {
 
   // Once the wrecks are apart, the later pairs are tested again.
   w5->setPicturePos(900, 100);
-  level->checkForConflicts();
+  level->separation.run();
   EXPECT_TRUE(waitsFor(*late, *lateOther));
   EXPECT_TRUE(fast->crashed && fastOther->crashed);
   EXPECT_EQ(level->crashes, 2);
@@ -81,7 +81,7 @@ TEST_F(ConflictFixture, TouchingWrecksEndThePassBeforeLaterPairs) {
 TEST_F(ConflictFixture, OnlyTheFirstOfTwoCollisionsHappensInOneFrame) {
   auto [a1, a2] = collidingPair(1, 2, 200, 200);
   auto [a3, a4] = collidingPair(3, 4, 600, 500);
-  level->checkForConflicts();
+  level->separation.run();
   EXPECT_TRUE(a1->crashed && a2->crashed);
   EXPECT_FALSE(a3->crashed || a4->crashed);
   EXPECT_EQ(level->crashes, 1);
@@ -89,7 +89,7 @@ TEST_F(ConflictFixture, OnlyTheFirstOfTwoCollisionsHappensInOneFrame) {
 
   // The next frame tests the other pair again; the first wrecks have drifted apart.
   a2->setPicturePos(200, 600);
-  level->checkForConflicts();
+  level->separation.run();
   EXPECT_TRUE(a3->crashed && a4->crashed);
   EXPECT_EQ(level->crashes, 2);
   EXPECT_EQ(level->crashCounters, 2);
@@ -101,13 +101,13 @@ TEST_F(ConflictFixture, CollisionNearTheEdgeEndsThePassWithoutACrash) {
   auto [inner, innerOther] = collidingPair(3, 4, 600, 500);
   auto slow = put(5, {300, 200, 0, 40, 90});
   auto slowOther = put(6, {320, 200, 0, 40, 180});
-  for (int i = 0; i < 3; ++i) level->checkForConflicts();
+  for (int i = 0; i < 3; ++i) level->separation.run();
   EXPECT_FALSE(edge->crashed || edgeOther->crashed || inner->crashed || innerOther->crashed);
   EXPECT_TRUE(free(*slow));
   EXPECT_EQ(level->crashes, 0);
 
   edge->posX = 50;  // on the inner field's edge: the pair collides
-  level->checkForConflicts();
+  level->separation.run();
   EXPECT_TRUE(edge->crashed && edgeOther->crashed);
   EXPECT_EQ(level->crashes, 1);
   EXPECT_FALSE(inner->crashed);
@@ -117,7 +117,7 @@ TEST_F(ConflictFixture, CollisionNearTheEdgeEndsThePassWithoutACrash) {
 TEST_F(ConflictFixture, WreckReturnsToThePoolAfterItsExplosion) {
   auto A = put(2, {300, 300, 0, 40, 90});
   auto B = put(7, {320, 300, 0, 120, 270});
-  level->checkForConflicts();
+  level->separation.run();
   ASSERT_TRUE(A->exploding);
   hp.runFrames(Aircraft::explosionEndFrame - 2);
   EXPECT_TRUE(A->active);
@@ -130,7 +130,7 @@ TEST_F(ConflictFixture, WreckReturnsToThePoolAfterItsExplosion) {
     EXPECT_FALSE(a->exploding);
     EXPECT_FALSE(a->threeWayElibible);
   }
-  EXPECT_EQ(level->firstFreeAircraft(), level->aircraftArray[0]);
+  EXPECT_EQ(level->pool.firstFree(), level->pool.aircraft[0]);
   EXPECT_EQ(level->crashes, 1);
 }
 
@@ -167,7 +167,7 @@ TEST_P(WreckHits, HealthyAircraftHittingAWreckCrashesToo) {
   EXPECT_EQ(W->body->currentFrame(), 1 + c.framesAfterExplosionBegan);
 
   auto H = put(c.healthySlot, {485, 400, 0, 140, 90});
-  level->checkForConflicts();
+  level->separation.run();
   EXPECT_TRUE(H->crashed);
   EXPECT_TRUE(H->exploding);
   EXPECT_EQ(W->body, explosion);  // the wreck does not crash again
@@ -185,14 +185,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, WreckHits, ::testing::ValuesIn(kWreckHits),
 TEST_F(ConflictFixture, HitOnACollisionWreckIsAThreeWayCrash) {
   auto w3 = put(3, {500, 400, 0, 0, 90});
   auto w4 = put(4, {515, 400, 0, 100, 270});
-  level->checkForConflicts();
+  level->separation.run();
   ASSERT_EQ(level->crashes, 1);
   w3->speed = w4->speed = 0;  // keep the wrecks where they are
   hp.runFrames(5);
 
   // A third aircraft in a lower slot meets the pile before the pile's own pair.
   auto third = put(0, {490, 390, 0, 140, 135});
-  level->checkForConflicts();
+  level->separation.run();
   EXPECT_TRUE(third->crashed && third->exploding);
   EXPECT_EQ(level->crashes, 2);
   EXPECT_EQ(level->threeWays, 1);

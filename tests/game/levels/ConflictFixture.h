@@ -35,7 +35,7 @@ class ConflictFixture : public level_test::LevelFixture {
   ConflictFixture() {
     addAsset(Aircraft::explosionAsset, Aircraft::explosionEndFrame);
     level = startLevel<HookLevel>();
-    for (auto& a : level->aircraftArray)
+    for (auto& a : level->pool.aircraft)
       if (a->active) a->recycle();
     hp.sound().clearRecords();
   }
@@ -63,7 +63,7 @@ class ConflictFixture : public level_test::LevelFixture {
   // waits for B.
   Pair waitingPair() {
     Pair p{put(2, {300, 300, 0, 40, 90}), put(7, {320, 300, 0, 40, 180})};
-    level->checkForConflicts();
+    level->separation.run();
     EXPECT_TRUE(waitsFor(*p.A, *p.B));
     return p;
   }

@@ -71,7 +71,7 @@ TEST_P(PairCases, OnePassGivesTheOutcome) {
   level->ffwd = c.ffwd;
   auto A = put(2, c.a);
   auto B = put(7, c.b);
-  level->checkForConflicts();
+  level->separation.run();
 
   const bool collided = c.outcome == Outcome::Collision;
   EXPECT_EQ(level->crashes, collided ? 1 : 0);
@@ -97,7 +97,7 @@ TEST_P(PairCases, OnePassGivesTheOutcome) {
     EXPECT_EQ(w->headingAssignedBeforeGivingWay, kAssigned);
   }
   // Double speed raises the give-way speed for good at the first pair test.
-  EXPECT_EQ(level->bumpSpeed, c.ffwd == 2 ? 140 : 70);
+  EXPECT_EQ(level->separation.bumpSpeed, c.ffwd == 2 ? 140 : 70);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PairCases, ::testing::ValuesIn(kCases),
@@ -109,14 +109,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, PairCases, ::testing::ValuesIn(kCases),
 TEST_F(ConflictFixture, BearingOfHeadOnPairsDependsOnTheDegreeConstant) {
   auto A = put(0, {300, 300, 0, 40, 90});
   auto B = put(1, {320, 300, 0, 40, 270});
-  EXPECT_EQ(level->getPositiveRelativeBearing(*A, *B), 0);
-  const double b = level->getPositiveRelativeBearing(*B, *A);
+  EXPECT_EQ(SeparationPass::positiveRelativeBearing(*A, *B), 0);
+  const double b = SeparationPass::positiveRelativeBearing(*B, *A);
   EXPECT_GT(b, 0);
   EXPECT_NEAR(b, 180 * (57.2957795785523 * M_PI / 180 - 1), 1e-9);
 
   auto C = put(2, {300, 320, 0, 40, 360});
   auto D = put(3, {300, 300, 0, 40, 180});
-  EXPECT_EQ(level->getPositiveRelativeBearing(*C, *D), level->getPositiveRelativeBearing(*D, *C));
+  EXPECT_EQ(SeparationPass::positiveRelativeBearing(*C, *D), SeparationPass::positiveRelativeBearing(*D, *C));
 }
 
 TEST_F(ConflictFixture, BearingIsFoldedIntoZeroTo180) {
@@ -127,7 +127,7 @@ TEST_F(ConflictFixture, BearingIsFoldedIntoZeroTo180) {
   } rows[] = {{360, 0}, {0, 0}, {90, 90}, {270, 90}, {180, 180}, {360.5, 0.5}, {45, 45}, {315, 45}};
   for (const auto& r : rows) {
     A->heading = r.heading;
-    EXPECT_NEAR(level->getPositiveRelativeBearing(*A, *B), r.expected, 1e-5) << r.heading;
+    EXPECT_NEAR(SeparationPass::positiveRelativeBearing(*A, *B), r.expected, 1e-5) << r.heading;
   }
 }
 
@@ -135,12 +135,12 @@ TEST_F(ConflictFixture, BumpSpeedStaysAtNormalSpeedWithoutAPairTest) {
   level->ffwd = 2;
   put(0, {300, 300, 0, 0, 90});
   put(1, {800, 300, 0, 0, 90});
-  level->checkForConflicts();  // both standing: no pair reaches the test
-  EXPECT_EQ(level->bumpSpeed, 70);
-  level->aircraftArray[1]->speed = 10;
-  level->checkForConflicts();
-  EXPECT_EQ(level->bumpSpeed, 140);
+  level->separation.run();  // both standing: no pair reaches the test
+  EXPECT_EQ(level->separation.bumpSpeed, 70);
+  level->pool.aircraft[1]->speed = 10;
+  level->separation.run();
+  EXPECT_EQ(level->separation.bumpSpeed, 140);
   level->ffwd = 1;
-  level->checkForConflicts();
-  EXPECT_EQ(level->bumpSpeed, 140);
+  level->separation.run();
+  EXPECT_EQ(level->separation.bumpSpeed, 140);
 }

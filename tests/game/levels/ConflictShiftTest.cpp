@@ -22,15 +22,15 @@ class ConflictShift : public ::testing::Test {
     for (auto* t :
          {&level->primaryAircraft_timer, &level->specialActivity1_timer, &level->specialActivity2_timer})
       if (*t) (*t)->stop();
-    for (auto& a : level->aircraftArray)
+    for (auto& a : level->pool.aircraft)
       if (a->active) a->recycle();
   }
 
   // Two aircraft flying toward each other on the same line and level, `gap` px apart.
   std::pair<std::shared_ptr<Aircraft>, std::shared_ptr<Aircraft>> headOn(int slotA, int slotB, double y,
                                                                          double gap = 60) {
-    auto A = level->aircraftArray[slotA];
-    auto B = level->aircraftArray[slotB];
+    auto A = level->pool.aircraft[slotA];
+    auto B = level->pool.aircraft[slotB];
     A->active = B->active = true;
     A->visible = B->visible = true;
     A->manipulateAircraft({.flightPhase = "vectors",

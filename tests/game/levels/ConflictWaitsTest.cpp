@@ -57,7 +57,7 @@ TEST_F(ConflictFixture, WaitEndsOnlyBeyondTheResumeDistance) {
     auto [A, B] = waitingPair();
     ASSERT_TRUE(waitsFor(*A, *B));
     B->setPicturePos(300 + r.apart, 300);
-    level->checkForConflicts();
+    level->separation.run();
     EXPECT_EQ(A->givingWay, r.stillWaiting) << r.apart;
     EXPECT_EQ(A->stopForTraffic, r.stillWaiting ? 7 : -1) << r.apart;
     EXPECT_EQ(A->headingAssigned, r.stillWaiting ? 90 : kAssigned) << r.apart;
@@ -70,9 +70,9 @@ TEST_F(ConflictFixture, OnlyTheAircraftWaitedForEndsTheWait) {
   auto A = put(2, {300, 300, 0, 40, 90});
   auto B = put(7, {320, 300, 0, 40, 180});
   auto C = put(9, {600, 300, 0, 40, 90});  // far from A, and moving
-  level->checkForConflicts();
+  level->separation.run();
   ASSERT_TRUE(waitsFor(*A, *B));
-  level->checkForConflicts();
+  level->separation.run();
   EXPECT_TRUE(waitsFor(*A, *B));
   EXPECT_TRUE(free(*C));
 }
@@ -85,7 +85,7 @@ TEST_F(ConflictFixture, AircraftWaitingForEachOtherAreBothReleased) {
   A->givingWay = true;
   A->headingAssignedBeforeGivingWay = 10;
   A->headingAssigned = 270;
-  level->checkForConflicts();
+  level->separation.run();
   EXPECT_TRUE(free(*A));
   EXPECT_TRUE(free(*B));
   EXPECT_EQ(A->headingAssigned, 10);
@@ -97,7 +97,7 @@ TEST_F(ConflictFixture, AircraftAlreadyGivingWayElsewhereDoesNotStartASecondWait
   auto B = put(7, {320, 300, 0, 40, 180});
   A->stopForTraffic = 30;  // waits for an aircraft out of play
   A->givingWay = true;
-  level->checkForConflicts();
+  level->separation.run();
   EXPECT_EQ(A->stopForTraffic, 30);
   EXPECT_TRUE(free(*B));  // b > a: B does not wait either
 }
@@ -142,7 +142,7 @@ TEST_F(ConflictFixture, ReleaseAfterCrashFreesEveryWaiterOfThatSlotOnly) {
   }
   other->stopForTraffic = 6;
   other->givingWay = true;
-  level->releaseHoldingAircraftAfterCrash(5);
+  level->separation.releaseWaitsFor(5);
   for (const auto& w : {w1, w2}) {
     EXPECT_TRUE(free(*w));
     EXPECT_EQ(w->headingAssigned, 123);
@@ -157,7 +157,7 @@ TEST_F(ConflictFixture, WaiterOfAWreckGoesOnWhenTheExplosionEnds) {
   auto B = wreck(7, {320, 300, 0, 0, 180});
   auto A = put(2, {300, 300, 0, 40, 90});
   A->headingAssigned = 90;
-  level->checkForConflicts();
+  level->separation.run();
   ASSERT_TRUE(waitsFor(*A, *B));
   EXPECT_EQ(level->crashes, 0);
 

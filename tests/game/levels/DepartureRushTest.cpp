@@ -59,7 +59,7 @@ TEST(DepartureRush, TheTwentyStandAsTheirTableSaysAndNothingIsAirborne) {
   for (int slot = 0; slot < Challenge5::rushSize; ++slot) {
     SCOPED_TRACE("slot " + std::to_string(slot));
     const Expected& e = table[slot];
-    const Aircraft& a = *level->aircraftArray[slot];
+    const Aircraft& a = *level->pool.aircraft[slot];
     ASSERT_TRUE(a.active);
     ASSERT_TRUE(a.flightPlan);
     EXPECT_EQ(a.flightPlan->routeName(), e.route);
@@ -88,8 +88,8 @@ TEST(DepartureRush, TheTwentyStandAsTheirTableSaysAndNothingIsAirborne) {
     }
     EXPECT_EQ(a.instruction, slot >= 17 ? "line_up" : "hold_short");
   }
-  EXPECT_FALSE(level->aircraftArray[20]->active) << "slot 20 is the first free one";
-  EXPECT_EQ(level->firstFreeAircraft(), level->aircraftArray[20]);
+  EXPECT_FALSE(level->pool.aircraft[20]->active) << "slot 20 is the first free one";
+  EXPECT_EQ(level->pool.firstFree(), level->pool.aircraft[20]);
   for (int gate = 1; gate <= 7; ++gate) EXPECT_FALSE(*level->gateTaken(gate)) << "gate " << gate;
   EXPECT_EQ(level->strip()->value->text, "20");
 }
@@ -101,8 +101,8 @@ TEST(DepartureRush, TheSevenAtTheGatesAskForTaxiAndTheTaxiingOnesWaitAtTheirHold
   h.advance(150);
   ASSERT_TRUE(level->inFrozenStart());
   for (int slot = 0; slot < 7; ++slot) {
-    EXPECT_EQ(level->aircraftArray[slot]->flightPhase, "request_taxi") << "slot " << slot;
-    EXPECT_EQ(level->aircraftArray[slot]->arrivalOrDeparture, "departure");
+    EXPECT_EQ(level->pool.aircraft[slot]->flightPhase, "request_taxi") << "slot " << slot;
+    EXPECT_EQ(level->pool.aircraft[slot]->arrivalOrDeparture, "departure");
   }
   level->primaryAircraft_timer->stop();
   h.advance(60000);
@@ -112,25 +112,25 @@ TEST(DepartureRush, TheSevenAtTheGatesAskForTaxiAndTheTaxiingOnesWaitAtTheirHold
     double x, y;
   } first[] = {{7, 341, 384}, {10, 568, 283}};
   for (const auto& f : first) {
-    const Aircraft& a = *level->aircraftArray[f.slot];
+    const Aircraft& a = *level->pool.aircraft[f.slot];
     EXPECT_NEAR(a.posX, f.x, 10) << "slot " << f.slot;
     EXPECT_NEAR(a.posY, f.y, 10) << "slot " << f.slot;
     EXPECT_DOUBLE_EQ(a.speed, 0);
   }
   double x[Challenge5::rushSize], y[Challenge5::rushSize];
   for (int slot = 7; slot < 17; ++slot) {
-    x[slot] = level->aircraftArray[slot]->posX;
-    y[slot] = level->aircraftArray[slot]->posY;
+    x[slot] = level->pool.aircraft[slot]->posX;
+    y[slot] = level->pool.aircraft[slot]->posY;
   }
   h.advance(5000);
   for (int slot = 7; slot < 17; ++slot) {
-    const Aircraft& a = *level->aircraftArray[slot];
+    const Aircraft& a = *level->pool.aircraft[slot];
     EXPECT_EQ(a.flightPhase, "taxi_out") << "slot " << slot;
     EXPECT_DOUBLE_EQ(a.posX, x[slot]) << "slot " << slot << " waits";
     EXPECT_DOUBLE_EQ(a.posY, y[slot]) << "slot " << slot << " waits";
   }
   for (int slot = 17; slot < 20; ++slot)
-    EXPECT_EQ(level->aircraftArray[slot]->flightPhase, "past_hold_line") << "slot " << slot;
+    EXPECT_EQ(level->pool.aircraft[slot]->flightPhase, "past_hold_line") << "slot " << slot;
   EXPECT_EQ(level->strip()->value->text, "20");
   EXPECT_EQ(level->crashes, 0);
 }
@@ -141,12 +141,12 @@ TEST(DepartureRush, ARotationLowersTheCountAndTheTwentiethWins) {
   ASSERT_TRUE(level);
   level->primaryAircraft_timer->stop();
   h.advance(5000);
-  level->aircraftArray[18]->cleared_for_takeoff();  // lined up on runway 27
+  level->pool.aircraft[18]->cleared_for_takeoff();  // lined up on runway 27
   for (int f = 0; f < 24 * 60 && level->departureCount == 20; ++f) h.frames(1);
   EXPECT_EQ(level->departureCount, 19);
   EXPECT_EQ(level->strip()->value->text, "19");
   EXPECT_EQ(level->departures, 1);
-  EXPECT_EQ(level->aircraftArray[18]->flightPhase, "climbout");
+  EXPECT_EQ(level->pool.aircraft[18]->flightPhase, "climbout");
   for (int n = 0; n < 18; ++n) level->departureCounter();
   EXPECT_TRUE(alertTexts(h).empty());
   level->departureCounter();

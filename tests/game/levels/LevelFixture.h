@@ -43,7 +43,7 @@ class ProbeLevel : public Level {
 
   void establishInitialActivity() override {
     calls.push_back("establishInitialActivity");
-    poolSizeAtInitialActivity = static_cast<int>(aircraftArray.size());
+    poolSizeAtInitialActivity = static_cast<int>(pool.aircraft.size());
     barShownAtInitialActivity = infoBar && infoBar->parent() == this;
   }
   void oneSecondEvent() override {
@@ -103,7 +103,7 @@ class LevelFixture : public ::testing::Test {
   // Puts the aircraft of `slot` in play at a ground position, drawn there.
   std::shared_ptr<Aircraft> fly(Level& level, int slot, double x, double y, double altitude = 0,
                                 double speed = 0, const std::string& phase = "taxi_in") {
-    auto a = level.aircraftArray[slot];
+    auto a = level.pool.aircraft[slot];
     a->active = true;
     a->visible = true;
     a->posX = x;

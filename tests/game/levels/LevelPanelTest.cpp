@@ -163,7 +163,7 @@ TEST_F(LevelFixture, KeysReachTheOpenPanelAlsoWhilePaused) {
 
 TEST_F(LevelFixture, SetAircraftIndexBottomTopAndOther) {
   auto l = startLevel();
-  auto a = l->aircraftArray[20];
+  auto a = l->pool.aircraft[20];
   l->setAircraftIndex(*a, "bottom");
   EXPECT_EQ(l->getChildIndex(a.get()), 2);
   l->setAircraftIndex(*a, "top");
@@ -175,7 +175,7 @@ TEST_F(LevelFixture, SetAircraftIndexBottomTopAndOther) {
   l->close("");
   main->level = 5;
   auto l5 = startLevel();
-  a = l5->aircraftArray[20];
+  a = l5->pool.aircraft[20];
   l5->setAircraftIndex(*a, "bottom");
   EXPECT_EQ(l5->getChildIndex(a.get()), 13);
 }

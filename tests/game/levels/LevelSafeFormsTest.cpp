@@ -55,7 +55,7 @@ TEST(LevelTeardownSound, AnEngineNoiseStillPlayingEndsWithTheShift) {
   auto level = h.screen<Level>();
   ASSERT_TRUE(level);
   h.main().sounds->soundsOn = true;
-  auto a = level->aircraftArray[5];
+  auto a = level->pool.aircraft[5];
   a->active = true;
   a->setAircraftType(Livery::B737_red);
   a->startAircraftSound("departure");

@@ -11,7 +11,7 @@ using namespace level_test;
 TEST_F(LevelFixture, InitBuildsThePoolBeforeTheOpeningTrafficAndTheSubclassStartsLast) {
   auto l = startLevel();
   EXPECT_EQ(l->calls, (std::vector<std::string>{"establishInitialActivity", "levelStart"}));
-  EXPECT_EQ(l->poolSizeAtInitialActivity, Level::numberOfAircraft);
+  EXPECT_EQ(l->poolSizeAtInitialActivity, AircraftPool::capacity);
   EXPECT_FALSE(l->barShownAtInitialActivity);  // the bar comes after the opening traffic
   EXPECT_TRUE(l->controlInterfaceAtStart);     // made last in init, before the start handler
   EXPECT_EQ(l->p, main.get());
@@ -29,7 +29,7 @@ TEST_F(LevelFixture, InitRunsOnceEvenWhenTheLevelIsAddedAgain) {
   main->removeChild(l.get());
   main->addChild(l);
   EXPECT_EQ(l->calls.size(), 2u);
-  EXPECT_EQ(l->aircraftArray.size(), 40u);
+  EXPECT_EQ(l->pool.aircraft.size(), 40u);
 }
 
 TEST_F(LevelFixture, StackingAtTheStartIsBackgroundPoolBarRadarInfoLargeRadarFrame) {
@@ -37,9 +37,9 @@ TEST_F(LevelFixture, StackingAtTheStartIsBackgroundPoolBarRadarInfoLargeRadarFra
   ASSERT_EQ(l->numChildren(), 1u + 40u + 5u);
   EXPECT_EQ(l->getChildAt(0), l->bg);
   for (int i = 0; i < 40; ++i) {
-    EXPECT_EQ(l->getChildAt(1 + i), l->aircraftArray[i]) << "slot " << i;
-    EXPECT_EQ(l->aircraftArray[i]->arrayPos, i);
-    EXPECT_FALSE(l->aircraftArray[i]->active);
+    EXPECT_EQ(l->getChildAt(1 + i), l->pool.aircraft[i]) << "slot " << i;
+    EXPECT_EQ(l->pool.aircraft[i]->arrayPos, i);
+    EXPECT_FALSE(l->pool.aircraft[i]->active);
   }
   EXPECT_EQ(l->getChildAt(41), l->infoBar);
   EXPECT_EQ(l->getChildAt(42), l->smallRadar);
@@ -88,8 +88,8 @@ TEST_F(LevelFixture, TheFrameLoopMovesEveryActiveAircraftInSlotOrder) {
   auto pb = std::make_shared<CountingPlan>(*b);
   a->flightPlan = pa;
   b->flightPlan = pb;
-  auto idle = std::make_shared<CountingPlan>(*l->aircraftArray[5]);
-  l->aircraftArray[5]->flightPlan = idle;  // an inactive slot does not move
+  auto idle = std::make_shared<CountingPlan>(*l->pool.aircraft[5]);
+  l->pool.aircraft[5]->flightPlan = idle;  // an inactive slot does not move
   hp.runFrames(3);
   EXPECT_EQ(pa->checks, 3);
   EXPECT_EQ(pb->checks, 3);

@@ -26,7 +26,7 @@ TEST_F(LevelFixture, CloseRemovesThePoolBarRadarAndInfoBoxAndStopsEverything) {
   l->close("showProfile");
   EXPECT_TRUE(l->isClosed());
   EXPECT_FALSE(l->oneSecondTimer);
-  for (auto& slot : l->aircraftArray) EXPECT_FALSE(slot);
+  for (auto& slot : l->pool.aircraft) EXPECT_FALSE(slot);
   EXPECT_EQ(a->parent(), nullptr);
   EXPECT_EQ(l->infoBar->parent(), nullptr);
   EXPECT_EQ(l->smallRadar->parent(), nullptr);

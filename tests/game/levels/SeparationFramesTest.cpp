@@ -88,7 +88,7 @@ TEST_F(SeparationFrames, ContinueTaxiingLeavesTheOtherWaitersOfTheRemovedAircraf
   auto blocker = put(7, {320, 300, 0, 0, 135});  // faces neither waiter
   auto first = put(2, {300, 300, 0, 40, 90});
   auto second = put(4, {320, 320, 0, 40, 360});
-  level->checkForConflicts();
+  level->separation.run();
   ASSERT_TRUE(waitsFor(*first, *blocker));
   ASSERT_TRUE(waitsFor(*second, *blocker));
   const double salary = level->salary;
@@ -110,7 +110,7 @@ TEST_F(SeparationFrames, ContinueTaxiingLeavesTheOtherWaitersOfTheRemovedAircraf
 TEST_F(SeparationFrames, WreckReturnsAndReleasesItsWaitersDuringAPause) {
   auto W = wreck(7, {320, 300, 0, 0, 180});
   auto A = put(2, {300, 300, 0, 40, 90});
-  level->checkForConflicts();
+  level->separation.run();
   ASSERT_TRUE(waitsFor(*A, *W));
   level->pause();
   hp.runFrames(Aircraft::explosionEndFrame);
@@ -150,7 +150,7 @@ TEST_F(SeparationFrames, CollisionClosesThePanelAndTheNeedleOfTheCrashingAircraf
   ASSERT_EQ(level->aPanelIsOpen, A->arrayPos);
   B->showNeedle();
   ASSERT_TRUE(B->needlePresent);
-  level->checkForConflicts();
+  level->separation.run();
   ASSERT_TRUE(A->crashed && B->crashed);
   EXPECT_EQ(level->aPanelIsOpen, -1);
   EXPECT_FALSE(level->panel);

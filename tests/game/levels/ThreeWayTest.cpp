@@ -25,7 +25,7 @@ std::shared_ptr<Challenge12> startQuiet(GameHarness& h) {
   auto level = startChallenge<Challenge12>(h, "challenge12");
   if (!level) return nullptr;
   level->primaryAircraft_timer->stop();
-  for (int slot = 0; slot < 2; ++slot) level->aircraftArray[slot]->recycle();
+  for (int slot = 0; slot < 2; ++slot) level->pool.aircraft[slot]->recycle();
   h.advance(2500);  // past the frozen start
   return level;
 }
@@ -61,7 +61,7 @@ TEST(ThreeWay, AThirdAircraftIntoAWreckWinsFourSecondsLaterOnce) {
   ASSERT_TRUE(level);
   collide(h, *level, 20, 21, 500, 400);
   h.frames(3);  // the explosions are past their first picture
-  auto wreck = level->aircraftArray[21];
+  auto wreck = level->pool.aircraft[21];
   ASSERT_TRUE(wreck->exploding);
   ASSERT_TRUE(wreck->threeWayElibible);
   fly(*level, 19, "Vectors", wreck->posX - 14, wreck->posY, 90, 3000);
@@ -72,7 +72,7 @@ TEST(ThreeWay, AThirdAircraftIntoAWreckWinsFourSecondsLaterOnce) {
   h.advance(1000);
   collide(h, *level, 10, 11, 300, 200);
   h.frames(3);
-  auto second = level->aircraftArray[11];
+  auto second = level->pool.aircraft[11];
   fly(*level, 9, "Vectors", second->posX - 14, second->posY, 90, 3000);
   h.frames(1);
   ASSERT_EQ(level->crashes, 4);
@@ -93,7 +93,7 @@ TEST(ThreeWay, AThirdAircraftAboveBothWrecksPassesWhileTheyTouch) {
   ASSERT_TRUE(level);
   collide(h, *level, 5, 6, 500, 400);
   h.frames(3);
-  auto wreck = level->aircraftArray[5];
+  auto wreck = level->pool.aircraft[5];
   fly(*level, 9, "Vectors", wreck->posX - 14, wreck->posY + 4, 90, 3000);
   h.frames(1);
   EXPECT_EQ(level->crashes, 1);

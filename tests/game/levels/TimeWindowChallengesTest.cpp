@@ -37,7 +37,7 @@ std::shared_ptr<TimeWindowChallenge> startQuiet(GameHarness& h, const std::strin
   if (!level) return nullptr;
   level->primaryAircraft_timer->stop();
   if (!firstArrivals)
-    for (int slot = 0; slot < 2; ++slot) level->aircraftArray[slot]->recycle();
+    for (int slot = 0; slot < 2; ++slot) level->pool.aircraft[slot]->recycle();
   h.advance(level->row().frozenMs + 500);
   return level;
 }
@@ -197,7 +197,7 @@ TEST(TimeWindowEvents, ATouchdownAtTheThresholdCountsForChallengeOne) {
   EXPECT_EQ(level->strip()->value->text, "1");
   EXPECT_EQ(level->arrivals, 0) << "the strip is ahead of the bar";
   bool landing = false;
-  for (const auto& a : level->aircraftArray)
+  for (const auto& a : level->pool.aircraft)
     landing = landing || (a->active && a->flightPhase == "landing_roll");
   EXPECT_TRUE(landing);
 }
@@ -215,7 +215,7 @@ TEST(TimeWindowEvents, EachCollisionCountsOnceAndNoneFailsChallengeEight) {
   EXPECT_EQ(level->planeTimerArray.size(), 1u);
   h.frames(3);  // the wrecks burn on
   // A third aircraft, in a lower slot than the wrecks, flies into the one in slot 5.
-  auto wreck = level->aircraftArray[5];
+  auto wreck = level->pool.aircraft[5];
   ASSERT_TRUE(fly(*level, 3, "Vectors", wreck->posX - 14, wreck->posY, 90, 3000));
   h.frames(3);
   EXPECT_EQ(level->crashes, 2);

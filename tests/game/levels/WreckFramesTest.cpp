@@ -38,7 +38,7 @@ TEST_F(WreckFrames, WreckMovesOnWithoutTurningOrChangingAltitude) {
 TEST_F(WreckFrames, WaiterIsReleasedInTheFrameTheExplosionEnds) {
   auto W = wreck(7, {320, 300, 0, 0, 180});
   auto A = put(2, {300, 300, 0, 40, 90});
-  level->checkForConflicts();
+  level->separation.run();
   ASSERT_TRUE(waitsFor(*A, *W));
   hp.runFrames(Aircraft::explosionEndFrame - 2);
   EXPECT_EQ(W->body->currentFrame(), Aircraft::explosionEndFrame - 1);

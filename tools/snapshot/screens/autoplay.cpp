@@ -57,11 +57,11 @@ SNAPSHOT_SCREEN(autoplay,
     }
     if (ctx.intOption("forgive", 0)) level->crashes = 0;  // no game over: the shift runs on
     if (!level->paused)
-      for (auto& a : level->aircraftArray)
+      for (auto& a : level->pool.aircraft)
         if (a && a->active) sendOn(*a);
     if (s % every == 0) {
       int active = 0;
-      for (auto& a : level->aircraftArray) active += a && a->active;
+      for (auto& a : level->pool.aircraft) active += a && a->active;
       std::fprintf(stderr, "autoplay: %4d s  arrivals %d departures %d crashes %d active %d\n", s,
                    level->arrivals, level->departures, level->crashes, active);
       if (!series.empty()) {

@@ -26,7 +26,7 @@ SNAPSHOT_SCREEN(career,
   }
   ctx.host.advance(1000.0 * ctx.intOption("seconds", 3));
   if (ctx.intOption("panel", 0)) {
-    for (auto& a : level->aircraftArray)
+    for (auto& a : level->pool.aircraft)
       if (a && a->active) {
         level->openPanel(*a);
         break;

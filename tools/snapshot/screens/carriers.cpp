@@ -25,7 +25,7 @@ void runUntil(snapshot::ScreenContext& ctx, const std::function<bool()>& done, i
 
 // A caught aircraft handed to a deck taxi-in route at the taxi-in point.
 Aircraft* caught(Level& level, int ship, const Livery& type) {
-  auto a = level.firstFreeAircraft();
+  auto a = level.pool.firstFree();
   if (!a) return nullptr;
   a->active = true;
   auto plan = createRoute(ship == 1 ? "Apron1_arrival" : "Apron2_arrival", *a, 5);
@@ -56,17 +56,17 @@ SNAPSHOT_SCREEN(carriers, "airport 5's decks with aircraft on the lifts (--momen
   for (auto* t :
        {&level->primaryAircraft_timer, &level->specialActivity1_timer, &level->specialActivity2_timer})
     if (*t) (*t)->stop();
-  for (int slot : {0, 1}) level->aircraftArray[slot]->recycle();
+  for (int slot : {0, 1}) level->pool.aircraft[slot]->recycle();
   const std::string moment = ctx.option("moment", "parked");
 
   if (moment == "raising") {
     // The opening departures have gone; both departure lifts bring up new ones.
-    for (int slot : {2, 3, 4}) level->aircraftArray[slot]->recycle();
+    for (int slot : {2, 3, 4}) level->pool.aircraft[slot]->recycle();
     level->gate6taken = level->gate7taken = level->gate8taken = false;
     level->animation_departureElevator(1);
     level->animation_departureElevator(2);
     // A caught arrival on ship 1: lights red, the cable pulled out behind it.
-    auto a = level->firstFreeAircraft();
+    auto a = level->pool.firstFree();
     if (a) {
       a->active = true;
       if (auto plan = createRoute("Runway_28_arrival", *a, 5)) {

@@ -51,7 +51,7 @@ Main& startChallenge(snapshot::ScreenContext& ctx, const std::string& key) {
 // Slot `slot` flying a heading at (x, y) and altitude 500, its picture shown.
 std::shared_ptr<Aircraft> flyShown(Level& level, int slot, double x, double y, double heading,
                                    const Livery& type) {
-  auto a = level.aircraftArray[static_cast<size_t>(slot)];
+  auto a = level.pool.aircraft[static_cast<size_t>(slot)];
   auto route = createRoute("Vectors", *a);
   if (!route) return nullptr;
   a->active = true;
@@ -90,8 +90,8 @@ SNAPSHOT_SCREEN(
   ctx.host.advance(level->row().frozenMs + 200);
 
   if (key == "challenge5") {
-    level->aircraftArray[18]->cleared_for_takeoff();
-    for (int slot = 0; slot < 3; ++slot) level->aircraftArray[static_cast<size_t>(slot)]->pushBack();
+    level->pool.aircraft[18]->cleared_for_takeoff();
+    for (int slot = 0; slot < 3; ++slot) level->pool.aircraft[static_cast<size_t>(slot)]->pushBack();
     ctx.host.advance(1000.0 * ctx.intOption("seconds", 8));
   } else if (auto* seven = dynamic_cast<Challenge7*>(level)) {
     // An aircraft just short of the first flock, flying into it.
@@ -104,7 +104,7 @@ SNAPSHOT_SCREEN(
     flyShown(*level, 21, 530, 420, 270, Livery::A380_green);
     for (int f = 0; f < 60 && level->crashes == 0; ++f) ctx.host.runFrames(1);
     ctx.host.runFrames(6);
-    auto wreck = level->aircraftArray[21];
+    auto wreck = level->pool.aircraft[21];
     flyShown(*level, 19, wreck->posX - 70, wreck->posY + 6, 90, Livery::DH8_blue);
     ctx.host.runFrames(12);
   }

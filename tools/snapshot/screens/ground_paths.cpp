@@ -63,7 +63,7 @@ SNAPSHOT_SCREEN(ground_paths,
   for (auto* t :
        {&level->primaryAircraft_timer, &level->specialActivity1_timer, &level->specialActivity2_timer})
     if (*t) (*t)->stop();
-  for (auto& a : level->aircraftArray)
+  for (auto& a : level->pool.aircraft)
     if (a->active) a->recycle();
 
   const bool loadingView = ctx.intOption("loading", 0) != 0;
@@ -79,7 +79,7 @@ SNAPSHOT_SCREEN(ground_paths,
   auto run = [&](Aircraft& a, Track& track, auto done, int limit) {
     for (int i = 0; i < limit && !done(); ++i) {
       ctx.host.runFrames(1);
-      for (auto& other : level->aircraftArray)
+      for (auto& other : level->pool.aircraft)
         if (other->active && other->instruction == Instruction::hold_short_of_a_runway && other->speed == 0)
           other->cross_a_runway();
       if (a.active && a.altitude <= 0 && a.posX > -20 && a.posX < 1044 && a.posY > -20 && a.posY < 788)
@@ -93,7 +93,7 @@ SNAPSHOT_SCREEN(ground_paths,
     // Land and taxi in until the runway's apron is full.
     for (int n = 0; n < 6; ++n) {
       std::shared_ptr<Aircraft> a;
-      for (auto& s : level->aircraftArray)
+      for (auto& s : level->pool.aircraft)
         if (!s->active) {
           a = s;
           break;
@@ -156,7 +156,7 @@ SNAPSHOT_SCREEN(ground_paths,
   }
 
   level->paused = true;
-  for (auto& a : level->aircraftArray) a->visible = false;
+  for (auto& a : level->pool.aircraft) a->visible = false;
   auto overlay = std::make_shared<platform::Shape>();
   overlay->mouseEnabled = false;
   level->addChild(overlay);

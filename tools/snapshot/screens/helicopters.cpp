@@ -36,7 +36,7 @@ Level* startShift(snapshot::ScreenContext& ctx, int airport) {
 // Puts the named arrival route's aircraft in play in slot 39, as a spawn does.
 Aircraft* spawnInto(Level& level, const std::string& route, const Livery& livery, double x, double y,
                     double heading, double speed) {
-  auto a = level.aircraftArray.back();
+  auto a = level.pool.aircraft.back();
   if (!a || a->active) return nullptr;
   auto plan = createRoute(route, *a);
   if (!plan) return nullptr;
@@ -92,7 +92,7 @@ SNAPSHOT_SCREEN(emergency,
                 "an arrival that has just declared an emergency (--airport N, --draw 1..6 by seed)") {
   Level* level = startShift(ctx, std::clamp(ctx.intOption("airport", 1), 1, 6));
   if (!level) return;
-  for (auto& a : level->aircraftArray) {
+  for (auto& a : level->pool.aircraft) {
     if (!a || !a->active) continue;
     level->emergencies = true;
     a->possibleEmergency();

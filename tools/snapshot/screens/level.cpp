@@ -29,7 +29,7 @@ SNAPSHOT_SCREEN(level, "an airport shift (--airport 1..6, --seconds S, --panel 1
     ctx.host.advance(1000);
   }
   if (ctx.intOption("panel", 0)) {
-    for (auto& a : level->aircraftArray)
+    for (auto& a : level->pool.aircraft)
       if (a && a->active) {
         level->openPanel(*a);
         break;

@@ -74,7 +74,7 @@ Level* startShift(snapshot::ScreenContext& ctx, std::shared_ptr<Aircraft>& plane
   auto* level = dynamic_cast<Level*>(main.gameState.get());
   if (!level) return nullptr;
   ctx.host.advance(2000);
-  plane = level->aircraftArray[5];
+  plane = level->pool.aircraft[5];
   plane->active = true;
   plane->visible = true;
   plane->setAircraftType(Livery::B737_red);

@@ -48,7 +48,7 @@ SNAPSHOT_SCREEN(
   auto* level = dynamic_cast<Level*>(main.gameState.get());
   if (!level) return;
   level->paused = true;
-  for (auto& a : level->aircraftArray) a->visible = false;
+  for (auto& a : level->pool.aircraft) a->visible = false;
 
   const std::string family = ctx.option("family", "arrivals");
   const std::string only = ctx.option("route");
@@ -65,7 +65,7 @@ SNAPSHOT_SCREEN(
     if (!rect->empty()) overlay->strokeRect(*rect, 2, 0xFFFFFF, 0.8);
 
   // A spare slot carries each route while its table is read.
-  Aircraft& probe = *level->aircraftArray.back();
+  Aircraft& probe = *level->pool.aircraft.back();
   int colour = 0;
   for (const auto& entry : RouteRegistry::instance().entries()) {
     if (entry.airport != airport || entry.standIn) continue;

@@ -27,7 +27,7 @@ SNAPSHOT_SCREEN(
   ctx.host.advance(1000.0 * ctx.intOption("seconds", 2));
   if (ctx.intOption("panel", 0)) {
     const int slot = ctx.intOption("slot", -1);
-    for (auto& a : level->aircraftArray)
+    for (auto& a : level->pool.aircraft)
       if (a && a->active && a->flightPhase == Phase::inbound && (slot < 0 || a->arrayPos == slot)) {
         level->openPanel(*a);
         break;

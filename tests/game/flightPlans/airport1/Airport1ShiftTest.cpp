@@ -56,18 +56,18 @@ class ShiftFrameTest : public LevelFixture {
 
 TEST_F(ShiftFrameTest, TheOpeningAircraftAndThePrimaryStreamsComeOnTheirTimer) {
   auto l = shift();
-  EXPECT_EQ(l->aircraftArray[0]->flightPlan->routeName(), "Runway_18_arrival");
-  EXPECT_EQ(l->aircraftArray[0]->altitude, 550);
-  EXPECT_EQ(l->aircraftArray[1]->flightPlan->routeName(), "Runway_27R_arrival");
-  EXPECT_EQ(l->aircraftArray[1]->altitude, 600);
+  EXPECT_EQ(l->pool.aircraft[0]->flightPlan->routeName(), "Runway_18_arrival");
+  EXPECT_EQ(l->pool.aircraft[0]->altitude, 550);
+  EXPECT_EQ(l->pool.aircraft[1]->flightPlan->routeName(), "Runway_27R_arrival");
+  EXPECT_EQ(l->pool.aircraft[1]->altitude, 600);
   EXPECT_EQ(timesOf("spawn|slot|0|Runway_18_arrival|").size(), 1u);
   hp.advance(22400);
-  EXPECT_FALSE(l->aircraftArray[2]->active);
+  EXPECT_FALSE(l->pool.aircraft[2]->active);
   hp.advance(200);
-  ASSERT_TRUE(l->aircraftArray[2]->active);
-  EXPECT_EQ(l->aircraftArray[2]->flightPhase, Phase::inbound);
+  ASSERT_TRUE(l->pool.aircraft[2]->active);
+  EXPECT_EQ(l->pool.aircraft[2]->flightPhase, Phase::inbound);
   // Its type comes from the runway table (a 737 or a 747).
-  const AircraftType* type = l->aircraftArray[2]->type;
+  const AircraftType* type = l->pool.aircraft[2]->type;
   EXPECT_TRUE(type == &AircraftType::B737 || type == &AircraftType::B747) << type->name;
 }
 
@@ -286,7 +286,7 @@ TEST_F(ShiftFrameTest, TheHundredthMovementShowsItsAwardAtOnceAndWritesTheStates
 
 TEST_F(ShiftFrameTest, TheArrowShowsTheSelectedArrivalsRunwayAndLeavesWithThePanel) {
   auto l = shift();
-  auto& a = *l->aircraftArray[0];  // inbound on runway 18
+  auto& a = *l->pool.aircraft[0];  // inbound on runway 18
   l->openPanel(a);
   ASSERT_TRUE(l->runwaySelectionIndicator);
   EXPECT_EQ(l->runwaySelectionIndicator->x, 559);

@@ -36,7 +36,7 @@ TEST_F(Airport2ShiftTest, TheA380ComesAtTheFifthMovementOnTheRunway03Approach) {
   auto l = start();
   tickAt(*l, 4);
   EXPECT_FALSE(saw(a380Popup));
-  auto slot = l->aircraftArray[2];
+  auto slot = l->pool.aircraft[2];
   const int placeBefore = l->getChildIndex(slot.get());
   tickAt(*l, 5);
   EXPECT_TRUE(saw(a380Popup));
@@ -79,7 +79,7 @@ TEST_F(Airport2ShiftTest, TheConcordeComesAt130AfterTheSpacingChangeAndIsRecorde
   EXPECT_TRUE(UserProfile::of(stored).achievement("concorde"));
   EXPECT_TRUE(l->switchOn("unlocked_concorde"));
   bool concorde = false;
-  for (auto& a : l->aircraftArray)
+  for (auto& a : l->pool.aircraft)
     if (a->active && a->type == &AircraftType::Concorde)
       concorde = a->flightPlan->routeName() == "Runway_03_arrival";
   EXPECT_TRUE(concorde);
@@ -88,7 +88,7 @@ TEST_F(Airport2ShiftTest, TheConcordeComesAt130AfterTheSpacingChangeAndIsRecorde
 TEST_F(Airport2ShiftTest, WithNoFreeSlotAGuestDoesNotComeAndItsTypeStaysOutOfTheDraw) {
   auto l = start();
   tickAt(*l, 4);
-  for (auto& a : l->aircraftArray) a->active = true;
+  for (auto& a : l->pool.aircraft) a->active = true;
   tickAt(*l, 5);
   tickAt(*l, 130);
   EXPECT_TRUE(saw(a380Popup));  // the announcement still shows
@@ -107,7 +107,7 @@ TEST_F(Airport2ShiftTest, WithNoFreeSlotAGuestDoesNotComeAndItsTypeStaysOutOfThe
   EXPECT_FALSE(l->switchOn("unlocked_a380"));
   EXPECT_FALSE(l->switchOn("unlocked_concorde"));
   // The checks are done: a free slot later brings no guest.
-  for (auto& a : l->aircraftArray) a->active = false;
+  for (auto& a : l->pool.aircraft) a->active = false;
   tickAt(*l, 131);
   EXPECT_EQ(guests(), 0u);
   EXPECT_EQ(timesOf(a380Popup).size(), 1u);

@@ -82,7 +82,7 @@ TEST_F(Airport3ShiftTest, NoFloatPlaneOrHelicopterComesBeforeItsFacilityOpens) {
   auto l = start();
   // No other traffic, so that nothing collides over the long wait.
   l->primaryAircraft_timer->stop();
-  for (auto& a : l->aircraftArray)
+  for (auto& a : l->pool.aircraft)
     if (a->active) a->recycle();
   hp.advance(215000);
   EXPECT_TRUE(spawnsOn("FloatPlane_arrival").empty());
@@ -153,14 +153,14 @@ TEST_F(Airport3ShiftTest, WhileTheCloudsShowNoAircraftMovesInTheDisplayOrder) {
   auto l = start();
   tickAt(*l, 72);
   ASSERT_TRUE(storm(*l).cloudsShowing());
-  auto& a = *l->aircraftArray[0];
+  auto& a = *l->pool.aircraft[0];
   const int place = l->getChildIndex(&a);
   l->setAircraftIndex(a, Stack::bottom);
   EXPECT_EQ(l->getChildIndex(&a), place);
   l->setAircraftIndex(a, Stack::top);
   EXPECT_EQ(l->getChildIndex(&a), place);
   // A new arrival keeps the place its slot had.
-  auto slot = l->firstFreeAircraft();
+  auto slot = l->pool.firstFree();
   const int slotPlace = l->getChildIndex(slot.get());
   l->createPrimaryAircraft();
   ASSERT_TRUE(slot->active);

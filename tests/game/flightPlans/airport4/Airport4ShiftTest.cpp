@@ -54,7 +54,7 @@ class Airport4Shift : public LevelFixture {
   }
   // Every aircraft of the pool in play, standing still (so that nothing collides).
   static void fillPool(Level& l) {
-    for (auto& a : l.aircraftArray) {
+    for (auto& a : l.pool.aircraft) {
       a->active = true;
       a->speed = a->speedAssigned = 0;
     }
@@ -75,7 +75,7 @@ TEST_F(Airport4Shift, OpensWithTwoArrivalsAndSpawnsOnBothRunwaysHalfAndHalf) {
     double x, y, heading;
   } openings[] = {{0, "Runway_10_arrival", 0, 214, 93.3}, {1, "Runway_06_arrival", 136, 724, 63.1}};
   for (const auto& o : openings) {
-    auto& a = *l->aircraftArray[o.slot];
+    auto& a = *l->pool.aircraft[o.slot];
     EXPECT_EQ(a.flightPlan->routeName(), o.route);
     EXPECT_EQ(a.posX, o.x);
     EXPECT_EQ(a.posY, o.y);
@@ -91,10 +91,10 @@ TEST_F(Airport4Shift, OpensWithTwoArrivalsAndSpawnsOnBothRunwaysHalfAndHalf) {
   // 2000 spawns of the primary stream: both runways about half each, from their entries.
   std::map<std::string, int> byRoute;
   for (int i = 0; i < 2000; ++i) {
-    for (auto& a : l->aircraftArray)
+    for (auto& a : l->pool.aircraft)
       if (a->arrayPos > 1 && a->active) a->recycle();
     l->createPrimaryAircraft();
-    auto& a = *l->aircraftArray[2];
+    auto& a = *l->pool.aircraft[2];
     ASSERT_TRUE(a.active);
     ++byRoute[a.flightPlan->routeName()];
     const bool on10 = a.flightPlan->routeName() == "Runway_10_arrival";
@@ -111,7 +111,7 @@ TEST_F(Airport4Shift, OpensWithTwoArrivalsAndSpawnsOnBothRunwaysHalfAndHalf) {
 
 TEST_F(Airport4Shift, BothRunwaysDrawTheirTypesFromOneTableWithTheTomcatAtItsSpeedHere) {
   auto l = shift();
-  auto& a = *l->aircraftArray[5];
+  auto& a = *l->pool.aircraft[5];
   std::map<std::string, int> drawn;
   for (int i = 0; i < 5000; ++i) ++drawn[l->randomlyChooseAircraftType(a, i % 2 ? "06" : "10")->key];
   const std::map<std::string, double> share = {
@@ -298,13 +298,13 @@ TEST_F(Airport4Shift, TheSandStormAndTheEmergenciesWaitForTheirSwitchesAndTheCha
 TEST_F(Airport4Shift, TheShuttleComesAt130IntoTheFirstFreeSlotWithItsTrophy) {
   auto l = shift();
   hp.advance(500);
-  for (int slot : {2, 3, 5}) l->aircraftArray[slot]->active = true;  // slot 4 is the first free
+  for (int slot : {2, 3, 5}) l->pool.aircraft[slot]->active = true;  // slot 4 is the first free
   tickAt(*l, 129);
   EXPECT_FALSE(saw("achievements"));
-  const size_t bottomOfSlot4 = static_cast<size_t>(l->getChildIndex(l->aircraftArray[4].get()));
+  const size_t bottomOfSlot4 = static_cast<size_t>(l->getChildIndex(l->pool.aircraft[4].get()));
   l->arrivals = 130;
   hp.advance(501);  // to the frame of the next tick
-  auto& shuttle = *l->aircraftArray[4];
+  auto& shuttle = *l->pool.aircraft[4];
   ASSERT_TRUE(shuttle.active);
   EXPECT_EQ(shuttle.type, &AircraftType::SpaceShuttle);
   EXPECT_EQ(shuttle.flightPlan->routeName(), "Runway_10_arrival");
@@ -341,7 +341,7 @@ TEST_F(Airport4Shift, WithEveryPoolSlotInPlayNoShuttleComesAndNoTrophyIsRecorded
 
 TEST_F(Airport4Shift, TheDestinationArrowMarksRunwaysByPanelTextAndPhase) {
   auto l = shift();
-  auto& a = *l->aircraftArray[0];
+  auto& a = *l->pool.aircraft[0];
   const struct {
     const char* text;
     const char* phase;

@@ -107,16 +107,16 @@ TEST_F(RangeFixture, TheSeekerTargetsTheWesternmostAircraftOnTheFieldOrSlotZero)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (auto& a : level->aircraftArray) a->recycle();
+    for (auto& a : level->pool.aircraft) a->recycle();
     for (const Put& p : c.inPlay) fly(*level, p.slot, p.x, p.y);
-    EXPECT_EQ(HeatSeeker::chooseTarget(*level), level->aircraftArray[c.target]);
+    EXPECT_EQ(HeatSeeker::chooseTarget(*level), level->pool.aircraft[c.target]);
   }
   // Inactive slots never replace the target, wherever they are parked.
-  for (auto& a : level->aircraftArray) a->recycle();
+  for (auto& a : level->pool.aircraft) a->recycle();
   fly(*level, 0, 500, 300);
-  level->aircraftArray[6]->posX = 5;
-  level->aircraftArray[6]->posY = 300;
-  EXPECT_EQ(HeatSeeker::chooseTarget(*level), level->aircraftArray[0]);
+  level->pool.aircraft[6]->posX = 5;
+  level->pool.aircraft[6]->posY = 300;
+  EXPECT_EQ(HeatSeeker::chooseTarget(*level), level->pool.aircraft[0]);
 }
 
 TEST_F(RangeFixture, TheSeekerHitsAStandingTargetWithoutBookingACrash) {
@@ -155,7 +155,7 @@ TEST_F(RangeFixture, TheSeekerHitsAStandingTargetWithoutBookingACrash) {
   EXPECT_EQ(level->crashes, 0);
   EXPECT_GE(level->passengerMood, mood);  // no crash's mood step
   EXPECT_EQ(plays("Crash"), 1);
-  EXPECT_FALSE(level->aircraftArray[1]->exploding);
+  EXPECT_FALSE(level->pool.aircraft[1]->exploding);
 
   hp.runFrames(Aircraft::explosionEndFrame);  // the wreck goes back to the pool
   EXPECT_FALSE(target->active);
@@ -193,7 +193,7 @@ TEST_F(RangeFixture, TheSeekerLeavesWithoutACrashWhenItsTargetIsGone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (auto& a : level->aircraftArray) a->recycle();
+    for (auto& a : level->pool.aircraft) a->recycle();
     events.clear();
     if (!c.slot0Idle) fly(*level, 0, 300, 400);
     range = std::make_unique<TestRange>(*level);
@@ -203,7 +203,7 @@ TEST_F(RangeFixture, TheSeekerLeavesWithoutACrashWhenItsTargetIsGone) {
     auto seeker = range->heatSeeker;
     ASSERT_TRUE(seeker);
     const double launchedAt = hp.scheduler().now();
-    auto& slot0 = *level->aircraftArray[0];
+    auto& slot0 = *level->pool.aircraft[0];
     hp.runFrames(1);
     if (c.during) {
       ASSERT_TRUE(isOnLevel(*seeker));

@@ -65,7 +65,7 @@ TEST_F(Airport5Shift, TheTwoArrivalsAndTheThreeDeckDeparturesOpenTheShift) {
                       {4, "Apron2_departure", Phase::request_taxi, 514, 449, 148, 0, 8}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.plan);
-    auto a = l->aircraftArray[r.slot];
+    auto a = l->pool.aircraft[r.slot];
     ASSERT_TRUE(a->active);
     EXPECT_EQ(a->flightPlan->routeName(), r.plan);
     EXPECT_EQ(a->flightPhase, r.phase);
@@ -81,7 +81,7 @@ TEST_F(Airport5Shift, TheTwoArrivalsAndTheThreeDeckDeparturesOpenTheShift) {
       EXPECT_EQ(a->speed, 0);
     }
   }
-  EXPECT_FALSE(l->aircraftArray[5]->active);
+  EXPECT_FALSE(l->pool.aircraft[5]->active);
 }
 
 TEST_F(Airport5Shift, TheStreamsDrawHalfAndHalfAndTheHelicoptersComeEvery150Seconds) {
@@ -93,9 +93,9 @@ TEST_F(Airport5Shift, TheStreamsDrawHalfAndHalfAndTheHelicoptersComeEvery150Seco
     EXPECT_EQ(airports::byShare(streams, r)->route, route) << r;
 
   auto l = shift();
-  for (auto& a : l->aircraftArray) a->recycle();  // the opening traffic out of the way
+  for (auto& a : l->pool.aircraft) a->recycle();  // the opening traffic out of the way
   hp.advance(20000 + 100);
-  auto first = l->aircraftArray[0];
+  auto first = l->pool.aircraft[0];
   ASSERT_TRUE(first->active);
   EXPECT_EQ(first->flightPhase, Phase::inbound);
   EXPECT_TRUE(carrierType(first->type));
@@ -107,7 +107,7 @@ TEST_F(Airport5Shift, TheStreamsDrawHalfAndHalfAndTheHelicoptersComeEvery150Seco
   for (int s = 0; s < 152; ++s) {
     hp.advance(1000);
     helicopters = 0;
-    for (auto& a : l->aircraftArray)
+    for (auto& a : l->pool.aircraft)
       if (a->active && a->flightPlan && a->flightPlan->routeName() == "Helicopter_arrival") {
         ++helicopters;
         EXPECT_EQ(a->type, &AircraftType::Apache);
@@ -119,7 +119,7 @@ TEST_F(Airport5Shift, TheStreamsDrawHalfAndHalfAndTheHelicoptersComeEvery150Seco
 
 TEST_F(Airport5Shift, TheChecksActInListOrderOncePerShift) {
   auto l = shift();
-  for (auto& a : l->aircraftArray) a->recycle();
+  for (auto& a : l->pool.aircraft) a->recycle();
   struct Step {
     int moves;
     double spacing;     // the primary spacing after the tick
@@ -150,7 +150,7 @@ TEST_F(Airport5Shift, TheChecksActInListOrderOncePerShift) {
 TEST_F(Airport5Shift, ALockedHelipadOpensAtSixtyAfterTheEarlierRowsOfTheList) {
   auto l = shift(-1, 0);
   EXPECT_FALSE(l->specialActivity2enabled);
-  for (auto& a : l->aircraftArray) a->recycle();
+  for (auto& a : l->pool.aircraft) a->recycle();
   // 70 movements at once: rows 48, 50, 70 and then 60, in list order.
   l->arrivals = 70;
   hp.advance(1000);
@@ -165,7 +165,7 @@ TEST_F(Airport5Shift, ALockedHelipadOpensAtSixtyAfterTheEarlierRowsOfTheList) {
 
 TEST_F(Airport5Shift, TheDestinationArrowByPanelTextPhaseAndType) {
   auto l = shift();
-  auto a = l->aircraftArray[10];
+  auto a = l->pool.aircraft[10];
   struct Row {
     const char* text;
     const char* phase;

@@ -46,7 +46,7 @@ class CarrierDepartureTest : public CarrierFixture {
   std::shared_ptr<Aircraft> standing(const Spot& s, bool firstCall = true) {
     // The slot's first carrier departure makes no call: the opening traffic already used
     // the first slots, so take a slot that never carried one.
-    for (auto& a : level->aircraftArray)
+    for (auto& a : level->pool.aircraft)
       if (!a->active) a->firstCall = firstCall;
     return deck(s.taxi, "request_taxi", s.x, s.y, s.heading, 0, s.gate);
   }
@@ -59,7 +59,7 @@ TEST_F(CarrierDepartureTest, TheRouteIsBuiltOnTheSpotAndAsksForTaxiUnlessItIsThe
     for (bool firstCall : {true, false}) {
       SCOPED_TRACE(std::string(s.taxi) + (firstCall ? " first call" : " later call"));
       readBacks.clear();
-      auto a = level->firstFreeAircraft();
+      auto a = level->pool.firstFree();
       a->cashBonus = 300;
       a->fuel = 20;
       a = standing(s, firstCall);

@@ -90,7 +90,7 @@ class CarrierFixture : public GroundFixture {
   std::shared_ptr<Aircraft> deck(const std::string& route, const std::string& phase, double x, double y,
                                  double heading, double speed, int gate = 0, double altitude = 0,
                                  const Livery& type = Livery::Tomcat) {
-    for (auto& a : level->aircraftArray) {
+    for (auto& a : level->pool.aircraft) {
       if (a->active) continue;
       a->active = true;
       a->visible = true;

@@ -299,8 +299,8 @@ TEST_F(CarrierLifts, ADepartureLiftCreatesItsDeparturesThroughAThreeSecondPause)
   EXPECT_EQ(level->array_aircraftCarrier2_departureElevator->size(), 1u);
   level->unPause();
   ASSERT_TRUE(runUntil([&] { return c().elevator2_1->currentFrame() == 1; }, 400));
-  auto a = level->aircraftArray[0]->active ? level->aircraftArray[0] : nullptr;
-  for (auto& s : level->aircraftArray)
+  auto a = level->pool.aircraft[0]->active ? level->pool.aircraft[0] : nullptr;
+  for (auto& s : level->pool.aircraft)
     if (s->active && s->gate == 8) a = s;
   ASSERT_TRUE(a);
   EXPECT_EQ(a->flightPhase, "request_taxi");
@@ -309,21 +309,21 @@ TEST_F(CarrierLifts, ADepartureLiftCreatesItsDeparturesThroughAThreeSecondPause)
 
 TEST_F(CarrierLifts, AFullPoolFreesTheSpotsAndTheLiftTriesAgain) {
   startCarriers();
-  for (auto& a : level->aircraftArray)
+  for (auto& a : level->pool.aircraft)
     if (!a->active) deck("Vectors", "vectors", 900, 700, 90, 0, 0, 3000);
-  ASSERT_FALSE(level->firstFreeAircraft());
+  ASSERT_FALSE(level->pool.firstFree());
   level->gate6taken = level->gate7taken = false;
   level->animation_departureElevator(1);
   toFrame(*c().elevator1_1, 55);
   EXPECT_FALSE(level->gate6taken);
   EXPECT_FALSE(level->gate7taken);
   // A slot comes free; the run's end starts the lift again, which now raises one.
-  level->aircraftArray[39]->recycle();
+  level->pool.aircraft[39]->recycle();
   ASSERT_TRUE(runUntil([&] { return probe->count("departureElevator 1") == 2; }, 200));
   EXPECT_EQ(c().elevator1_1->currentFrame(), 2);
   EXPECT_TRUE(level->gate6taken && level->gate7taken);
   toFrame(*c().elevator1_1, 55);
-  EXPECT_EQ(level->aircraftArray[39]->gate, 6);
+  EXPECT_EQ(level->pool.aircraft[39]->gate, 6);
   EXPECT_TRUE(level->gate6taken);
   EXPECT_FALSE(level->gate7taken) << "the second found no slot";
 }

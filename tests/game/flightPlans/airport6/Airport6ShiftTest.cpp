@@ -27,7 +27,7 @@ class Airport6ShiftTest : public CareerShiftFixture {
     auto l = shift<Level6>(6, 0);
     // No traffic: nothing collides or lands over the long waits of the chain.
     l->primaryAircraft_timer->stop();
-    for (auto& a : l->aircraftArray)
+    for (auto& a : l->pool.aircraft)
       if (a->active) a->recycle();
     return l;
   }

@@ -1,15 +1,10 @@
-// The level's separation pass: every frame, after all aircraft have moved, each pair of
-// aircraft in play is tested once, in slot order. Slow aircraft that touch at about the
-// same altitude give way (the one pointing more nearly at the other stops); touching
-// aircraft of which one is fast collide. The pass keeps no state of its own: waits live
-// in the aircraft's stopForTraffic / givingWay fields.
+#include "levels/SeparationPass.h"
+
 #include <cmath>
 
 #include "general/Aircraft.h"
-#include "general/Main.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
-#include "sounds/Sounds.h"
+#include "levels/AircraftPool.h"
 
 namespace {
 
@@ -37,29 +32,32 @@ bool outsideInnerField(const Aircraft& a) {
 
 }  // namespace
 
-double Level::getPositiveRelativeBearing(const Aircraft& s1, const Aircraft& s2) const {
+SeparationPass::SeparationPass(const AircraftPool& pool, const double& speedFactor, Collision collide)
+    : pool_(pool), speedFactor_(speedFactor), collide_(std::move(collide)) {}
+
+double SeparationPass::positiveRelativeBearing(const Aircraft& s1, const Aircraft& s2) {
   double dX = s2.pictureX() - s1.pictureX();
   double dY = s2.pictureY() - s1.pictureY();
-  double bearing = std::atan2(dY, dX) * oneEightyDivMathPi + 90;
+  double bearing = std::atan2(dY, dX) * Angles::oneEightyDivMathPi + 90;
   double p = std::fabs(s1.heading - bearing);
   if (p > 360) p = p - 360;
   if (p > 180) p = 360 - p;
   return p;
 }
 
-void Level::releaseHoldingAircraftAfterCrash(int slot) {
-  for (auto& a : aircraftArray)
+void SeparationPass::releaseWaitsFor(int slot) {
+  for (auto& a : pool_.aircraft)
     if (a && a->stopForTraffic == slot) stopWaiting(*a);
 }
 
-void Level::checkForConflicts() {
+void SeparationPass::run() {
   // The slots in play, gathered once: the pass itself starts no flight and ends none
   // before its last pair (a collision ends the pass).
-  Aircraft* inPlay[numberOfAircraft];
+  Aircraft* inPlay[AircraftPool::capacity];
   int count = 0;
-  const int slots = static_cast<int>(aircraftArray.size());
-  for (int i = 0; i < slots && count < numberOfAircraft; ++i) {
-    Aircraft* a = aircraftArray[i].get();
+  const int slots = static_cast<int>(pool_.aircraft.size());
+  for (int i = 0; i < slots && count < AircraftPool::capacity; ++i) {
+    Aircraft* a = pool_.aircraft[i].get();
     if (a && a->active) inPlay[count++] = a;
   }
 
@@ -73,15 +71,15 @@ void Level::checkForConflicts() {
       const double dY = B.pictureY() - A.pictureY();
       const double separation = std::sqrt(dX * dX + dY * dY);
       const double touch = A.conflictDistance + B.conflictDistance;
-      if (ffwd == 2) bumpSpeed = 140;
+      if (speedFactor_ == 2) bumpSpeed = 140;
       const bool touching = separation < touch;
       const bool sameLevel = std::fabs(A.altitude - B.altitude) < noConflictDistanceVertical;
 
       if (touching && A.speed <= bumpSpeed && B.speed <= bumpSpeed) {
         // Give way: the one whose heading points more nearly at the other stops.
         if (!sameLevel) continue;
-        const double a = getPositiveRelativeBearing(A, B);
-        const double b = getPositiveRelativeBearing(B, A);
+        const double a = positiveRelativeBearing(A, B);
+        const double b = positiveRelativeBearing(B, A);
         if (a < b && !A.givingWay)
           startWaiting(A, B);
         else if (b < a && !B.givingWay)
@@ -99,7 +97,7 @@ void Level::checkForConflicts() {
         // Two wrecks that still overlap were booked when they met.
         if (A.crashed && B.crashed) return;
         if (outsideInnerField(A)) return;
-        collide(A, B);
+        collide_(A, B);
         return;  // at most one collision per frame
       }
 
@@ -109,24 +107,4 @@ void Level::checkForConflicts() {
       }
     }
   }
-}
-
-void Level::collide(Aircraft& A, Aircraft& B) {
-  // Both stay alive through the crash: it closes panels and tells the pointer input.
-  auto keepA = A.self<Aircraft>();
-  auto keepB = B.self<Aircraft>();
-  A.crashed = true;
-  B.crashed = true;
-  if (!A.exploding) {
-    A.crash();
-    if (B.threeWayElibible) threeWay();
-  }
-  if (!B.exploding) {
-    B.crash();
-    if (A.threeWayElibible) threeWay();
-  }
-  adjustCount(Booking::crash);
-  Main* m = p ? p : main_;
-  if (m && m->sounds) m->sounds->crashSound();
-  crashCounter();
 }
