@@ -155,6 +155,8 @@ struct AirportRecord {
   // the airport the hundred-movement check opens (0: none)
   std::vector<shift::StateCase> states;
   int nextAirport = 0;
+  // What the profile summary's completion tip says the hundred movements open ("" nothing).
+  const char* unlockTip = "";
   ChallengeRules challenge;
 
   // ---- tutorial: the chain runs while this airport's progress state is -1 (0: never)

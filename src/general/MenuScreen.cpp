@@ -58,18 +58,20 @@ std::shared_ptr<TextButton> MenuScreen::addButton(const std::string& name, const
 std::shared_ptr<TextButton> MenuScreen::addArtButton(const std::string& name, const std::string& label,
                                                      const std::string& art, double x, double y, double w,
                                                      double h, double textSize) {
-  TextButton::Style style;
-  style.width = w;
-  style.height = h;
-  style.textSize = textSize;
-  style.art = art;
-  auto b = std::make_shared<TextButton>(main_->platform().catalog, label, style);
-  b->name = name;
+  auto b = MenuLayout::artButton(main_->platform().catalog, name, label, art, w, h, textSize);
   b->x = x;
   b->y = y;
   addChild(b);
   buttons_.push_back(b);
   return b;
+}
+
+const std::vector<MenuLayout::Placed>& MenuScreen::lay(const MenuLayout::Table& table) {
+  for (MenuLayout::Placed& p : MenuLayout::build(*this, table, main_->platform().catalog, scope_)) {
+    if (auto b = std::dynamic_pointer_cast<TextButton>(p.object)) buttons_.push_back(b);
+    laid_.push_back(std::move(p));
+  }
+  return laid_;
 }
 
 std::shared_ptr<platform::InvisibleButton> MenuScreen::addHitArea(const std::string& name, double x, double y,

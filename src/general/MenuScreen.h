@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "general/MenuLayout.h"
 #include "general/TextButton.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Clip.h"
@@ -30,6 +31,8 @@ class MenuScreen : public platform::Sprite {
   std::shared_ptr<TextButton> button(const std::string& name) const;
   // Ends everything the screen started; Main calls it when it switches away.
   void closeScreen() { scope_.end(); }
+  // Every object built from the screen's layout table, in table order.
+  const std::vector<MenuLayout::Placed>& laidOut() const { return laid_; }
 
  protected:
   void onStageChanged(platform::Stage* stage) override;
@@ -50,6 +53,13 @@ class MenuScreen : public platform::Sprite {
   std::shared_ptr<platform::TextField> addText(const std::string& name, const std::string& text, double x,
                                                double y, double width, double height, double size = 20,
                                                bool multiline = false, uint32_t color = 0xFFFFFF);
+  // Builds a layout table onto the screen (its buttons are found by button()).
+  const std::vector<MenuLayout::Placed>& lay(const MenuLayout::Table& table);
+  // The control of the layout named `name`.
+  template <class T>
+  std::shared_ptr<T> laid(const std::string& name) const {
+    return MenuLayout::find<T>(laid_, name);
+  }
   const platform::Scope& scope() const { return scope_; }
 
  private:
@@ -59,4 +69,5 @@ class MenuScreen : public platform::Sprite {
   platform::Scope scope_;
   bool built_ = false;
   std::vector<std::shared_ptr<TextButton>> buttons_;
+  std::vector<MenuLayout::Placed> laid_;
 };

@@ -1,5 +1,6 @@
 #include "general/ShowProfile.h"
 
+#include "flightPlans/Airports.h"
 #include "general/ControllerCharacter.h"
 #include "general/Main.h"
 #include "platform/Platform.h"
@@ -8,21 +9,25 @@
 
 namespace {
 
+using Piece = MenuLayout::Kind;
+
 constexpr uint32_t kGold = 0xF3D9A4;
 constexpr uint32_t kCaption = 0xCFE3F7;
-constexpr double kRowTop = 346;  // the best-salary rows, one per airport
-constexpr double kRowStep = 54;
-constexpr double kTilePitch = 108;
 
-const char* completionTip(int airport) {
-  static const char* const texts[] = {
-      "Move at least 250 aircraft to complete this level.  (Only 100 is needed to unlock level 2)",
-      "Move at least 250 aircraft to complete this level.  (Only 100 is needed to unlock level 3)",
-      "Move at least 250 aircraft to complete this level.  (Only 100 is needed to unlock level 4)",
-      "Move at least 250 aircraft to complete this level.  (Only 100 is needed to unlock level 5)",
-      "Move at least 250 aircraft to complete this level.  (Only 100 is needed to unlock level 6)",
-      "\nMove at least 250 aircraft to complete this level."};
-  return texts[airport - 1];
+// The tip of airport n's completion mark: the rule, and what its first hundred movements open.
+std::string completionTip(int airport) {
+  const std::string rule =
+      "Move at least " + std::to_string(ShowProfile::kCompletedAt) + " aircraft to complete this level.";
+  const std::string opens = airports::record(airport).unlockTip;
+  return opens.empty() ? "\n" + rule : rule + "  " + opens;  // one line: the tip's middle
+}
+
+// A character tile's name and tip, tile 1 to 8.
+std::string characterName(int tile) {
+  return ControllerCharacter::all()[static_cast<size_t>(tile - 1)].name;
+}
+std::string characterTip(int tile) {
+  return ControllerCharacter::all()[static_cast<size_t>(tile - 1)].tip;
 }
 
 }  // namespace
@@ -39,105 +44,118 @@ const std::vector<std::string>& ShowProfile::characters() {
   return names;
 }
 
+const MenuLayout::Table& ShowProfile::layout() {
+  static const MenuLayout::Table table = {
+      {Piece::Text, "Name", {48, 104, 530, 40}, {.size = 30, .color = kGold, .bold = true}},
+      {Piece::Text, "Rank", {48, 146, 530, 28}, {.size = 20, .color = kCaption}},
+      {Piece::Text, "LastPlayed", {166, 192, 400, 22}, {.size = 15}},
+      {Piece::Text, "movements", {50, 250, 150, 30}, {.size = 22, .bold = true}},
+      {Piece::Text, "mishaps", {226, 250, 150, 30}, {.size = 22, .bold = true}},
+      {Piece::Text, "earnings", {402, 250, 164, 30}, {.size = 22, .bold = true}},
+      // A line per airport: the best salaries in both play styles and the completion mark.
+      {Piece::Repeat,
+       "",
+       {},
+       {},
+       {.count = 6, .dy = 54},
+       {
+           {Piece::Text, "a#", {120, 358, 164, 26}, {.size = 19, .centred = true}},
+           {Piece::Text, "c#", {306, 358, 164, 26}, {.size = 19, .centred = true}},
+           {Piece::Picture,
+            "level#completed",
+            {506, 348, 44, 44},
+            {.art = "LevelCompleted", .tipOf = completionTip, .tipAt = {196, 336}}},
+       }},
+      {Piece::Picture, "avatar", {614, 104, 200, 222}, {.art = "Avatar"}},
+      // The character strip (eight tiles 108 apart), seen through a window beside its handle.
+      {Piece::Window,
+       "tileWindow",
+       {608, 358, 340, 322},
+       {},
+       {},
+       {{Piece::Group,
+         "tileContainer",
+         {612, stripY(bounds.y), 330, 856},
+         {},
+         {},
+         {{Piece::Group,
+           "tile#",
+           {0, 0, 330, 100},
+           {.whole = true, .tipOf = characterTip, .tipAt = {300, 470}, .tipStays = true},
+           {.count = 8, .dy = 108},
+           {
+               {Piece::Picture, "", {165, 50, 330, 100}, {.art = "CharacterTile"}},
+               {Piece::Picture, "", {7, 4, 90, 90}, {.art = "CharacterFace", .frameOfCopy = true}},
+               {Piece::Text,
+                "",
+                {114, 10, 206, 48},
+                {.textOf = characterName, .size = 17, .color = kGold, .bold = true, .multiline = true}},
+           }}}}}},
+      {Piece::Group,
+       "handle",
+       {bounds.x, bounds.y, 40, 64},
+       {.whole = true},
+       {},
+       {{Piece::Picture, "", {0, 0, 40, 64}, {.art = "StripHandle"}}}},
+      {Piece::Button,
+       "playButton",
+       {828, 104, 164, 64},
+       {.art = "MenuPlayButton", .text = "PLAY", .size = 26}},
+      {Piece::Button,
+       "trophyCaseButton",
+       {828, 180, 164, 56},
+       {.art = "MenuSideButton", .text = "TROPHY CASE", .size = 16}},
+      {Piece::Button,
+       "challenges",
+       {828, 248, 164, 56},
+       {.art = "MenuSideButton", .text = "CHALLENGES", .size = 16}},
+      {Piece::Button, "backButton", {24, 700, 160, 56}, {.art = "MenuBackButton", .text = "BACK"}},
+  };
+  return table;
+}
+
 void ShowProfile::build() {
   Main& m = *main();
-  const auto& catalog = m.platform().catalog;
-
-  // The fields and pictures of the art.
-  Name = addText("Name", "", 48, 104, 530, 40, 30, false, kGold);
-  Name->format.bold = true;
-  Rank = addText("Rank", "", 48, 146, 530, 28, 20, false, kCaption);
-  LastPlayed = addText("LastPlayed", "", 166, 192, 400, 22, 15);
-  movements = addText("movements", "", 50, 250, 150, 30, 22);
-  mishaps = addText("mishaps", "", 226, 250, 150, 30, 22);
-  earnings = addText("earnings", "", 402, 250, 164, 30, 22);
-  for (auto* t : {movements.get(), mishaps.get(), earnings.get()}) t->format.bold = true;
+  for (const MenuLayout::Placed& placed : lay(layout())) {
+    if (!placed.row->hasTip()) continue;
+    setTip(placed.object->name, {placed.tip, placed.tipAt.x, placed.tipAt.y});
+    wireTip(*placed.object, scope());
+  }
+  Name = laid<platform::TextField>("Name");
+  Rank = laid<platform::TextField>("Rank");
+  LastPlayed = laid<platform::TextField>("LastPlayed");
+  movements = laid<platform::TextField>("movements");
+  mishaps = laid<platform::TextField>("mishaps");
+  earnings = laid<platform::TextField>("earnings");
   for (int n = 1; n <= 6; ++n) {
-    const double y = kRowTop + (n - 1) * kRowStep;
-    auto& best = a[n - 1];
-    auto& sudden = c[n - 1];
-    best = addText("a" + std::to_string(n), "", 120, y + 12, 164, 26, 19);
-    sudden = addText("c" + std::to_string(n), "", 306, y + 12, 164, 26, 19);
-    best->format.align = sudden->format.align = platform::TextFormat::Align::Center;
-    auto mark = std::make_shared<platform::Clip>(catalog, "LevelCompleted");
-    mark->name = "level" + std::to_string(n) + "completed";
-    mark->x = 506;
-    mark->y = y + 2;
-    addChild(mark);
-    levelCompleted[n - 1] = mark;
-    setTip(mark->name, {completionTip(n), 196, y - 10});
+    const std::string number = std::to_string(n);
+    a[n - 1] = laid<platform::TextField>("a" + number);
+    c[n - 1] = laid<platform::TextField>("c" + number);
+    levelCompleted[n - 1] = laid<platform::Clip>("level" + number + "completed");
   }
-  avatar = std::make_shared<platform::Clip>(catalog, "Avatar");
-  avatar->name = "avatar";
-  avatar->x = 614;
-  avatar->y = 104;
-  addChild(avatar);
-
-  // The character strip, seen through a window beside its handle.
-  auto window = std::make_shared<platform::Sprite>();
-  window->name = "tileWindow";
-  window->clipRect = platform::Rect{608, 358, 340, 322};
-  addChild(window);
-  tileContainer = std::make_shared<platform::Sprite>();
-  tileContainer->name = "tileContainer";
-  tileContainer->x = 612;
-  tileContainer->y = stripY(bounds.y);
-  window->addChild(tileContainer);
-  const auto& rows = ControllerCharacter::all();
-  for (size_t i = 0; i < tiles.size() && i < rows.size(); ++i) {
-    auto tile = std::make_shared<platform::Sprite>();
-    tile->name = "tile" + std::to_string(i + 1);
-    tile->y = static_cast<double>(i) * kTilePitch;
-    auto back = std::make_shared<platform::Clip>(catalog, "CharacterTile");
-    back->x = 165;
-    back->y = 50;
-    tile->addChild(back);
-    auto face = std::make_shared<platform::Clip>(catalog, "CharacterFace");
-    face->gotoAndStop(static_cast<int>(i) + 1);
-    face->x = 7;
-    face->y = 4;
-    tile->addChild(face);
-    auto label = makeText(rows[i].name, 17, kGold, 206, 48, true);
-    label->format.bold = true;
-    label->x = 114;
-    label->y = 10;
-    tile->addChild(label);
-    tile->mouseChildren = false;
-    tileContainer->addChild(tile);
-    tiles[i] = tile;
-    setTip(tile->name, {rows[i].tip, 300, 470});  // one place beside the strip
-  }
-  handle = std::make_shared<platform::Sprite>();
-  handle->name = "handle";
-  handle->addChild(std::make_shared<platform::Clip>(catalog, "StripHandle"));
-  handle->mouseChildren = false;
-  handle->x = bounds.x;
-  handle->y = bounds.y;
-  addChild(handle);
-
-  playButton = addArtButton("playButton", "PLAY", "MenuPlayButton", 828, 104, 164, 64, 26);
-  trophyCaseButton = addArtButton("trophyCaseButton", "TROPHY CASE", "MenuSideButton", 828, 180, 164, 56, 16);
-  challenges = addArtButton("challenges", "CHALLENGES", "MenuSideButton", 828, 248, 164, 56, 16);
-  backButton = addArtButton("backButton", "BACK", "MenuBackButton", 24, 700, 160, 56);
+  avatar = laid<platform::Clip>("avatar");
+  tileContainer = laid<platform::Sprite>("tileContainer");
+  for (size_t i = 0; i < tiles.size(); ++i) tiles[i] = laid<platform::Sprite>("tile" + std::to_string(i + 1));
+  handle = laid<platform::Sprite>("handle");
+  playButton = laid<TextButton>("playButton");
+  trophyCaseButton = laid<TextButton>("trophyCaseButton");
+  challenges = laid<TextButton>("challenges");
+  backButton = laid<TextButton>("backButton");
 
   // 1. The controls.
-  for (size_t i = 0; i < tiles.size() && tiles[i]; ++i) {
-    const std::string character = rows[i].name;
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    const std::string character = characterName(static_cast<int>(i) + 1);
     tiles[i]->click.connect(scope(), [this, character](platform::PointerEvent&) {
       changeProfile(character);
       showCharacter();
     });
-    wireTip(*tiles[i], scope());
   }
-  for (const auto& mark : levelCompleted) wireTip(*mark, scope());
   handle->press.connect(scope(), [this](platform::PointerEvent& e) { startDrag(e); });
   handle->move.connect(scope(), [this](platform::PointerEvent&) {
     if (drag_.dragging()) tileContainer->y = stripY(handle->y);
   });
   handle->release.connect(scope(), [this](platform::PointerEvent&) { drag_.stop(); });
   handle->out.connect(scope(), [this](platform::PointerEvent&) { drag_.stop(); });
-  for (TextButton* b : {playButton.get(), trophyCaseButton.get(), challenges.get(), backButton.get()})
-    highlightOnHover(*b, scope());
   playButton->click.connect(scope(),
                             [this](platform::PointerEvent&) { main()->nextEvent(this, "chooseLevel"); });
   trophyCaseButton->click.connect(scope(),

@@ -36,7 +36,7 @@ class ShowProfile : public MenuScreen, public MouseOverPopupOwner {
   double totalMovements = 0;
   double totalMishaps = 0;
   // Where the handle may be dragged: a vertical track at x 964 from y 373 to y 579.
-  const platform::Rect bounds{964, 373, 0, 206};
+  static constexpr platform::Rect bounds{964, 373, 0, 206};
 
   // Sets the character of the profile in play and of every stored record with its
   // LastPlayed (no flush); nothing changes when no stored record has it.
@@ -46,6 +46,9 @@ class ShowProfile : public MenuScreen, public MouseOverPopupOwner {
   static double stripY(double handleY) { return 365.35 - 2.65 * (handleY - 371); }
 
   static constexpr int kCompletedAt = 250;  // movements that complete an airport
+
+  // The screen's controls, in the order they are built.
+  static const MenuLayout::Table& layout();
 
  protected:
   void build() override;

@@ -182,6 +182,7 @@ airports::AirportRecord record() {
                  {.states = {1}, .covers = {"HelipadCover"}, .facility1 = true, .flags = {4}},
                  {.states = {2, 3, 4}, .facility1 = true, .facility2 = true, .flags = {4, 8}}},
       .nextAirport = 2,
+      .unlockTip = "(Only 100 is needed to unlock level 2)",
       // A challenge here flies neither runway-05 arrivals nor helicopters; runway 05 is open,
       // the helipad covered.
       .challenge = {.byProgress = false,

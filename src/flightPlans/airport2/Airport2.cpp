@@ -172,6 +172,7 @@ airports::AirportRecord record() {
                   .flags = {4},
                   .switches = {"unlocked_a380", "unlocked_concorde"}}},
       .nextAirport = 3,
+      .unlockTip = "(Only 100 is needed to unlock level 3)",
       .awards = {"\nAchievement Award:\n100 Planes Moved!", "Achievement Award:\n250 Planes Moved!"},
   };
 }

@@ -174,6 +174,7 @@ airports::AirportRecord record() {
                  {.states = {1}, .covers = {"HelipadCover"}, .facility1 = true, .flags = {4}},
                  {.states = {2}, .facility1 = true, .facility2 = true, .flags = {4, 8}}},
       .nextAirport = 4,
+      .unlockTip = "(Only 100 is needed to unlock level 4)",
       .awards = {"\nAchievement Award:\n100 Planes Moved!", "Achievement Award:\n250 Planes Moved!"},
       .spray = true,
   };

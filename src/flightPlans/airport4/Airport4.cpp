@@ -128,6 +128,7 @@ airports::AirportRecord record() {
             {.key = "RUNWAY 10", .departing = Spot{1024, 258, 93}, .arriving = Spot{414, 248, 93}}},
            {&AircraftType::Heli}},
       .nextAirport = 5,
+      .unlockTip = "(Only 100 is needed to unlock level 5)",
       .awards = {.hundred = "\nAchievement Award:100 Planes Moved!"},
   };
 }

@@ -121,6 +121,7 @@ airports::AirportRecord record() {
       // The helipad open in every state from 0 (no cover: state -1 opens it by play).
       .states = {{.states = {0, 1, 2, 3, 4}, .facility2 = true, .flags = {4}}},
       .nextAirport = 6,
+      .unlockTip = "(Only 100 is needed to unlock level 6)",
       .tutorialWhileLocked = 6,
       .tutorialHints =
           {

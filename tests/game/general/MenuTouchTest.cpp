@@ -1,8 +1,10 @@
 // What every menu screen owes a finger: each control that answers the pointer is at least
-// 44 design pixels high; and the tip pair's quiet cases.
+// 44 design pixels high, in the display tree and in the layout tables (which tell the size
+// of what they build); and the tip pair's quiet cases.
 #include <gtest/gtest.h>
 
 #include "general/ChooseProfile.h"
+#include "general/ShowProfile.h"
 #include "general/TrophyCase.h"
 #include "platform/display/Stage.h"
 #include "support/GameHarness.h"
@@ -22,6 +24,14 @@ void controls(const platform::DisplayObject& o, const platform::DisplayObject& s
   if (o.mouseEnabled && answersThePointer(o)) out.emplace_back(o.name, o.bounds(&space).h);
   if (!o.mouseChildren) return;
   for (const auto& c : o.children()) controls(*c, space, out);
+}
+
+// Every control row of a layout table and of its parts, with its name.
+void controlRows(const MenuLayout::Table& table, std::vector<const MenuLayout::Row*>& out) {
+  for (const MenuLayout::Row& row : table) {
+    if (row.isControl()) out.push_back(&row);
+    controlRows(row.parts, out);
+  }
 }
 
 }  // namespace
@@ -45,6 +55,44 @@ TEST_P(MenuTouch, EveryControlIsAtLeastAFingerHigh) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuTouch,
                          testing::Values("chooseProfile", "showProfile", "trophyCase", "chooseLevel"));
+
+struct LayoutCase {
+  const char* screen;
+  const MenuLayout::Table& (*table)();
+};
+
+class MenuLayoutTable : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(MenuLayoutTable, EveryControlRowIsAFingerHighAndEveryRowTheSizeItBuilds) {
+  const LayoutCase& c = GetParam();
+  std::vector<const MenuLayout::Row*> rows;
+  controlRows(c.table(), rows);
+  EXPECT_GE(rows.size(), 3u);
+  for (const MenuLayout::Row* row : rows) EXPECT_GE(row->box.h, 44) << c.screen << ": " << row->name;
+
+  GameHarness h;
+  h.start();
+  h.main().currentProfile = UserProfile(h.services().date);
+  h.startScreen(c.screen);
+  auto menu = std::dynamic_pointer_cast<MenuScreen>(h.main().gameState);
+  ASSERT_TRUE(menu);
+  ASSERT_FALSE(menu->laidOut().empty());
+  for (const MenuLayout::Placed& placed : menu->laidOut()) {
+    const MenuLayout::Row& row = *placed.row;
+    const std::string what = std::string(c.screen) + ": " + placed.object->name + " (" + row.name + ")";
+    if (row.kind == MenuLayout::Kind::Window) {  // its box is what it shows
+      ASSERT_TRUE(placed.object->clipRect) << what;
+      EXPECT_EQ(placed.object->clipRect->h, row.box.h) << what;
+      continue;
+    }
+    const platform::Rect built = placed.object->bounds(placed.object->parent());
+    EXPECT_NEAR(built.w, row.box.w, 1e-9) << what;
+    EXPECT_NEAR(built.h, row.box.h, 1e-9) << what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTable,
+                         testing::Values(LayoutCase{"showProfile", &ShowProfile::layout}));
 
 TEST(MenuTouch, ThePlayStyleClusterIsAFingerHighToo) {
   GameHarness h;

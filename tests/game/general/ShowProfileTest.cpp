@@ -3,6 +3,7 @@
 // scrolled strip, the menu music and the ways on.
 #include <gtest/gtest.h>
 
+#include "flightPlans/Airports.h"
 #include "general/ChooseLevel.h"
 #include "general/ChooseProfile.h"
 #include "general/ControllerCharacter.h"
@@ -106,6 +107,21 @@ TEST(ShowProfile, EachMarkAndTileHasItsTipOneAtATime) {
   EXPECT_EQ(
       std::string(rows[7].tip),
       "TIN PUSHER:  Planes move faster. The 'Faster' button makes the planes go 25% faster than normal.");
+}
+
+TEST(ShowProfile, EachCompletionTipNamesTheAirportThatItsFirstHundredMovementsOpen) {
+  Summary s;
+  const auto& tips = s.screen()->tips();
+  for (int n = 1; n <= 6; ++n) {
+    const int next = airports::record(n).nextAirport;
+    const std::string rule = "Move at least 250 aircraft to complete this level.";
+    const std::string expected =
+        next ? rule + "  (Only 100 is needed to unlock level " + std::to_string(next) + ")" : "\n" + rule;
+    const auto tip = tips.find("level" + std::to_string(n) + "completed");
+    ASSERT_NE(tip, tips.end()) << n;
+    EXPECT_EQ(tip->second.text, expected) << n;
+    EXPECT_EQ(next, n < 6 ? n + 1 : 0) << n;
+  }
 }
 
 TEST(ShowProfile, ATileWritesTheCharacterToTheProfileAndItsStoredRecordWithoutAFlush) {
