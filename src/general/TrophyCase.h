@@ -25,6 +25,9 @@ class TrophyCase : public MenuScreen, public MouseOverPopupOwner {
   void configTrophies();
   void backFunction();
 
+  // The screen's controls, in the order they are built.
+  static const MenuLayout::Table& layout();
+
  protected:
   void build() override;
 };

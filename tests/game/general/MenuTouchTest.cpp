@@ -92,7 +92,8 @@ TEST_P(MenuLayoutTable, EveryControlRowIsAFingerHighAndEveryRowTheSizeItBuilds) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTable,
-                         testing::Values(LayoutCase{"showProfile", &ShowProfile::layout}));
+                         testing::Values(LayoutCase{"showProfile", &ShowProfile::layout},
+                                         LayoutCase{"trophyCase", &TrophyCase::layout}));
 
 TEST(MenuTouch, ThePlayStyleClusterIsAFingerHighToo) {
   GameHarness h;
