@@ -5,40 +5,51 @@
 
 namespace {
 
-std::shared_ptr<TextButton> styleButton(const platform::Catalog& catalog, const std::string& name,
-                                        const std::string& art, double y) {
-  TextButton::Style style;
-  style.width = ButtonCluster::kButtonWidth;
-  style.height = ButtonCluster::kButtonHeight;
-  style.art = art;
-  auto b = std::make_shared<TextButton>(catalog, "", style);  // the art carries the words
-  b->name = name;
-  b->x = ButtonCluster::kButtonX;
-  b->y = y;
-  return b;
+using Piece = MenuLayout::Kind;
+
+// The pair with its tips opened at x `tipX` in the cluster's space.
+MenuLayout::Table pair(double tipX) {
+  using C = ButtonCluster;
+  return {
+      {Piece::Picture, "panel", {0, 0, C::kWidth, C::kHeight}, {.art = "ButtonClusterPanel"}},
+      // The art carries the words.
+      {Piece::Button,
+       "enduranceButton",
+       {C::kButtonX, C::kEnduranceY, C::kButtonWidth, C::kButtonHeight},
+       {.art = "EnduranceButton",
+        .tip = "\nMove as many planes as you can, 2 crashes allowed",
+        .tipAt = {tipX, C::kEnduranceY}}},
+      {Piece::Button,
+       "suddenDeathButton",
+       {C::kButtonX, C::kSuddenDeathY, C::kButtonWidth, C::kButtonHeight},
+       {.art = "SuddenDeathButton",
+        .tip = "\nMove as many planes as you can; a single crash ends the game.",
+        .tipAt = {tipX, C::kSuddenDeathY}}},
+  };
 }
 
 }  // namespace
 
+const MenuLayout::Table& ButtonCluster::layout(const std::string& side) {
+  // Tips open beside the pair: right of it for "right", left of it for "left".
+  static const MenuLayout::Table right = pair(kWidth + 4);
+  static const MenuLayout::Table left = pair(-MouseOverPopup::kWidth - 4);
+  return side == "left" ? left : right;
+}
+
 ButtonCluster::ButtonCluster(platform::Platform& platform, std::string side)
     : MouseOverPopupOwner(*this, platform.catalog), leftOrRight(std::move(side)), platform_(platform) {
   name = "buttonCluster";
-  panel = std::make_shared<platform::Clip>(platform.catalog, "ButtonClusterPanel");
-  panel->name = "panel";
-  addChild(panel);
-  enduranceButton = styleButton(platform.catalog, "enduranceButton", "EnduranceButton", kEnduranceY);
-  suddenDeathButton = styleButton(platform.catalog, "suddenDeathButton", "SuddenDeathButton", kSuddenDeathY);
-  addChild(enduranceButton);
-  addChild(suddenDeathButton);
-
-  // Tips open beside the pair: right of it for "right", left of it for "left".
-  const double tipX = leftOrRight == "left" ? -MouseOverPopup::kWidth - 4 : kWidth + 4;
-  setTip("enduranceButton", {"\nMove as many planes as you can, 2 crashes allowed", tipX, kEnduranceY});
-  setTip("suddenDeathButton",
-         {"\nMove as many planes as you can; a single crash ends the game.", tipX, kSuddenDeathY});
+  laid_ = MenuLayout::build(*this, layout(leftOrRight), platform.catalog, scope_);
+  panel = MenuLayout::find<platform::Clip>(laid_, "panel");
+  enduranceButton = MenuLayout::find<TextButton>(laid_, "enduranceButton");
+  suddenDeathButton = MenuLayout::find<TextButton>(laid_, "suddenDeathButton");
+  for (const MenuLayout::Placed& placed : laid_) {
+    if (!placed.row->hasTip()) continue;
+    setTip(placed.object->name, {placed.tip, placed.tipAt.x, placed.tipAt.y});
+    wireTip(*placed.object, scope_);
+  }
   for (TextButton* b : {enduranceButton.get(), suddenDeathButton.get()}) {
-    wireTip(*b, scope_);
-    highlightOnHover(*b, scope_);
     b->press.connect(
         scope_, [this](platform::PointerEvent&) { pressAfterShown_ = platform_.scheduler.now() > shownAt_; });
   }

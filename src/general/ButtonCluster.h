@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "general/MenuLayout.h"
 #include "general/TextButton.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Clip.h"
@@ -34,6 +35,9 @@ class ButtonCluster : public platform::Sprite, public MouseOverPopupOwner {
   void onChoose(TextButton& button, std::function<void()> action);
   // The cluster's area in screen pixels (its panel), which the pointer leaves to close it.
   platform::Rect area() const;
+  // The cluster's controls for a side, in the order they are built, and what was built.
+  static const MenuLayout::Table& layout(const std::string& side);
+  const std::vector<MenuLayout::Placed>& laidOut() const { return laid_; }
 
   static constexpr double kWidth = 316;
   static constexpr double kHeight = 300;
@@ -49,6 +53,7 @@ class ButtonCluster : public platform::Sprite, public MouseOverPopupOwner {
  private:
   platform::Platform& platform_;
   platform::Scope scope_;
+  std::vector<MenuLayout::Placed> laid_;
   double shownAt_ = -1;
   bool pressAfterShown_ = false;
 };

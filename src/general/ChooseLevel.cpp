@@ -6,41 +6,92 @@
 #include "platform/core/Numbers.h"
 
 namespace {
+
+using Piece = MenuLayout::Kind;
+
 constexpr double kWindowW = ButtonCluster::kWidth;
 constexpr double kWindowH = ButtonCluster::kHeight;
+// The airport windows: two rows of three, airports 1-3 above 4-6.
+constexpr platform::Point kFirstWindow{24, 76};
+constexpr MenuLayout::Copies kWindowGrid{
+    .count = 6, .dx = kWindowW + 14, .perLine = 3, .lineDy = kWindowH + 12};
+
 }  // namespace
 
 ChooseLevel::ChooseLevel(Main& main) : MenuScreen(&main, "", "ChooseLevelBackground") {}
 
 platform::Point ChooseLevel::windowCorner(int airport) {
-  const int i = airport - 1;
-  return platform::Point{24 + (i % 3) * (kWindowW + 14), 76 + (i / 3) * (kWindowH + 12)};
+  const platform::Point step = kWindowGrid.offsetOf(airport);
+  return platform::Point{kFirstWindow.x + step.x, kFirstWindow.y + step.y};
 }
 
 double ChooseLevel::intensityAt(double handleX) {
   return platform::roundHalfUp((handleX - kTrackLeft) / kStep);
 }
 
+const MenuLayout::Table& ChooseLevel::layout() {
+  static const MenuLayout::Table table = {
+      {Piece::Button, "backButton", {12, 3, 160, 56}, {.art = "MenuBackButton", .text = "BACK"}},
+      {Piece::Button,
+       "moreButton",
+       {24, 702, 236, 56},
+       {.art = "MenuBlueButton", .text = "MORE WAYS TO PLAY", .size = 17}},
+      {Piece::Button,
+       "challenges",
+       {764, 698, 236, 64},
+       {.art = "MenuOrangeButton", .text = "CHALLENGES", .size = 22}},
+      {Piece::Switch, "selectWeather", {652, 5, 176, 52}, {.art = "SelectWeather"}},
+      {Piece::Switch, "selectEmergencies", {836, 5, 176, 52}, {.art = "SelectEmergencies"}},
+      {Piece::Text,
+       "intensity",
+       {604, 12, 40, 36},
+       {.size = 26, .color = 0xFFD27A, .bold = true, .centred = true}},
+      // Each airport's window: its frame, its picture and its caption.
+      {Piece::Group,
+       "Level#_OpenWindow",
+       {kFirstWindow.x, kFirstWindow.y, kWindowW, kWindowH},
+       {.whole = true},
+       kWindowGrid,
+       {
+           {Piece::Picture, "", {0, 0, kWindowW, kWindowH}, {.art = "LevelWindowFrame"}},
+           {Piece::Picture, "", {10, 10, 296, 222}, {.art = "Level#_OpenWindow"}},
+           {Piece::Text,
+            "",
+            {0, 251, kWindowW, 32},
+            {.text = "AIRPORT #", .size = 22, .color = 0xF3D9A4, .bold = true, .centred = true}},
+       }},
+      // The traffic slider's handle: build() sets it to the run's intensity.
+      {Piece::Group,
+       "handle",
+       {kTrackLeft, kTrackY, 40, 52},
+       {.whole = true},
+       {},
+       {{Piece::Picture, "", {0, 0, 40, 52}, {.art = "TrafficHandle"}}}},
+  };
+  return table;
+}
+
 void ChooseLevel::build() {
   Main& m = *main();
-  const auto& catalog = m.platform().catalog;
+  lay(layout());
+  backButton = laid<TextButton>("backButton");
+  moreButton = laid<TextButton>("moreButton");
+  challenges = laid<TextButton>("challenges");
+  selectWeather = laid<TextButton>("selectWeather");
+  selectEmergencies = laid<TextButton>("selectEmergencies");
+  intensity = laid<platform::TextField>("intensity");
+  for (int n = 1; n <= 6; ++n)
+    openWindows[static_cast<size_t>(n - 1)] =
+        laid<platform::Sprite>("Level" + std::to_string(n) + "_OpenWindow");
+  handle = laid<platform::Sprite>("handle");
 
   // 1. The controls.
-  backButton = addArtButton("backButton", "BACK", "MenuBackButton", 12, 3, 160, 56);
-  highlightOnHover(*backButton, scope());
   backButton->click.connect(scope(),
                             [this](platform::PointerEvent&) { main()->nextEvent(this, "showProfile"); });
-
-  moreButton = addArtButton("moreButton", "MORE WAYS TO PLAY", "MenuBlueButton", 24, 702, 236, 56, 17);
-  challenges = addArtButton("challenges", "CHALLENGES", "MenuOrangeButton", 764, 698, 236, 64, 22);
   for (TextButton* b : {moreButton.get(), challenges.get()}) {
-    highlightOnHover(*b, scope());
     // These two act on the press itself, not on a click.
     b->press.connect(scope(), [this](platform::PointerEvent&) { main()->nextEvent(this, "challenges"); });
   }
-
-  selectWeather = addArtButton("selectWeather", "", "SelectWeather", 652, 5, 176, 52);
-  selectEmergencies = addArtButton("selectEmergencies", "", "SelectEmergencies", 836, 5, 176, 52);
   selectWeather->click.connect(scope(), [this](platform::PointerEvent&) {
     main()->weather = !main()->weather;
     showSwitches();
@@ -49,16 +100,12 @@ void ChooseLevel::build() {
     main()->emergencies = !main()->emergencies;
     showSwitches();
   });
-
-  intensity = addText("intensity", "", 604, 12, 40, 36, 26, false, 0xFFD27A);
-  intensity->format.bold = true;
-  intensity->format.align = platform::TextFormat::Align::Center;
-
-  handle = std::make_shared<platform::Sprite>();
-  handle->name = "handle";
-  handle->addChild(std::make_shared<platform::Clip>(catalog, "TrafficHandle"));
-  handle->mouseChildren = false;
-  addChild(handle);
+  for (int n = 1; n <= 6; ++n) {
+    platform::Sprite& window = *openWindows[static_cast<size_t>(n - 1)];
+    window.over.connect(scope(), [this, n](platform::PointerEvent&) { showCluster(n); });
+    // The pointer may leave before it has moved over the cluster that just appeared.
+    window.out.connect(scope(), [this, n](platform::PointerEvent& e) { closeIfLeft(n, e); });
+  }
   handle->press.connect(scope(), [this](platform::PointerEvent& e) { startDrag(e); });
   handle->move.connect(scope(), [this](platform::PointerEvent&) {
     if (!drag_.dragging()) return;
@@ -68,11 +115,10 @@ void ChooseLevel::build() {
   handle->release.connect(scope(), [this](platform::PointerEvent&) { stopDrag(); });
   handle->out.connect(scope(), [this](platform::PointerEvent&) { stopDrag(); });
 
-  // 2. Every airport open; the windows.
+  // 2. Every airport open.
   checkUnlocks();
   // 3. The slider shows the run's intensity.
   handle->x = kTrackLeft + kStep * m.trafficIntensity;
-  handle->y = kTrackY;
   intensity->text = platform::formatNumber(m.trafficIntensity);
   // 4. The switches show their settings.
   showSwitches();
@@ -82,30 +128,6 @@ void ChooseLevel::checkUnlocks() {
   Main& m = *main();
   if (m.currentProfile)
     for (int n = 1; n <= 6; ++n) m.currentProfile.setNumber(UserProfile::kUnlocks, n, 0);
-  const auto& catalog = m.platform().catalog;
-  for (int n = 1; n <= 6; ++n) {
-    auto window = std::make_shared<platform::Sprite>();
-    window->name = "Level" + std::to_string(n) + "_OpenWindow";
-    const platform::Point at = windowCorner(n);
-    window->x = at.x;
-    window->y = at.y;
-    window->addChild(std::make_shared<platform::Clip>(catalog, "LevelWindowFrame"));
-    auto picture = std::make_shared<platform::Clip>(catalog, window->name);
-    picture->x = 10;
-    picture->y = 10;
-    window->addChild(picture);
-    auto caption = makeText("AIRPORT " + std::to_string(n), 22, 0xF3D9A4, kWindowW, 32);
-    caption->format.bold = true;
-    caption->format.align = platform::TextFormat::Align::Center;
-    caption->y = 251;
-    window->addChild(caption);
-    window->mouseChildren = false;
-    window->over.connect(scope(), [this, n](platform::PointerEvent&) { showCluster(n); });
-    // The pointer may leave before it has moved over the cluster that just appeared.
-    window->out.connect(scope(), [this, n](platform::PointerEvent& e) { closeIfLeft(n, e); });
-    addChildAt(window, getChildIndex(handle.get()));
-    openWindows[static_cast<size_t>(n - 1)] = window;
-  }
 }
 
 std::shared_ptr<ButtonCluster> ChooseLevel::shownCluster() const {

@@ -32,7 +32,7 @@ class ChooseLevel : public MenuScreen {
   // The cluster on display, or null.
   std::shared_ptr<ButtonCluster> shownCluster() const;
 
-  // Sets the six progress states of the profile in play to 0 and adds the windows.
+  // Sets the six progress states of the profile in play to 0.
   void checkUnlocks();
   // The pointer came over airport N's window (1..6): its cluster replaces the one shown.
   void showCluster(int airport);
@@ -45,6 +45,9 @@ class ChooseLevel : public MenuScreen {
   static constexpr double kStep = 24;
   // Windows: two rows of three, airports 1-3 above 4-6.
   static platform::Point windowCorner(int airport);
+
+  // The screen's controls, in the order they are built.
+  static const MenuLayout::Table& layout();
 
  protected:
   void build() override;

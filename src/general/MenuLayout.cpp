@@ -66,7 +66,7 @@ void lay(platform::DisplayObject& parent, const MenuLayout::Table& table, int co
   for (const MenuLayout::Row& row : table) {
     for (int k = 1; k <= row.copies.count; ++k) {
       const int n = row.copies.count > 1 ? k : copy;
-      const platform::Point step = row.offsetOf(k);
+      const platform::Point step = row.copies.offsetOf(k);
       const platform::Point moved{shift.x + step.x, shift.y + step.y};
       if (row.kind == Kind::Repeat) {
         lay(parent, row.parts, n, moved, catalog, scope, out);
@@ -95,11 +95,11 @@ bool MenuLayout::Row::isControl() const {
   return kind == Kind::Button || kind == Kind::Switch || kind == Kind::HitArea || look.whole || hasTip();
 }
 
-platform::Point MenuLayout::Row::offsetOf(int copy) const {
+platform::Point MenuLayout::Copies::offsetOf(int copy) const {
   const int i = copy - 1;
-  const int column = copies.perLine > 0 ? i % copies.perLine : i;
-  const int line = copies.perLine > 0 ? i / copies.perLine : 0;
-  return {column * copies.dx, column * copies.dy + line * copies.lineDy};
+  const int column = perLine > 0 ? i % perLine : i;
+  const int line = perLine > 0 ? i / perLine : 0;
+  return {column * dx, column * dy + line * lineDy};
 }
 
 std::vector<MenuLayout::Placed> MenuLayout::build(platform::DisplayObject& parent, const Table& table,

@@ -58,6 +58,9 @@ class MenuLayout {
     double dy = 0;
     int perLine = 0;
     double lineDy = 0;
+
+    // How far copy k stands from the first.
+    platform::Point offsetOf(int copy) const;
   };
 
   struct Row {
@@ -71,8 +74,6 @@ class MenuLayout {
     // Whether the built control answers the pointer (and so must be a finger high).
     bool isControl() const;
     bool hasTip() const { return look.tip || look.tipOf; }
-    // How far copy k stands from the first.
-    platform::Point offsetOf(int copy) const;
   };
   using Table = std::vector<Row>;
 

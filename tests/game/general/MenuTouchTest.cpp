@@ -3,6 +3,7 @@
 // of what they build); and the tip pair's quiet cases.
 #include <gtest/gtest.h>
 
+#include "general/ChooseLevel.h"
 #include "general/ChooseProfile.h"
 #include "general/ShowProfile.h"
 #include "general/TrophyCase.h"
@@ -26,11 +27,36 @@ void controls(const platform::DisplayObject& o, const platform::DisplayObject& s
   for (const auto& c : o.children()) controls(*c, space, out);
 }
 
-// Every control row of a layout table and of its parts, with its name.
+// Every control row of a layout table and of its parts.
 void controlRows(const MenuLayout::Table& table, std::vector<const MenuLayout::Row*>& out) {
   for (const MenuLayout::Row& row : table) {
     if (row.isControl()) out.push_back(&row);
     controlRows(row.parts, out);
+  }
+}
+
+// Every control row of `table` is a finger high.
+void expectFingerHighRows(const MenuLayout::Table& table, const std::string& what) {
+  std::vector<const MenuLayout::Row*> rows;
+  controlRows(table, rows);
+  EXPECT_GE(rows.size(), 2u) << what;
+  for (const MenuLayout::Row* row : rows) EXPECT_GE(row->box.h, 44) << what << ": " << row->name;
+}
+
+// Every object built from a table has the size its row gives (a window shows its box).
+void expectBuiltAsTheRowsSay(const std::vector<MenuLayout::Placed>& laid, const std::string& what) {
+  ASSERT_FALSE(laid.empty()) << what;
+  for (const MenuLayout::Placed& placed : laid) {
+    const MenuLayout::Row& row = *placed.row;
+    const std::string which = what + ": " + placed.object->name + " (" + row.name + ")";
+    if (row.kind == MenuLayout::Kind::Window) {
+      ASSERT_TRUE(placed.object->clipRect) << which;
+      EXPECT_EQ(placed.object->clipRect->h, row.box.h) << which;
+      continue;
+    }
+    const platform::Rect built = placed.object->bounds(placed.object->parent());
+    EXPECT_NEAR(built.w, row.box.w, 1e-9) << which;
+    EXPECT_NEAR(built.h, row.box.h, 1e-9) << which;
   }
 }
 
@@ -65,35 +91,20 @@ class MenuLayoutTable : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(MenuLayoutTable, EveryControlRowIsAFingerHighAndEveryRowTheSizeItBuilds) {
   const LayoutCase& c = GetParam();
-  std::vector<const MenuLayout::Row*> rows;
-  controlRows(c.table(), rows);
-  EXPECT_GE(rows.size(), 3u);
-  for (const MenuLayout::Row* row : rows) EXPECT_GE(row->box.h, 44) << c.screen << ": " << row->name;
-
+  expectFingerHighRows(c.table(), c.screen);
   GameHarness h;
   h.start();
   h.main().currentProfile = UserProfile(h.services().date);
   h.startScreen(c.screen);
   auto menu = std::dynamic_pointer_cast<MenuScreen>(h.main().gameState);
   ASSERT_TRUE(menu);
-  ASSERT_FALSE(menu->laidOut().empty());
-  for (const MenuLayout::Placed& placed : menu->laidOut()) {
-    const MenuLayout::Row& row = *placed.row;
-    const std::string what = std::string(c.screen) + ": " + placed.object->name + " (" + row.name + ")";
-    if (row.kind == MenuLayout::Kind::Window) {  // its box is what it shows
-      ASSERT_TRUE(placed.object->clipRect) << what;
-      EXPECT_EQ(placed.object->clipRect->h, row.box.h) << what;
-      continue;
-    }
-    const platform::Rect built = placed.object->bounds(placed.object->parent());
-    EXPECT_NEAR(built.w, row.box.w, 1e-9) << what;
-    EXPECT_NEAR(built.h, row.box.h, 1e-9) << what;
-  }
+  expectBuiltAsTheRowsSay(menu->laidOut(), c.screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTable,
                          testing::Values(LayoutCase{"showProfile", &ShowProfile::layout},
-                                         LayoutCase{"trophyCase", &TrophyCase::layout}));
+                                         LayoutCase{"trophyCase", &TrophyCase::layout},
+                                         LayoutCase{"chooseLevel", &ChooseLevel::layout}));
 
 TEST(MenuTouch, ThePlayStyleClusterIsAFingerHighToo) {
   GameHarness h;
@@ -109,6 +120,11 @@ TEST(MenuTouch, ThePlayStyleClusterIsAFingerHighToo) {
     sawCluster = sawCluster || name == "enduranceButton";
   }
   EXPECT_TRUE(sawCluster);
+  // Its table on both sides, and what it built.
+  for (const char* side : {"left", "right"}) expectFingerHighRows(ButtonCluster::layout(side), side);
+  auto cluster = h.screen<ChooseLevel>()->shownCluster();
+  ASSERT_TRUE(cluster);
+  expectBuiltAsTheRowsSay(cluster->laidOut(), "cluster");
 }
 
 TEST(MouseOverPopup, APointerOutWithNoTipOpenDoesNothing) {
