@@ -47,9 +47,9 @@ Action hundredMovements() {
   return Action{Act::HundredMovements};
 }
 
-Action setSwitch(std::string name, bool on) {
+Action setSwitch(Switch s, bool on) {
   Action a{Act::SetSwitch};
-  a.text = std::move(name);
+  a.turns = s;
   a.value = on ? 1 : 0;
   return a;
 }

@@ -6,24 +6,40 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+class AirportHook;
 struct AircraftType;
 struct Livery;
 
 namespace shift {
 
+// ---------------------------------------------------------------- switches
+
+// A switch of an airport: a bool member of that airport's hook, which its record names as
+// &AirportNHook::member (a misspelt one does not compile). The shift reads and sets it
+// through its hook, and only while the hook is of that class.
+struct Switch {
+  Switch() = default;
+  template <class Hook>
+  Switch(bool Hook::*member) : member(static_cast<bool AirportHook::*>(member)), hook(&typeid(Hook)) {}
+  bool AirportHook::*member = nullptr;
+  const std::type_info* hook = nullptr;  // the hook class that holds the member
+  explicit operator bool() const { return member != nullptr; }
+};
+
 // ---------------------------------------------------------------- types
 
 // A row of a type table: `livery`, or while the airport's switch `whileOn` is off,
 // `otherwise` (a plain livery converts: a table lists its ten liveries, {Livery::Concorde,
-// "unlocked_concorde", Livery::B737_red} a row that waits for a switch).
+// &Airport2Hook::unlockedConcorde, Livery::B737_red} a row that waits for a switch).
 struct TypeRow {
   TypeRow(const Livery& livery) : livery(&livery) {}
-  TypeRow(const Livery& livery, const char* whileOn, const Livery& otherwise)
+  TypeRow(const Livery& livery, Switch whileOn, const Livery& otherwise)
       : livery(&livery), whileOn(whileOn), otherwise(&otherwise) {}
   const Livery* livery;
-  const char* whileOn = nullptr;
+  Switch whileOn;
   const Livery* otherwise = nullptr;
 };
 
@@ -50,15 +66,16 @@ enum class Act {
   OpenFacility,      // facility 1 or 2: popup, flag, cover removed, unlock(state)
   ArmEmergency,      // the level's emergencies armed
   HundredMovements,  // the record's next airport opened if locked; own state 3 unless 4
-  SetSwitch,         // name on or off (value 1 or 0)
+  SetSwitch,         // the switch on or off (value 1 or 0)
   Hook,              // name: the airport's own action, value its argument
 };
 
 struct Action {
   Act act;
   Gate gate = Gate::Always;
-  std::string text;  // a popup's text, a switch's or a hook's name
+  std::string text;  // a popup's text, a hook's name
   std::string face;  // a popup's face
+  Switch turns;      // a switch's
   double value = 0;  // spacing, switch value, hook argument
   int facility = 0;  // an opening: 1 or 2
   int state = 0;     // an opening: the progress state written
@@ -70,7 +87,7 @@ Action trafficBash();
 Action openFacility(int facility, std::string text, int state);
 Action emergency();
 Action hundredMovements();
-Action setSwitch(std::string name, bool on);
+Action setSwitch(Switch s, bool on);
 Action hook(std::string name, double argument = 0);
 // The action, waiting for its gate.
 Action weather(Action a);
@@ -86,7 +103,7 @@ struct Check {
   std::vector<Action> actions;
   Counter counter = Counter::Movements;
   int whileClosed = 0;
-  const char* whileOff = nullptr;
+  Switch whileOff;
 };
 
 // ---------------------------------------------------------------- destination arrow
@@ -126,7 +143,7 @@ struct StateCase {
   std::vector<const char*> covers;
   bool facility1 = false, facility2 = false;
   std::vector<int> flags;
-  std::vector<const char*> switches;
+  std::vector<Switch> switches;
 };
 
 const StateCase* caseFor(const std::vector<StateCase>& cases, int state);

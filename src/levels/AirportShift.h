@@ -20,7 +20,6 @@
 // `challenge` is 0 for a career shift, else the challenge's number; a challenge runs its
 // airport's traffic, with the facilities its record's challenge rules open, and neither
 // the checks nor the crash ladder.
-#include <map>
 #include <memory>
 #include <string>
 
@@ -75,10 +74,11 @@ class AirportShift : public Level {
   // The one-shot flag event`n`done (1 to 41).
   bool& eventDone(int n);
 
-  // ---- the airport's switches: named flags of its own ("constructionInProgress",
-  // "unlocked_concorde"), set by its progress state, its checks and its hook
-  bool switchOn(const std::string& name) const;
-  void setSwitch(const std::string& name, bool on);
+  // ---- the airport's switches: bool members of its hook (&Airport2Hook::unlockedConcorde),
+  // set by its progress state, its checks and its hook. A switch of another airport's hook
+  // reads off and is not set (logged).
+  bool switchOn(shift::Switch s) const;
+  void setSwitch(shift::Switch s, bool on);
 
   // ---- covers: facility 1 is airport 1's runway 05 or airport 3's float base, 2 the helipad
   std::shared_ptr<Cover> construction, helipadCover, floatDockCover;
@@ -133,9 +133,9 @@ class AirportShift : public Level {
   void openFacility(const shift::Action& action);
   void hundredMovements();
   bool facilityOpen(int facility) const;
+  bool* switchOf(shift::Switch s) const;
 
   int challenge_;
   std::unique_ptr<AirportHook> hook_;
-  std::map<std::string, bool> switches_;
   bool strayFlag_ = false;  // the flag of a check numbered outside 1 to 41
 };

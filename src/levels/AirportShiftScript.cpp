@@ -42,13 +42,24 @@ bool& AirportShift::eventDone(int n) {
   return this->*kEventFlags[n - 1];
 }
 
-bool AirportShift::switchOn(const std::string& name) const {
-  auto it = switches_.find(name);
-  return it != switches_.end() && it->second;
+bool* AirportShift::switchOf(shift::Switch s) const {
+  if (!s) return nullptr;
+  const AirportHook* hook = hook_.get();
+  if (!hook || typeid(*hook) != *s.hook) {
+    platform().log.write("AirportShift: a switch of another airport's hook, not airport " +
+                         std::to_string(airport()) + "'s: read off, not set");
+    return nullptr;
+  }
+  return &(hook_.get()->*s.member);
 }
 
-void AirportShift::setSwitch(const std::string& name, bool on) {
-  switches_[name] = on;
+bool AirportShift::switchOn(shift::Switch s) const {
+  const bool* on = switchOf(s);
+  return on && *on;
+}
+
+void AirportShift::setSwitch(shift::Switch s, bool on) {
+  if (bool* at = switchOf(s)) *at = on;
 }
 
 std::shared_ptr<Cover>& AirportShift::coverOf(int facility) {
@@ -70,7 +81,7 @@ void AirportShift::placeCovers(const shift::StateCase& c) {
   if (c.facility1) specialActivity1enabled = true;
   if (c.facility2) specialActivity2enabled = true;
   for (int flag : c.flags) eventDone(flag) = true;
-  for (const char* name : c.switches) setSwitch(name, true);
+  for (shift::Switch s : c.switches) setSwitch(s, true);
 }
 
 // ---------------------------------------------------------------- checks
@@ -141,7 +152,7 @@ void AirportShift::act(const shift::Action& a) {
       hundredMovements();
       break;
     case shift::Act::SetSwitch:
-      setSwitch(a.text, a.value != 0);
+      setSwitch(a.turns, a.value != 0);
       break;
     case shift::Act::Hook:
       if (!hook_->act(a.text, a.value))

@@ -54,7 +54,7 @@ std::vector<shift::Check> checks() {
       {4,
        30,
        {openFacility(1, "\nCongratulations, you've unlocked a new runway!", 1),
-        setSwitch("constructionInProgress", false)},
+        setSwitch(&Airport1Hook::constructionInProgress, false)},
        Counter::Movements,
        1},
       {6, 70, {weather(popup(snowSoon, happy)), weather(hook("createSnow"))}},
@@ -178,7 +178,7 @@ airports::AirportRecord record() {
       // state 1, the helipad from state 2.
       .states = {{.states = {0},
                   .covers = {"Construction", "HelipadCover"},
-                  .switches = {"constructionInProgress"}},
+                  .switches = {&Airport1Hook::constructionInProgress}},
                  {.states = {1}, .covers = {"HelipadCover"}, .facility1 = true, .flags = {4}},
                  {.states = {2, 3, 4}, .facility1 = true, .facility2 = true, .flags = {4, 8}}},
       .nextAirport = 2,

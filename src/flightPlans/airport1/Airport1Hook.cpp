@@ -19,16 +19,12 @@ bool Airport1Hook::act(const std::string& name, double) {
   return false;
 }
 
-bool Airport1Hook::constructionInProgress() const {
-  return shift.switchOn("constructionInProgress");
-}
-
 void Airport1Hook::pauseSpecialFeatures() {
-  if (constructionInProgress() && shift.construction) shift.construction->stop();
+  if (constructionInProgress && shift.construction) shift.construction->stop();
 }
 
 void Airport1Hook::unPauseSpecialFeatures() {
-  if (!constructionInProgress() || !shift.construction) return;
+  if (!constructionInProgress || !shift.construction) return;
   Cover& works = *shift.construction;
   works.gotoAndPlay(works.currentFrame() % works.totalFrames() + 1);
 }

@@ -20,8 +20,8 @@ class Airport1Hook : public AirportHook {
   void pauseSpecialFeatures() override;
   void unPauseSpecialFeatures() override;
 
-  // The works clip is on show and animating (the shift's switch of that name).
-  bool constructionInProgress() const;
+  // Switch: the works clip is on show and animating (on in state 0 until runway 05 opens).
+  bool constructionInProgress = false;
 
   SnowFall snow;
 };

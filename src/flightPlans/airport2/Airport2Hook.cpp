@@ -44,13 +44,13 @@ std::shared_ptr<Aircraft> Airport2Hook::guest(const Livery& livery) {
 
 void Airport2Hook::a380Arrival() {
   if (!guest(Livery::A380_white)) return;
-  shift.setSwitch("unlocked_a380", true);
+  unlockedA380 = true;
 }
 
 void Airport2Hook::concordeArrival() {
   if (!guest(Livery::Concorde)) return;
   if (shift.adjustSavedData) shift.adjustSavedData->achievements("concorde");
-  shift.setSwitch("unlocked_concorde", true);
+  unlockedConcorde = true;
 }
 
 }  // namespace airport2

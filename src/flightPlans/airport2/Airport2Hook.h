@@ -1,7 +1,7 @@
 #pragma once
 // What only airport 2 does in a shift: the smog laid over the field while it lasts, and the
 // two scripted guests, a first A380 and the Concorde, each of which brings its type into the
-// draw (the shift's switches "unlocked_a380" and "unlocked_concorde") once it has come.
+// draw (the switches unlockedA380 and unlockedConcorde) once it has come.
 #include <memory>
 
 #include "flightPlans/AirportHook.h"
@@ -26,6 +26,9 @@ class Airport2Hook : public AirportHook {
   void concordeArrival();
 
   std::shared_ptr<Smog> smogOverlay;
+  // Switches: the A380 liveries and the Concorde are in the type draw.
+  bool unlockedA380 = false;
+  bool unlockedConcorde = false;
 
  private:
   // The guest of that livery on the runway 03 approach, unrestacked; nullptr with a full pool.

@@ -1,10 +1,13 @@
 // Every airport's shift script, as its folder fills it: shares that add up to 100, one-shot
 // flags within 1 to 41 and each used once, a type table for every type key of its streams,
-// an action of its hook for every name its checks give, every state case's covers placed.
+// an action of its hook for every name its checks give, every switch a member of its hook,
+// every state case's covers placed.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "flightPlans/AirportHook.h"
 #include "flightPlans/Airports.h"
@@ -49,6 +52,26 @@ TEST_F(LevelFixture, EveryHookActionAShiftScriptNamesIsOneItsAirportKnows) {
     for (const shift::Check& c : airports::record(n).checks)
       for (const shift::Action& a : c.actions)
         if (a.act == shift::Act::Hook) EXPECT_TRUE(shift->hook().act(a.text, a.value)) << n << " " << a.text;
+  }
+}
+
+TEST_F(LevelFixture, EverySwitchAShiftScriptNamesIsAMemberOfItsAirportsHook) {
+  for (int n = 1; n <= 6; ++n) {
+    const airports::AirportRecord& r = airports::record(n);
+    std::vector<shift::Switch> named;
+    for (const shift::StateCase& c : r.states)
+      named.insert(named.end(), c.switches.begin(), c.switches.end());
+    for (const shift::Check& c : r.checks) {
+      named.push_back(c.whileOff);
+      for (const shift::Action& a : c.actions)
+        if (a.act == shift::Act::SetSwitch) named.push_back(a.turns);
+    }
+    for (const shift::TypeTable& t : r.types)
+      for (const shift::TypeRow& row : t.rows) named.push_back(row.whileOn);
+    auto shift = std::make_shared<AirportShift>(*main, n);
+    const AirportHook& hook = shift->hook();
+    for (const shift::Switch& s : named)
+      if (s) EXPECT_EQ(*s.hook, typeid(hook)) << "airport " << n << " names a switch of " << s.hook->name();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flightPlans/Airports.h"
+#include "flightPlans/airport2/Airport2Hook.h"
 #include "game/flightPlans/CareerShiftFixture.h"
 #include "general/Aircraft.h"
 #include "general/Livery.h"
@@ -145,10 +146,16 @@ TEST_F(CareerAirportsTest, Airport2DrawsItsGuestsTypesOnlyOnceTheyHaveCome) {
   afterA380[8] = "A380_green";
   afterBoth = afterA380;
   afterBoth[0] = "Concorde";
-  const std::pair<const char*, const std::vector<std::string>*> stages[] = {
-      {"before", &before}, {"unlocked_a380", &afterA380}, {"unlocked_concorde", &afterBoth}};
-  for (const auto& [stage, rows] : stages) {
-    if (std::string(stage) != "before") l->setSwitch(stage, true);
+  using airport2::Airport2Hook;
+  const struct {
+    const char* stage;
+    shift::Switch turnedOn;
+    const std::vector<std::string>* rows;
+  } stages[] = {{"before", {}, &before},
+                {"unlockedA380", &Airport2Hook::unlockedA380, &afterA380},
+                {"unlockedConcorde", &Airport2Hook::unlockedConcorde, &afterBoth}};
+  for (const auto& [stage, turnedOn, rows] : stages) {
+    if (turnedOn) l->setSwitch(turnedOn, true);
     for (const char* key : {"03", "33", "09"})
       for (int r = 1; r <= 10; ++r)
         EXPECT_EQ(keyOf(l->typeOfDraw(key, r)), (*rows)[r - 1]) << stage << " " << key << " " << r;

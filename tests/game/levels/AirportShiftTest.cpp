@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "flightPlans/Airports.h"
+#include "flightPlans/airport1/Airport1Hook.h"
+#include "flightPlans/airport2/Airport2Hook.h"
 #include "game/levels/LevelFixture.h"
 #include "general/Aircraft.h"
 #include "general/AircraftType.h"
@@ -185,6 +187,18 @@ TEST_F(LevelFixture, ACheckThatOpensAFacilityWaitsWhileThatFacilityIsOpen) {
       }
     }
   EXPECT_GT(guarded, 0);
+}
+
+TEST_F(LevelFixture, ASwitchOfAnotherAirportsHookReadsOffAndIsNotSet) {
+  auto l = startLevel<Level1>();
+  const shift::Switch a380 = &airport2::Airport2Hook::unlockedA380;
+  l->setSwitch(a380, true);
+  EXPECT_FALSE(l->switchOn(a380));
+  EXPECT_TRUE(hp.log().contains("a switch of another airport's hook, not airport 1's"));
+  const shift::Switch works = &airport1::Airport1Hook::constructionInProgress;
+  l->setSwitch(works, true);
+  EXPECT_TRUE(l->switchOn(works));
+  EXPECT_TRUE(static_cast<airport1::Airport1Hook&>(l->hook()).constructionInProgress);
 }
 
 TEST_F(LevelFixture, ThreeCrashesEndTheShiftWithTheGameOverAlertFourSecondsLater) {

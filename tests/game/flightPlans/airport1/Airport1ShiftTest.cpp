@@ -135,7 +135,7 @@ TEST_F(ShiftFrameTest, RunwayO5AndTheHelipadOpenAt30And50MovementsWithTheirPopup
   EXPECT_EQ(main->currentProfile.number(UserProfile::kUnlocks, 1), 1);
   EXPECT_TRUE(l->specialActivity1enabled);
   EXPECT_FALSE(l->construction);
-  EXPECT_FALSE(hooks(*l).constructionInProgress());
+  EXPECT_FALSE(hooks(*l).constructionInProgress);
   EXPECT_EQ(works->parent(), l.get());  // fading out over 2 s
   hp.advance(2100);
   EXPECT_EQ(works->parent(), nullptr);
@@ -177,7 +177,7 @@ TEST_F(ShiftFrameTest, EachProgressStatePlacesItsCoversAndOpensItsFacilities) {
     EXPECT_EQ(l->specialActivity2enabled, c.helipad) << c.state;
     EXPECT_EQ(l->event4done, c.runway05) << c.state;
     EXPECT_EQ(l->event8done, c.helipad) << c.state;
-    EXPECT_EQ(hooks(*l).constructionInProgress(), c.works) << c.state;
+    EXPECT_EQ(hooks(*l).constructionInProgress, c.works) << c.state;
     for (const auto& cover : {l->construction, l->helipadCover})
       if (cover) EXPECT_FALSE(cover->mouseEnabled) << c.state;
   }

@@ -49,8 +49,8 @@ TEST_F(Airport2ShiftTest, TheA380ComesAtTheFifthMovementOnTheRunway03Approach) {
   EXPECT_EQ(slot->altitudeAssigned, 0);
   EXPECT_EQ(slot->flightPhase, Phase::inbound);
   EXPECT_EQ(l->getChildIndex(slot.get()), placeBefore) << "a guest is not restacked";
-  EXPECT_TRUE(l->switchOn("unlocked_a380"));
-  EXPECT_FALSE(l->switchOn("unlocked_concorde"));
+  EXPECT_TRUE(l->switchOn(&airport2::Airport2Hook::unlockedA380));
+  EXPECT_FALSE(l->switchOn(&airport2::Airport2Hook::unlockedConcorde));
   tickAt(*l, 6);
   EXPECT_EQ(timesOf(a380Popup).size(), 1u);
 }
@@ -77,7 +77,7 @@ TEST_F(Airport2ShiftTest, TheConcordeComesAt130AfterTheSpacingChangeAndIsRecorde
   EXPECT_TRUE(main->currentProfile.achievement("concorde"));
   auto stored = main->profileArray->items.at(0).asRecord();
   EXPECT_TRUE(UserProfile::of(stored).achievement("concorde"));
-  EXPECT_TRUE(l->switchOn("unlocked_concorde"));
+  EXPECT_TRUE(l->switchOn(&airport2::Airport2Hook::unlockedConcorde));
   bool concorde = false;
   for (auto& a : l->pool.aircraft)
     if (a->active && a->type == &AircraftType::Concorde)
@@ -104,8 +104,8 @@ TEST_F(Airport2ShiftTest, WithNoFreeSlotAGuestDoesNotComeAndItsTypeStaysOutOfThe
   EXPECT_EQ(guests(), 0u);
   EXPECT_FALSE(saw("achievements|"));
   EXPECT_FALSE(main->currentProfile.achievement("concorde"));
-  EXPECT_FALSE(l->switchOn("unlocked_a380"));
-  EXPECT_FALSE(l->switchOn("unlocked_concorde"));
+  EXPECT_FALSE(l->switchOn(&airport2::Airport2Hook::unlockedA380));
+  EXPECT_FALSE(l->switchOn(&airport2::Airport2Hook::unlockedConcorde));
   // The checks are done: a free slot later brings no guest.
   for (auto& a : l->pool.aircraft) a->active = false;
   tickAt(*l, 131);
