@@ -1,7 +1,9 @@
 #pragma once
 // The code only one airport has, one object per shift: the airport's folder derives its
 // hook from this class (Airport5Hook: the carrier types) and registers it with its record.
-// The base does what an airport without such code does.
+// The base does what an airport without such code does. A derived hook's own actions and
+// switches are its public members, which the airport's record names by member pointer
+// (shift::HookCall, shift::Switch).
 #include <string>
 
 class AirportShift;
@@ -23,9 +25,6 @@ class AirportHook {
   virtual const Livery* randomlyChooseAircraftType(Aircraft& aircraft, const std::string& runway) {
     return nullptr;
   }
-  // The airport's own action `name` that a one-second check names (with its argument);
-  // false for a name the airport does not know (the shift logs it).
-  virtual bool act(const std::string& name, double argument) { return false; }
   // Called by Level.pause and Level.unPause: what the airport holds during a pause.
   virtual void pauseSpecialFeatures() {}
   virtual void unPauseSpecialFeatures() {}

@@ -54,9 +54,9 @@ Action setSwitch(Switch s, bool on) {
   return a;
 }
 
-Action hook(std::string name, double argument) {
+Action hook(HookCall call, int argument) {
   Action a{Act::Hook};
-  a.text = std::move(name);
+  a.calls = call;
   a.value = argument;
   return a;
 }

@@ -29,6 +29,23 @@ struct Switch {
   explicit operator bool() const { return member != nullptr; }
 };
 
+// ---------------------------------------------------------------- hook actions
+
+// An action only one airport has: a member function of that airport's hook, which its
+// record names as &AirportNHook::member (a member that takes the check's argument takes an
+// int). The shift calls it through its hook, and only while the hook is of that class.
+struct HookCall {
+  HookCall() = default;
+  template <class Hook>
+  HookCall(void (Hook::*f)()) : plain(static_cast<void (AirportHook::*)()>(f)), hook(&typeid(Hook)) {}
+  template <class Hook>
+  HookCall(void (Hook::*f)(int))
+      : withArgument(static_cast<void (AirportHook::*)(int)>(f)), hook(&typeid(Hook)) {}
+  void (AirportHook::*plain)() = nullptr;
+  void (AirportHook::*withArgument)(int) = nullptr;
+  const std::type_info* hook = nullptr;  // the hook class that holds the member
+};
+
 // ---------------------------------------------------------------- types
 
 // A row of a type table: `livery`, or while the airport's switch `whileOn` is off,
@@ -67,15 +84,16 @@ enum class Act {
   ArmEmergency,      // the level's emergencies armed
   HundredMovements,  // the record's next airport opened if locked; own state 3 unless 4
   SetSwitch,         // the switch on or off (value 1 or 0)
-  Hook,              // name: the airport's own action, value its argument
+  Hook,              // calls: the airport's own action, value its argument
 };
 
 struct Action {
   Act act;
   Gate gate = Gate::Always;
-  std::string text;  // a popup's text, a hook's name
+  std::string text;  // a popup's text
   std::string face;  // a popup's face
   Switch turns;      // a switch's
+  HookCall calls;    // a hook action's
   double value = 0;  // spacing, switch value, hook argument
   int facility = 0;  // an opening: 1 or 2
   int state = 0;     // an opening: the progress state written
@@ -88,7 +106,7 @@ Action openFacility(int facility, std::string text, int state);
 Action emergency();
 Action hundredMovements();
 Action setSwitch(Switch s, bool on);
-Action hook(std::string name, double argument = 0);
+Action hook(HookCall call, int argument = 0);
 // The action, waiting for its gate.
 Action weather(Action a);
 Action newHire(Action a);

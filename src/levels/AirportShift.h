@@ -79,6 +79,9 @@ class AirportShift : public Level {
   // reads off and is not set (logged).
   bool switchOn(shift::Switch s) const;
   void setSwitch(shift::Switch s, bool on);
+  // Runs an action of the airport's hook with its argument; false, logged, when the hook is
+  // of another class than the action's.
+  bool callHook(const shift::HookCall& call, int argument);
 
   // ---- covers: facility 1 is airport 1's runway 05 or airport 3's float base, 2 the helipad
   std::shared_ptr<Cover> construction, helipadCover, floatDockCover;
@@ -134,6 +137,8 @@ class AirportShift : public Level {
   void hundredMovements();
   bool facilityOpen(int facility) const;
   bool* switchOf(shift::Switch s) const;
+  // Whether the hook is of that class; logs that it has no such `what` when not.
+  bool hookIs(const std::type_info* hookClass, const char* what) const;
 
   int challenge_;
   std::unique_ptr<AirportHook> hook_;

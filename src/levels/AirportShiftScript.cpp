@@ -42,15 +42,26 @@ bool& AirportShift::eventDone(int n) {
   return this->*kEventFlags[n - 1];
 }
 
-bool* AirportShift::switchOf(shift::Switch s) const {
-  if (!s) return nullptr;
+bool AirportShift::hookIs(const std::type_info* hookClass, const char* what) const {
   const AirportHook* hook = hook_.get();
-  if (!hook || typeid(*hook) != *s.hook) {
-    platform().log.write("AirportShift: a switch of another airport's hook, not airport " +
-                         std::to_string(airport()) + "'s: read off, not set");
-    return nullptr;
-  }
+  if (hook && hookClass && typeid(*hook) == *hookClass) return true;
+  platform().log.write("AirportShift: airport " + std::to_string(airport()) + "'s hook has no such " + what);
+  return false;
+}
+
+bool* AirportShift::switchOf(shift::Switch s) const {
+  if (!s || !hookIs(s.hook, "switch; it reads off and is not set")) return nullptr;
   return &(hook_.get()->*s.member);
+}
+
+bool AirportShift::callHook(const shift::HookCall& call, int argument) {
+  if (!hookIs(call.hook, "action; nothing runs")) return false;
+  AirportHook& hook = *hook_;
+  if (call.plain)
+    (hook.*call.plain)();
+  else
+    (hook.*call.withArgument)(argument);
+  return true;
 }
 
 bool AirportShift::switchOn(shift::Switch s) const {
@@ -155,9 +166,7 @@ void AirportShift::act(const shift::Action& a) {
       setSwitch(a.turns, a.value != 0);
       break;
     case shift::Act::Hook:
-      if (!hook_->act(a.text, a.value))
-        platform().log.write("AirportShift: airport " + std::to_string(airport()) + " has no action " +
-                             a.text);
+      callHook(a.calls, static_cast<int>(a.value));
       break;
   }
 }

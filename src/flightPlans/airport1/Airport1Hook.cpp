@@ -7,18 +7,6 @@ namespace airport1 {
 
 Airport1Hook::Airport1Hook(AirportShift& shift) : AirportHook(shift), snow(shift, 1, snowWindowHeight) {}
 
-bool Airport1Hook::act(const std::string& name, double) {
-  if (name == "createSnow") {
-    snow.createSnow();
-    return true;
-  }
-  if (name == "removeSnow") {
-    snow.removeSnow();
-    return true;
-  }
-  return false;
-}
-
 void Airport1Hook::pauseSpecialFeatures() {
   if (constructionInProgress && shift.construction) shift.construction->stop();
 }

@@ -13,8 +13,9 @@ class Airport1Hook : public AirportHook {
 
   explicit Airport1Hook(AirportShift& shift);
 
-  // "createSnow" and "removeSnow".
-  bool act(const std::string& name, double argument) override;
+  // Actions: the snow episode begins and ends.
+  void createSnow() { snow.createSnow(); }
+  void removeSnow() { snow.removeSnow(); }
   // While the works are in progress the works clip stops on its frame, and plays on from
   // the next one.
   void pauseSpecialFeatures() override;

@@ -8,20 +8,6 @@
 
 namespace airport2 {
 
-bool Airport2Hook::act(const std::string& name, double) {
-  if (name == "add_smog")
-    add_smog();
-  else if (name == "remove_smog")
-    remove_smog();
-  else if (name == "a380Arrival")
-    a380Arrival();
-  else if (name == "concordeArrival")
-    concordeArrival();
-  else
-    return false;
-  return true;
-}
-
 void Airport2Hook::add_smog() {
   if (smogOverlay || shift.isClosed()) return;
   smogOverlay = std::make_shared<Smog>(shift.platform().catalog);

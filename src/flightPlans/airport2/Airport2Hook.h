@@ -13,9 +13,7 @@ class Airport2Hook : public AirportHook {
  public:
   using AirportHook::AirportHook;
 
-  // "add_smog", "remove_smog", "a380Arrival" and "concordeArrival".
-  bool act(const std::string& name, double argument) override;
-
+  // ---- actions
   // The smog just above the background, at once; nothing while it shows.
   void add_smog();
   void remove_smog();

@@ -11,8 +11,12 @@ class Airport3Hook : public AirportHook {
  public:
   explicit Airport3Hook(AirportShift& shift);
 
-  // "createRain", "removeRain", "add_flood" and "remove_flood".
-  bool act(const std::string& name, double argument) override;
+  // Actions: the storm's rain and clouds, and the flood on the ground.
+  void createRain() { hurricane.createRain(); }
+  void removeRain() { hurricane.removeRain(); }
+  void add_flood() { hurricane.add_flood(); }
+  void remove_flood() { hurricane.remove_flood(); }
+
   bool holdsDisplayOrder() const override { return hurricane.cloudsShowing(); }
 
   Hurricane hurricane;

@@ -18,14 +18,19 @@ class Airport4Hook : public AirportHook {
 
   explicit Airport4Hook(AirportShift& shift);
 
-  // The story's actions: "militaryTraining", "skyGas", "lightFlash", "ufo", "awry",
-  // "shootMissile" (the silo as argument), "add_sandstorm" and "shuttleArrival".
-  bool act(const std::string& name, double argument) override;
-
+  // ---- the story's actions, played by the test range
+  void militaryTraining() { testRange.jetFormationPass(); }
+  void skyGas() { testRange.redGlow(); }
+  void lightFlash() { testRange.lightFlash(); }
+  void ufo() { testRange.ufoFlight(); }
+  // The next missile goes astray (set just before the third is fired).
+  void awry() { testRange.awry = true; }
+  void shootMissile(int silo) { testRange.shootMissile(silo); }
+  void add_sandstorm() { testRange.add_sandstorm(); }
   // The space shuttle into the first free slot, on runway 10's approach from the west
   // (not restacked); the profile's shuttle trophy and the popup. With no free slot nothing
-  // comes and nothing is recorded. Returns the shuttle.
-  std::shared_ptr<Aircraft> shuttleArrival();
+  // comes and nothing is recorded.
+  void shuttleArrival();
 
   TestRange testRange;
 };

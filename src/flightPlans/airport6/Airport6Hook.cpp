@@ -7,16 +7,6 @@ namespace airport6 {
 Airport6Hook::Airport6Hook(AirportShift& shift)
     : AirportHook(shift), snow(shift, 6, snowWindowHeight), clearing(shift) {}
 
-bool Airport6Hook::act(const std::string& name, double) {
-  if (name == "createSnow")
-    createSnow();
-  else if (name == "removeSnow")
-    removeSnow();
-  else
-    return false;
-  return true;
-}
-
 void Airport6Hook::createSnow() {
   snow.createSnow();
   clearing.snowfall();

@@ -15,9 +15,7 @@ class Airport6Hook : public AirportHook {
 
   explicit Airport6Hook(AirportShift& shift);
 
-  // "createSnow" and "removeSnow".
-  bool act(const std::string& name, double argument) override;
-
+  // ---- actions
   // The snow ground, the falling snow, then the runway overlays above the ground and the
   // clearing chain.
   void createSnow();

@@ -51,7 +51,7 @@ TEST_F(LevelFixture, EveryHookActionAShiftScriptNamesIsOneItsAirportKnows) {
     auto shift = std::make_shared<AirportShift>(*main, n);
     for (const shift::Check& c : airports::record(n).checks)
       for (const shift::Action& a : c.actions)
-        if (a.act == shift::Act::Hook) EXPECT_TRUE(shift->hook().act(a.text, a.value)) << n << " " << a.text;
+        if (a.act == shift::Act::Hook) EXPECT_TRUE(shift->callHook(a.calls, static_cast<int>(a.value))) << n;
   }
 }
 

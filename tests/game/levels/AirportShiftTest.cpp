@@ -194,11 +194,20 @@ TEST_F(LevelFixture, ASwitchOfAnotherAirportsHookReadsOffAndIsNotSet) {
   const shift::Switch a380 = &airport2::Airport2Hook::unlockedA380;
   l->setSwitch(a380, true);
   EXPECT_FALSE(l->switchOn(a380));
-  EXPECT_TRUE(hp.log().contains("a switch of another airport's hook, not airport 1's"));
+  EXPECT_TRUE(hp.log().contains("airport 1's hook has no such switch"));
   const shift::Switch works = &airport1::Airport1Hook::constructionInProgress;
   l->setSwitch(works, true);
   EXPECT_TRUE(l->switchOn(works));
   EXPECT_TRUE(static_cast<airport1::Airport1Hook&>(l->hook()).constructionInProgress);
+}
+
+TEST_F(LevelFixture, AnActionOfAnotherAirportsHookDoesNothing) {
+  auto l = startLevel<Level1>();
+  EXPECT_FALSE(l->callHook(&airport2::Airport2Hook::add_smog, 0));
+  EXPECT_TRUE(hp.log().contains("airport 1's hook has no such action"));
+  EXPECT_EQ(l->getChildIndex(l->bg.get()), 0);
+  EXPECT_TRUE(l->callHook(&airport1::Airport1Hook::createSnow, 0));
+  EXPECT_TRUE(static_cast<airport1::Airport1Hook&>(l->hook()).snow.snowing());
 }
 
 TEST_F(LevelFixture, ThreeCrashesEndTheShiftWithTheGameOverAlertFourSecondsLater) {
