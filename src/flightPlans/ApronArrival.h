@@ -29,8 +29,11 @@ class ApronArrival : public Route {
   struct Table {
     int airport;
     const char* name;
-    Apron apron;
+    // The rows before the apron: a static table builds its members in order, and GCC 12 at
+    // -O3 falsely warns that the rows' unwinding path may destroy a vector or string built
+    // before them uninitialized.
     Rows rows;
+    Apron apron;
   };
 
   ApronArrival(Aircraft& aircraft, const Table& table);

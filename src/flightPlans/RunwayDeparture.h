@@ -21,8 +21,9 @@ class RunwayDeparture : public Route {
   struct Table {
     int airport;
     const char* name;
-    Runway runway;
+    // The rows before the runway: see ApronArrival::Table.
     Rows rows;
+    Runway runway;
   };
 
   RunwayDeparture(Aircraft& aircraft, const Table& table);

@@ -87,7 +87,10 @@ std::string Sounds::musicClip(int songNumber) {
 
 std::string Sounds::wordClip(const std::string& word) const {
   if (voiceFile < 1 || voiceFile > 3) return "";
-  return "v" + std::to_string(voiceFile) + "_" + word;
+  // A literal before a named string, not before a temporary one: GCC 12 at -O3 reads the
+  // prefix insertion into a temporary as an overlapping copy (-Wrestrict).
+  const std::string voice = std::to_string(voiceFile);
+  return "v" + voice + "_" + word;
 }
 
 // ---------------------------------------------------------------- radio

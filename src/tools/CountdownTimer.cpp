@@ -86,7 +86,10 @@ std::string CountdownTimer::runningText(double msLeft) {
   if (total < 0) total = 0;
   long minutes = total / 60;
   long seconds = total % 60;
-  auto two = [](long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  auto two = [](long v) {
+    const std::string digits = std::to_string(v);  // named: see Sounds::wordClip
+    return (v < 10 ? "0" : "") + digits;
+  };
   return two(minutes) + ":" + two(seconds);
 }
 

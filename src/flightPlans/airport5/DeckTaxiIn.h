@@ -22,8 +22,8 @@ class DeckTaxiIn : public ApronArrival {
   struct Table {
     int airport;
     const char* name;
+    Rows points;  // before the spots: see ApronArrival::Table
     Apron spots;  // the ship's spots in the order given, its waiting slot, roll-on 40
-    Rows points;
   };
 
   DeckTaxiIn(Aircraft& aircraft, const Table& table);

@@ -169,8 +169,9 @@ std::string caseName(const ::testing::TestParamInfo<WalkCase>& info) {
   const char* clear[] = {"AtHoldLine", "WhileTaxiing", "LineUpFirst"};
   std::string runway = ap.runways[c.runway].route;
   runway = runway.substr(7, runway.find("_arrival") - 7);  // "Runway_27L_arrival" -> "27L"
-  return "A" + std::to_string(ap.airport) + "_" + runway + "_gate" + std::to_string(ap.stands[c.stand].gate) +
-         "_ffwd" + std::to_string(static_cast<int>(c.ffwd)) + "_" + clear[static_cast<int>(c.clearance)];
+  const std::string airport = std::to_string(ap.airport);
+  return "A" + airport + "_" + runway + "_gate" + std::to_string(ap.stands[c.stand].gate) + "_ffwd" +
+         std::to_string(static_cast<int>(c.ffwd)) + "_" + clear[static_cast<int>(c.clearance)];
 }
 
 class GroundWalk : public GroundFixture, public ::testing::WithParamInterface<WalkCase> {

@@ -40,7 +40,10 @@ class Grid : public ::testing::Test {
     grid->change.connect([this](const DataGrid::Selection& s) { chosen.push_back(s); });
   }
   void fill(int n) {
-    for (int i = 0; i < n; ++i) grid->addItem(person("P" + std::to_string(i), i, "t" + std::to_string(i)));
+    for (int i = 0; i < n; ++i) {
+      const std::string number = std::to_string(i);
+      grid->addItem(person("P" + number, i, "t" + number));
+    }
   }
   Point onStage(Point inGrid) const { return grid->localToGlobal(inGrid); }
   void down(Point g) {

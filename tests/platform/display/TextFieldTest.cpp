@@ -46,7 +46,7 @@ TEST(TextField, InsertsAtTheCaretAndReportsChanges) {
   f.backspace();
   f.insertText("bc");
   EXPECT_EQ(f.text, "abc");
-  f.text = "x";  // the caret is clamped to the new text
+  f.text = std::string("x");  // the caret is clamped to the new text
   f.insertText("y");
   EXPECT_EQ(f.text, "xy");
   f.insertText("\x01");  // nothing valid: no change
@@ -59,7 +59,7 @@ TEST(TextField, EnterBreaksTheLineOnlyWhenMultiline) {
   int enters = 0;
   single.enter.connect([&] { ++enters; });
   multi.enter.connect([&] { ++enters; });
-  single.text = "a";
+  single.text = std::string("a");
   single.pressEnter();
   multi.insertText("a");
   multi.pressEnter();

@@ -7,7 +7,6 @@ namespace airport1 {
 const ApronArrival::Table Apron1_arrival::table = {
     .airport = airportNumber,
     .name = "Apron1_arrival",
-    .apron = {{1, 2, 3, 4, 0}, 1, taxi(), 1, 360},
     .rows = {{{333, 255}, {book(Booking::arrival), heading(90), hint()}},
              {{363, 258}, {gateCheck()}},
              {{353, 182}, {stand("Apron1_departure")}},
@@ -19,6 +18,7 @@ const ApronArrival::Table Apron1_arrival::table = {
              {{446, 182}, {stand("Apron1_departure")}},
              {{487, 258}, {turn(360)}, gateIs(0)},
              {{477, 182}, {stand("Apron1_departure")}}},
+    .apron = {{1, 2, 3, 4, 0}, 1, taxi(), 1, 360},
 };
 
 }  // namespace airport1

@@ -7,10 +7,6 @@ namespace airport1 {
 const RunwayDeparture::Table Runway_05_departure::table = {
     .airport = airportNumber,
     .name = "Runway_05_departure",
-    .runway = {.text = "RUNWAY 05",
-               .lineUpImmediate = taxi(1.75),
-               .startCleared = taxi(1.5),
-               .startImmediate = taxi(2)},
     .rows = {{{.x = 439, .y = 549, .fixX = 429.1, .fixY = 541.3}, {heading(230), arm({3, 4, 5}, false)}},
              {{.x = 389, .y = 583, .fixX = 399, .fixY = 575},
               {set({.speed = 0, .speedAssigned = 0, .headingAssigned = 50.8}),
@@ -20,6 +16,10 @@ const RunwayDeparture::Table Runway_05_departure::table = {
              {{424, 553}, {roll()}},
              rotationRow(),
              worldBoxRow()},
+    .runway = {.text = "RUNWAY 05",
+               .lineUpImmediate = taxi(1.75),
+               .startCleared = taxi(1.5),
+               .startImmediate = taxi(2)},
 };
 
 void Runway_05_departure::pauseForTurn(double delay) {

@@ -5,10 +5,6 @@ namespace airport1 {
 const RunwayDeparture::Table Runway_18_departure::table = {
     .airport = airportNumber,
     .name = "Runway_18_departure",
-    .runway = {.text = "RUNWAY 18",
-               .lineUpImmediate = taxi(1.75),
-               .startCleared = taxi(1.5),
-               .startImmediate = taxi(2)},
     .rows = {{{563, 220}, {heading(180)}},
              {{559, 237}, {lineUp()}},
              {{559, 242}, {takeOff()}},
@@ -16,6 +12,10 @@ const RunwayDeparture::Table Runway_18_departure::table = {
              rotationRow(),
              {{559, 600}, {heading(200)}},
              worldBoxRow()},
+    .runway = {.text = "RUNWAY 18",
+               .lineUpImmediate = taxi(1.75),
+               .startCleared = taxi(1.5),
+               .startImmediate = taxi(2)},
 };
 
 }  // namespace airport1

@@ -7,7 +7,6 @@ namespace airport2 {
 const ApronArrival::Table Apron1_arrival::table = {
     .airport = airportNumber,
     .name = "Apron1_arrival",
-    .apron = {{4, 3, 2, 1}, 1, 40},
     .rows = {{{564, 192}, {gateCheck(), book(Booking::arrival)}},
              {{575, 194}, {when(gateIs(4), {heading(80)}, {heading(180)})}},
              {{.x = 621, .y = 172, .name = "wpt4a"}, {turn(180)}, gateIs(4)},
@@ -18,6 +17,7 @@ const ApronArrival::Table Apron1_arrival::table = {
              {{.x = 612, .y = 258, .name = "wpt2b"}, {stand("Apron1_departure")}, gateIs(2)},
              {{.x = 576, .y = 297, .name = "wpt1a"}, {turn(90)}, gateIs(1)},
              {{.x = 612, .y = 287, .name = "wpt1b"}, {stand("Apron1_departure")}, gateIs(1)}},
+    .apron = {{4, 3, 2, 1}, 1, 40},
 };
 
 }  // namespace airport2

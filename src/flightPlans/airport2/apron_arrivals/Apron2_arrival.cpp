@@ -7,7 +7,6 @@ namespace airport2 {
 const ApronArrival::Table Apron2_arrival::table = {
     .airport = airportNumber,
     .name = "Apron2_arrival",
-    .apron = {{5, 6, 7, 8}, 2, 40},
     .rows = {{{785, 137}, {heading(233)}},
              {{712, 192}, {gateCheck(), book(Booking::arrival)}},
              {{702, 194}, {when(gateIs(5), {heading(280)}, {heading(180)})}},
@@ -19,6 +18,7 @@ const ApronArrival::Table Apron2_arrival::table = {
              {{.x = 665, .y = 258, .name = "wpt7b"}, {stand("Apron2_departure")}, gateIs(7)},
              {{.x = 700, .y = 297, .name = "wpt8a"}, {turn(270)}, gateIs(8)},
              {{.x = 665, .y = 287, .name = "wpt8b"}, {stand("Apron2_departure")}, gateIs(8)}},
+    .apron = {{5, 6, 7, 8}, 2, 40},
 };
 
 }  // namespace airport2

@@ -7,7 +7,6 @@ namespace airport3 {
 const ApronArrival::Table Apron2_arrival::table = {
     .airport = airportNumber,
     .name = "Apron2_arrival",
-    .apron = {{4, 5, 6, 7}, 2, taxi()},
     .rows = {{{390, 339}, {gateCheck(), book(Booking::arrival)}},
              {{.x = 395, .y = 339, .name = "wpt4a"}, {turn(180)}, gateIs(4)},
              {{.x = 385, .y = 418, .name = "wpt4b"}, {stand("Apron2_departure")}, gateIs(4)},
@@ -17,6 +16,7 @@ const ApronArrival::Table Apron2_arrival::table = {
              {{.x = 454, .y = 398, .name = "wpt6b"}, {stand("Apron3_departure")}, gateIs(6)},
              {{.x = 490, .y = 339, .name = "wpt7a"}, {turn(180)}, gateIs(7)},
              {{.x = 479, .y = 418, .name = "wpt7b"}, {stand("Apron3_departure")}, gateIs(7)}},
+    .apron = {{4, 5, 6, 7}, 2, taxi()},
 };
 
 }  // namespace airport3

@@ -5,7 +5,6 @@ namespace airport4 {
 const ApronArrival::Table Apron1_arrival::table = {
     .airport = airportNumber,
     .name = "Apron1_arrival",
-    .apron = {{1, 2, 3, 4}, 1, 40},
     .rows = {{{750, 300}, {heading(273.3)}},
              {{766, 355}, {heading(323)}},
              {{718, 293}, {heading(273.3)}},
@@ -19,6 +18,7 @@ const ApronArrival::Table Apron1_arrival::table = {
              {{.x = 545, .y = 386, .name = "wpt3b"}, {stand("Apron2_departure")}, gateIs(3)},
              {{.x = 620, .y = 411, .name = "wpt4a"}, {turn(258)}, gateIs(4)},
              {{.x = 550, .y = 415, .name = "wpt4b"}, {stand("Apron2_departure")}, gateIs(4)}},
+    .apron = {{1, 2, 3, 4}, 1, 40},
 };
 
 }  // namespace airport4

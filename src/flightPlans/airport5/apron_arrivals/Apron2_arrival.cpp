@@ -5,10 +5,12 @@ namespace airport5 {
 const DeckTaxiIn::Table Apron2_arrival::table = {
     .airport = airportNumber,
     .name = "Apron2_arrival",
+    .points =
+        {
+            {{.x = 380, .y = 521, .name = "gateCheck"}, {gateCheck()}},
+            {{.x = 365, .y = 498, .name = "gate3spot"}, {turnPause(), when(gateIs(3), {park(2, 150, true)})}},
+        },
     .spots = {.gates = {3}, .slot = 2, .rollOn = 40},
-    .points = {
-        {{.x = 380, .y = 521, .name = "gateCheck"}, {gateCheck()}},
-        {{.x = 365, .y = 498, .name = "gate3spot"}, {turnPause(), when(gateIs(3), {park(2, 150, true)})}},
-    }};
+};
 
 }  // namespace airport5

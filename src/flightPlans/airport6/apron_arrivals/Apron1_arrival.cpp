@@ -5,7 +5,6 @@ namespace airport6 {
 const ApronArrival::Table Apron1_arrival::table = {
     .airport = airportNumber,
     .name = "Apron1_arrival",
-    .apron = {{1, 2, 3, 4}, 1, 40},
     .rows = {{{252, 197}, {heading(126)}},
              {{290, 225}, {gateCheck()}},
              {{293, 227},
@@ -19,6 +18,7 @@ const ApronArrival::Table Apron1_arrival::table = {
              {{.x = 353, .y = 251, .name = "wpt3b"}, {stand("Apron2_departure")}, gateIs(3)},
              {{.x = 349, .y = 200, .name = "wpt4a"}, {turn(126)}, gateIs(4)},
              {{.x = 370, .y = 227, .name = "wpt4b"}, {stand("Apron2_departure")}, gateIs(4)}},
+    .apron = {{1, 2, 3, 4}, 1, 40},
 };
 
 }  // namespace airport6

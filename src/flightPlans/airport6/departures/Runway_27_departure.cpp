@@ -7,7 +7,6 @@ namespace airport6 {
 const RunwayDeparture::Table Runway_27_departure::table = {
     .airport = airportNumber,
     .name = "Runway_27_departure",
-    .runway = {.text = "RUNWAY 27", .rollSetsPhase = false},
     .rows = {{{446, 157}, {heading(270)}},
              {{421, 160}, {lineUp()}},
              {{412, 160},
@@ -18,6 +17,7 @@ const RunwayDeparture::Table Runway_27_departure::table = {
              {{396, 160}, {roll()}},
              rotationRow(),
              worldBoxRow()},
+    .runway = {.text = "RUNWAY 27", .rollSetsPhase = false},
 };
 
 }  // namespace airport6

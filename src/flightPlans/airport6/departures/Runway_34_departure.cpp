@@ -7,7 +7,6 @@ namespace airport6 {
 const RunwayDeparture::Table Runway_34_departure::table = {
     .airport = airportNumber,
     .name = "Runway_34_departure",
-    .runway = {.text = "RUNWAY 34", .rollSetsPhase = false},
     .rows = {{{276, 393}, {heading(340.4)}},
              {{273, 367}, {lineUp()}},
              {{270, 359},
@@ -18,6 +17,7 @@ const RunwayDeparture::Table Runway_34_departure::table = {
              {{263, 340}, {roll()}},
              rotationRow(),
              worldBoxRow()},
+    .runway = {.text = "RUNWAY 34", .rollSetsPhase = false},
 };
 
 }  // namespace airport6
