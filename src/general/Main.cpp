@@ -40,6 +40,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/net/Xml.h"
 #include "sounds/Sounds.h"
+#include "tools/SavedDataMerge.h"
 
 #ifndef ATC_FEED_BASE
 #define ATC_FEED_BASE "https://example.invalid/atc"
@@ -71,6 +72,7 @@ Main::Main(platform::Platform& platform) : platform_(&platform) {
 
 Main::~Main() {
   scope_.end();
+  if (sharedObject) sharedObject->setMergeRule(nullptr);
 }
 
 void Main::onStageChanged(platform::Stage* stage) {
@@ -91,6 +93,13 @@ void Main::init() {
   sounds->soundsOn = true;
 
   sharedObject = p.stores.open(kStoreName);
+  // A copy that opened the store while another copy of the game owned it adds what it
+  // made once it takes the store over; the profile list stays the stored list itself.
+  sharedObject->setMergeRule(
+      [this](platform::Record& mine, const platform::Record& found, const platform::Record& base) {
+        SavedDataMerge::merge(mine, found, base);
+        if (auto list = mine.get(StoreKey::savedProfileArray).asList()) profileArray = list;
+      });
   sharedObject->flush(kStoreMinimumBytes);
 
   auto data = sharedObject->data();

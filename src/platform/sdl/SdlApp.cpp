@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -44,6 +45,13 @@ uint64_t clockSeed() {
 
 double wallMs() {
   return static_cast<double>(SDL_GetTicks64());
+}
+
+// A closed terminal (SIGHUP) ends the run like SIGINT and SIGTERM, which SDL turns into a
+// quit event: the loop ends and the game's end of run flushes the store.
+volatile std::sig_atomic_t hangUp = 0;
+void onHangUp(int) {
+  hangUp = 1;
 }
 
 }  // namespace
@@ -86,6 +94,13 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)), random_(cl
   // Touches are followed as touches; the mouse events SDL makes from them are skipped.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  struct sigaction was {};
+  if (::sigaction(SIGHUP, nullptr, &was) == 0 && was.sa_handler == SIG_DFL) {  // not under nohup
+    struct sigaction on {};
+    on.sa_handler = onHangUp;
+    sigemptyset(&on.sa_mask);
+    hangUpHandled_ = ::sigaction(SIGHUP, &on, nullptr) == 0;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     log_.write(std::string("sdl: cannot start video: ") + SDL_GetError());
   } else {
@@ -154,6 +169,7 @@ SdlApp::~SdlApp() {
   if (TTF_WasInit()) TTF_Quit();
   IMG_Quit();
   SDL_Quit();
+  if (hangUpHandled_) std::signal(SIGHUP, SIG_DFL);
 }
 
 void SdlApp::updateOutputSize() {
@@ -214,6 +230,7 @@ int SdlApp::run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoo
       if (input_->handle(e)) dirty = true;
       got = SDL_PollEvent(&e);
     }
+    if (hangUp) quit = true;
     if (quit || lifecycle_.exitRequested) break;
 
     int64_t framesBefore = scheduler_.framesRun();

@@ -93,6 +93,7 @@ class SdlApp {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<InputRouter> input_;
   bool textInputOn_ = false;
+  bool hangUpHandled_ = false;
   uint64_t lastScene_ = 0;  // the scene key of the last frame drawn
   int64_t framesDrawn_ = 0;
 };

@@ -190,7 +190,24 @@ RecordPtr Store::readCopies() {
 void Store::load() {
   takeLock(true);
   data_ = readCopies();
+  if (readOnly()) base_ = deepCopy(data_);
   updateTrouble();
+}
+
+void Store::mergeFields(Record& mine, const Record& found, const Record& base) {
+  for (const auto& [key, value] : found.fields) {
+    auto m = mine.fields.find(key);
+    if (m == mine.fields.end()) {
+      if (!base.has(key)) mine.fields.emplace(key, value);  // new there; else erased here
+    } else if (base.has(key) && deepEqual(m->second, base.get(key))) {
+      m->second = value;  // changed there only
+    }
+  }
+  for (auto m = mine.fields.begin(); m != mine.fields.end();) {
+    const bool goneThere =
+        !found.has(m->first) && base.has(m->first) && deepEqual(m->second, base.get(m->first));
+    m = goneThere ? mine.fields.erase(m) : std::next(m);
+  }
 }
 
 // This copy has just taken the lock from another one: what that copy wrote is read again
@@ -201,11 +218,12 @@ void Store::takeOver() {
   keepOff_ = false;
   RecordPtr found = readCopies();
   keepOff_ = keepOff_ || wasKeptOff;
-  if (mergeRule_) {
-    mergeRule_(*data_, *found);
-  } else {
-    for (auto& [key, value] : found->fields) data_->fields.emplace(key, value);
-  }
+  const RecordPtr base = base_ ? base_ : Record::make();
+  if (mergeRule_)
+    mergeRule_(*data_, *found, *base);
+  else
+    mergeFields(*data_, *found, *base);
+  base_ = nullptr;
 }
 
 bool Store::flush(int /*minimumBytes*/) {

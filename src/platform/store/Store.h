@@ -53,10 +53,14 @@ class Store : public std::enable_shared_from_this<Store> {
     SetAside,       // writing works, but a damaged copy was set aside this session
   };
 
-  // Given this copy's data and the data found on the medium when the store was taken over
-  // from another copy, makes `mine` what is to be written (in place: it stays the object
-  // the game holds). Without a rule, the fields only the medium has are added to mine.
-  using MergeRule = std::function<void(Record& mine, const Record& found)>;
+  // When this copy takes the store over from another one: given this copy's data, the data
+  // found on the medium then, and the data this copy read when it opened, makes `mine`
+  // what is to be written (in place: it stays the object the game holds). Without a rule,
+  // mergeFields.
+  using MergeRule = std::function<void(Record& mine, const Record& found, const Record& base)>;
+  // Field by field: one that this copy left as it was in `base` takes the found value (or
+  // goes, when it is gone there); one this copy changed or made keeps this copy's value.
+  static void mergeFields(Record& mine, const Record& found, const Record& base);
 
   ~Store();
   Store(const Store&) = delete;
@@ -102,6 +106,7 @@ class Store : public std::enable_shared_from_this<Store> {
   Scheduler* loop_;
   Log* log_;
   RecordPtr data_ = Record::make();
+  RecordPtr base_;  // what a copy that does not own the store read when it opened
   MergeRule mergeRule_;
   StoreMedium::Lock lock_ = StoreMedium::Lock::None;
   bool keepOff_ = false;  // an unreadable copy stays in place: never write over it

@@ -216,11 +216,13 @@ size_t skipSpace(std::string_view t, size_t i) {
 }
 
 // The end of the JSON value that starts at t[i] (one past it), or npos when it runs off
-// the end of the text. Strings are skipped whole, so brackets inside them do not count.
+// the end of the text or closes a bracket it did not open. Strings are skipped whole, so
+// brackets inside them do not count.
 size_t valueEnd(std::string_view t, size_t i) {
   constexpr size_t npos = std::string_view::npos;
   if (i >= t.size()) return npos;
-  int depth = 0;
+  std::string open;  // the brackets not closed yet
+  size_t depth = 0;
   bool inString = false;
   for (size_t j = i; j < t.size(); ++j) {
     const char c = t[j];
@@ -236,15 +238,32 @@ size_t valueEnd(std::string_view t, size_t i) {
     if (c == '"') {
       inString = true;
     } else if (c == '{' || c == '[') {
+      open.push_back(c);
       ++depth;
     } else if (c == '}' || c == ']') {
       if (depth == 0) return j;  // a scalar ended by its container
+      if (open.back() != (c == '}' ? '{' : '[')) return npos;
+      open.pop_back();
       if (--depth == 0) return j + 1;
     } else if (depth == 0 && (c == ',' || c == ' ' || c == '\n' || c == '\r' || c == '\t')) {
       return j;
     }
   }
   return depth == 0 && !inString ? t.size() : npos;
+}
+
+// Where the record after the one at t[from..] begins: the next "}, {" of a list of
+// records, or npos.
+size_t nextRecord(std::string_view t, size_t from) {
+  for (size_t j = t.find('{', from); j != std::string_view::npos; j = t.find('{', j + 1)) {
+    size_t k = j;
+    while (k > from && (t[k - 1] == ' ' || t[k - 1] == '\n' || t[k - 1] == '\r' || t[k - 1] == '\t')) --k;
+    if (k <= from || t[k - 1] != ',') continue;
+    --k;
+    while (k > from && (t[k - 1] == ' ' || t[k - 1] == '\n' || t[k - 1] == '\r' || t[k - 1] == '\t')) --k;
+    if (k > from && t[k - 1] == '}') return j;
+  }
+  return std::string_view::npos;
 }
 
 // One value, read whole as the only member of a record.
@@ -311,23 +330,20 @@ StoreJson::Salvaged StoreJson::salvage(std::string_view t) {
           break;
         }
         const size_t itemEnd = valueEnd(t, j);
-        if (itemEnd == npos) {
-          ++out.lost;
-          break;
-        }
         std::string one;
         Value item;
-        if (readOne("\"\"", t.substr(j, itemEnd - j), one, item)) {
+        const bool whole = itemEnd != npos && readOne("\"\"", t.substr(j, itemEnd - j), one, item);
+        const size_t after = whole ? skipSpace(t, itemEnd) : npos;
+        if (whole && after < t.size() && (t[after] == ',' || t[after] == ']')) {
           list->items.push_back(std::move(item));
           ++out.kept;
-        } else {
-          ++out.lost;
+          j = t[after] == ',' ? skipSpace(t, after + 1) : after;
+          continue;
         }
-        j = skipSpace(t, itemEnd);
-        if (j < t.size() && t[j] == ',')
-          j = skipSpace(t, j + 1);
-        else if (j >= t.size() || t[j] != ']')
-          break;
+        // A damaged item: go on from the next record of the list, if it is one of records.
+        ++out.lost;
+        j = nextRecord(t, j + 1);
+        if (j == npos) break;
       }
       std::string k;
       Value none;

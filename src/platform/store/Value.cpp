@@ -27,4 +27,29 @@ ListPtr deepCopy(const ListPtr& l) {
   return out;
 }
 
+bool deepEqual(const Value& a, const Value& b) {
+  if (a.isRecord() || b.isRecord()) {
+    const RecordPtr ra = a.asRecord(), rb = b.asRecord();
+    if (!ra || !rb) return false;
+    if (ra == rb) return true;
+    if (ra->fields.size() != rb->fields.size()) return false;
+    for (auto i = ra->fields.begin(), j = rb->fields.begin(); i != ra->fields.end(); ++i, ++j)
+      if (i->first != j->first || !deepEqual(i->second, j->second)) return false;
+    return true;
+  }
+  if (a.isList() || b.isList()) {
+    const ListPtr la = a.asList(), lb = b.asList();
+    if (!la || !lb) return false;
+    if (la == lb) return true;
+    if (la->items.size() != lb->items.size()) return false;
+    for (size_t i = 0; i < la->items.size(); ++i)
+      if (!deepEqual(la->items[i], lb->items[i])) return false;
+    return true;
+  }
+  if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+  if (a.isBool() || b.isBool()) return a.isBool() && b.isBool() && a.asBool() == b.asBool();
+  if (a.isNumber() || b.isNumber()) return a.isNumber() && b.isNumber() && a.asNumber() == b.asNumber();
+  return a.isString() && b.isString() && a.asString() == b.asString();
+}
+
 }  // namespace platform

@@ -70,4 +70,7 @@ class List {
 RecordPtr deepCopy(const RecordPtr& r);
 ListPtr deepCopy(const ListPtr& l);
 
+// Same type and contents, all the way down (numbers compare as doubles).
+bool deepEqual(const Value& a, const Value& b);
+
 }  // namespace platform

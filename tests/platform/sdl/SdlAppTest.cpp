@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <functional>
 
 #include "SdlTestFiles.h"
@@ -100,6 +104,42 @@ TEST_F(SdlAppTest, ExitRequestAndQuitEventEndTheLoop) {
       return std::make_shared<Sprite>();
     });
     EXPECT_EQ(frames, 1);
+  }
+}
+
+// A signal that asks the game to end (an interrupt, a termination, a closed terminal)
+// ends the loop, and the root leaving the stage still writes the store. Each run is a
+// child process, so a signal that kills it shows as a failure.
+TEST_F(SdlAppTest, SignalsThatEndTheRunLetItFlush) {
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      SdlApp app(options);
+      if (!app.ok()) ::_exit(2);
+      app.platform().log.setQuiet(true);
+      Scope scope;
+      int frames = 0;
+      app.run([&](Platform& p) {
+        auto root = std::make_shared<Sprite>();
+        auto store = p.stores.open("S");
+        store->data()->set("signal", sig);
+        root->removed.connect([store] { store->flushNow(); });
+        p.scheduler.onFrame(scope, [&] {
+          if (++frames == 2) std::raise(sig);
+        });
+        return root;
+      });
+      ::_exit(frames >= 2 ? 0 : 3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    Log log;
+    log.setQuiet(true);
+    StoreService stores(dir.file("store"), &log);
+    EXPECT_EQ(stores.open("S")->data()->get("signal").asNumber(), sig);
   }
 }
 

@@ -508,3 +508,229 @@ TEST_F(StoreTest, FileThatCanNeitherBeReadNorMovedStaysAndIsNeverWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two running copies on one store, the first the owner: they change and flush in turns,
+// the owner quits, and the second copy's next flush takes the store over.
+bool copiesFlushInTurns(const fs::path& dir, Log& log) {
+  StoreService firstService(dir.string(), &log);
+  auto first = firstService.open("S");
+  StoreService secondService(dir.string(), &log);
+  auto second = secondService.open("S");
+  if (first->readOnly() || !second->readOnly()) return false;
+  if (second->trouble() != Store::Trouble::HeldElsewhere) return false;
+  for (int turn = 1; turn <= 3; ++turn) {
+    first->data()->set("first" + std::to_string(turn), turn);
+    if (!first->flushNow()) return false;
+    second->data()->set("second" + std::to_string(turn), turn);
+    if (second->flushNow()) return false;  // not yet its to write
+  }
+  first.reset();
+  firstService = StoreService(dir.string(), &log);  // the first copy quits
+  second->data()->set("second4", 4);
+  if (!second->flushNow() || second->readOnly() || second->trouble() != Store::Trouble::None) return false;
+  StoreService later(dir.string(), &log);
+  auto data = later.open("S")->data();
+  for (int turn = 1; turn <= 3; ++turn)
+    if (data->get("first" + std::to_string(turn)).asNumber() != turn ||
+        data->get("second" + std::to_string(turn)).asNumber() != turn)
+      return false;
+  return data->get("second4").asNumber() == 4;
+}
+
+}  // namespace
+
+TEST_F(StoreTest, ALockFileThatCannotBeWrittenStillLocksAndNothingIsLost) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    bool asUser;  // run the copies as an ordinary user
+  };
+  const std::vector<Case> cases{
+      {"a lock file left by another user",
+       [](const fs::path& lock) {
+         writeFile(lock, "");
+         ::chmod(lock.c_str(), 0644);  // root's, readable by all
+       },
+       true},
+      {"a folder at the lock path", [](const fs::path& lock) { fs::create_directory(lock); }, false},
+      {"a link at the lock path",
+       [](const fs::path& lock) {
+         writeFile(lock.parent_path() / "elsewhere", "");
+         fs::create_symlink("elsewhere", lock);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.make(dir / "S.lock");
+    if (c.asUser) {
+      EXPECT_TRUE(asOrdinaryUser(dir, [&] {
+        Log childLog;
+        childLog.setQuiet(true);
+        return copiesFlushInTurns(dir, childLog);
+      }));
+    } else {
+      EXPECT_TRUE(copiesFlushInTurns(dir, log));
+    }
+  }
+}
+
+TEST_F(StoreTest, WithoutAnyLockTheStoreIsReadOnlyAndLeavesTemporariesAlone) {
+  flushProfiles(dir, log, {"Ana"});
+  const std::string before = readFile(dir / "S.json");
+  fs::remove(dir / "S.lock");
+  fs::create_symlink("nowhere/at/all", dir / "S.lock");  // no lock can be opened
+  writeFile(dir / "S.json.tmp-99999-1", "another copy's write");
+  log.clear();
+  StoreService service(dir.string(), &log);
+  auto store = service.open("S");
+  EXPECT_TRUE(store->readOnly());
+  EXPECT_EQ(store->trouble(), Store::Trouble::NoLock);
+  EXPECT_TRUE(log.contains("cannot open its lock file"));
+  EXPECT_EQ(profileNames(store->data()), (std::vector<std::string>{"Ana"}));
+  store->data()->set("k", 1);
+  EXPECT_FALSE(store->flushNow());
+  EXPECT_TRUE(store->pending());
+  EXPECT_EQ(readFile(dir / "S.json"), before);
+  EXPECT_TRUE(fs::exists(dir / "S.json.tmp-99999-1"));
+}
+
+TEST_F(StoreTest, TakingTheStoreOverMergesByTheGivenRule) {
+  flushProfiles(dir, log, {"Ana"});
+  StoreService firstService(dir.string(), &log);
+  auto first = firstService.open("S");
+  StoreService secondService(dir.string(), &log);
+  auto second = secondService.open("S");
+  // The rule sees this copy's data, the data found, and what this copy first read.
+  std::vector<std::string> seen;
+  second->setMergeRule([&](Record& mine, const Record& found, const Record& base) {
+    seen = {profileNames(deepCopy(std::make_shared<Record>(mine)))[1], profileNames(deepCopy(std::make_shared<Record>(found)))[1],
+            std::to_string(profileNames(deepCopy(std::make_shared<Record>(base))).size())};
+    auto list = mine.get("savedProfileArray").asList();
+    for (const Value& v : found.get("savedProfileArray").asList()->items) list->items.push_back(v);
+  });
+  const RecordPtr data = second->data();
+  auto profile = Record::make();
+  profile->set("Name", "Bo");
+  data->get("savedProfileArray").asList()->items.push_back(Value(profile));
+  auto other = Record::make();
+  other->set("Name", "Cy");
+  first->data()->get("savedProfileArray").asList()->items.push_back(Value(other));
+  ASSERT_TRUE(first->flushNow());
+  first.reset();
+  firstService = StoreService(dir.string(), &log);
+  ASSERT_TRUE(second->flushNow());
+  EXPECT_EQ(seen, (std::vector<std::string>{"Bo", "Cy", "1"}));
+  EXPECT_EQ(second->data(), data);  // the same record the game holds
+  StoreService later(dir.string(), &log);
+  EXPECT_EQ(profileNames(later.open("S")->data()), (std::vector<std::string>{"Ana", "Bo", "Ana", "Cy"}));
+}
+
+TEST_F(StoreTest, TheFieldRuleKeepsWhatEachCopyChanged) {
+  auto base = Record::make();
+  base->set("same", 1);
+  base->set("changedHere", 1);
+  base->set("changedThere", 1);
+  base->set("changedBoth", 1);
+  base->set("erasedThere", 1);
+  base->set("erasedHere", 1);
+  auto mine = deepCopy(base);
+  mine->set("changedHere", 2);
+  mine->set("changedBoth", 2);
+  mine->erase("erasedHere");
+  mine->set("newHere", 2);
+  auto found = deepCopy(base);
+  found->set("changedThere", 3);
+  found->set("changedBoth", 3);
+  found->erase("erasedThere");
+  found->set("newThere", 3);
+  Store::mergeFields(*mine, *found, *base);
+  std::map<std::string, double> got;
+  for (const auto& [k, v] : mine->fields) got[k] = v.asNumber();
+  EXPECT_EQ(got, (std::map<std::string, double>{
+                     {"same", 1}, {"changedHere", 2}, {"changedThere", 3}, {"changedBoth", 2}, {"newHere", 2},
+                     {"newThere", 3}}));
+}
+
+TEST_F(StoreTest, AStoreFileThatIsALinkIsWrittenThroughToItsTarget) {
+  struct Case {
+    const char* what;
+    std::string link;  // as written in the link
+    bool targetExists;
+  };
+  const std::vector<Case> cases{
+      {"an absolute link", (fs::path(dir) / "synced" / "mine.json").string(), true},
+      {"a relative link", "synced/mine.json", true},
+      {"a link to a file not made yet", "synced/mine.json", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "synced");
+    const fs::path target = dir / "synced" / "mine.json";
+    if (c.targetExists) writeFile(target, R"({"k": "from the target"})");
+    fs::create_symlink(c.link, dir / "S.json");
+    log.clear();
+    StoreService service(dir.string(), &log);
+    auto store = service.open("S");
+    EXPECT_EQ(store->data()->get("k").asString(), c.targetExists ? "from the target" : "");
+    store->data()->set("k", "written");
+    ASSERT_TRUE(store->flushNow());
+    store->data()->set("k", "written again");
+    ASSERT_TRUE(store->flushNow());
+    EXPECT_TRUE(fs::is_symlink(dir / "S.json")) << "the link stays";
+    EXPECT_EQ(fs::read_symlink(dir / "S.json").string(), c.link);
+    EXPECT_NE(readFile(target).find("written again"), std::string::npos);
+    EXPECT_NE(readFile(dir / "synced" / "mine.backup.json").find("\"written\""), std::string::npos);
+    EXPECT_EQ(filesMatching(R"(.*\.tmp-.*)").size(), 0u);
+    EXPECT_FALSE(log.contains("flush failed"));
+    store.reset();
+    service = StoreService(dir.string(), &log);
+    EXPECT_EQ(service.open("S")->data()->get("k").asString(), "written again");
+  }
+}
+
+TEST_F(StoreTest, WhenNoCopyReadsWholeEveryWholeRecordIsKept) {
+  struct Case {
+    const char* what;
+    std::string damage;  // replaces the fifth record's name
+  };
+  const std::vector<Case> cases{
+      {"a letter in a number", R"("Name": "P5", "earnings": 12x5)"},
+      {"a byte that is not UTF-8", "\"Name\": \"P\xff\""},
+      {"a value left out", R"("Name": )"},
+      {"a bracket in the wrong place", R"("Name": "P5"], "x": [1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    log.clear();
+    std::string text = "{\"initialized\": true, \"savedProfileArray\": [";
+    for (int i = 1; i <= 10; ++i) {
+      if (i > 1) text += ", ";
+      text += i == 5 ? "{" + c.damage + "}" : R"({"Name": "P)" + std::to_string(i) + R"(", "levels": {"a": [1, 2]}})";
+    }
+    text += "], \"receivedMessageNumber\": 3}";
+    writeFile(dir / "S.json", text);
+    StoreService service(dir.string(), &log);
+    auto store = service.open("S");
+    const std::vector<std::string> nine{"P1", "P2", "P3", "P4", "P6", "P7", "P8", "P9", "P10"};
+    EXPECT_EQ(profileNames(store->data()), nine);
+    EXPECT_TRUE(store->data()->get("initialized").asBool());
+    EXPECT_EQ(store->data()->get("receivedMessageNumber").asNumber(), 3);
+    EXPECT_TRUE(log.contains("salvaged"));
+    auto aside = filesMatching(R"(S\.corrupt-.*\.json)");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside[0]), text);
+    EXPECT_EQ(store->trouble(), Store::Trouble::SetAside);
+    ASSERT_TRUE(store->flushNow());
+    store.reset();
+    service = StoreService(dir.string(), &log);
+    EXPECT_EQ(profileNames(service.open("S")->data()), nine);
+  }
+}
