@@ -94,8 +94,11 @@ void ChooseProfile::applyName(const std::string& name) {
 
 void ChooseProfile::applyName() {
   Main& m = *main();
-  const std::string name = input->text;
-  // Names compare exactly: case counts and nothing is trimmed.
+  // Spaces around a name are not part of it; names then compare exactly (case counts).
+  const std::string& typed = input->text;
+  const size_t first = typed.find_first_not_of(' ');
+  const std::string name =
+      first == std::string::npos ? "" : typed.substr(first, typed.find_last_not_of(' ') - first + 1);
   auto data = m.storeData();
   if (auto stored = data ? data->get(StoreKey::savedProfileArray).asList() : nullptr) {
     for (const auto& item : stored->items) {

@@ -24,8 +24,9 @@ class ChooseProfile : public MenuScreen {
   std::shared_ptr<platform::Sprite> datagridContainer;
   std::shared_ptr<platform::DataGrid> datagrid;
 
-  // The name in `input`: refused with a message in `warning` when taken, empty, not plain
-  // text or too long; otherwise a new stored profile of that name, then "showProfile".
+  // The name in `input`, without the spaces around it: refused with a message in `warning`
+  // when taken, empty (or only spaces), not plain text or too long; otherwise a new stored
+  // profile of that name, then "showProfile".
   void applyName();
   // The same with `name` typed into the field first.
   void applyName(const std::string& name);

@@ -19,6 +19,28 @@ double numberOr(const json& o, const char* key, double fallback) {
   return it != o.end() && it->is_number() ? it->get<double>() : fallback;
 }
 
+// Far more frames than any picture has; a larger count is a fault of the file.
+constexpr int kMaxFrames = 10000;
+
+// The whole number under `key` (`fallback` when absent) into `out`; false, with a reason
+// naming the entry, when it is there but is not a whole number from lo to hi.
+bool wholeNumber(const json& o, const char* key, int lo, int hi, int fallback, int& out,
+                 const std::string& entry, std::string& why) {
+  auto it = o.find(key);
+  if (it == o.end() || !it->is_number()) {
+    out = fallback;
+    return true;
+  }
+  const double x = it->get<double>();
+  if (!(x >= lo && x <= hi) || x != static_cast<double>(static_cast<int>(x))) {
+    why = "\"" + entry + "\" has " + key + " " + it->dump() + ", not a whole number from " +
+          std::to_string(lo) + " to " + std::to_string(hi);
+    return false;
+  }
+  out = static_cast<int>(x);
+  return true;
+}
+
 // One asset entry of the file; false (with a reason) when it cannot be used at all.
 // A label naming a frame the asset does not have is dropped with a warning.
 bool readAsset(const json& a, AssetInfo& out, std::string& why, std::vector<std::string>& warnings) {
@@ -40,7 +62,8 @@ bool readAsset(const json& a, AssetInfo& out, std::string& why, std::vector<std:
   out.originY = numberOr(a, "originY", 0);
   out.pixelScale = numberOr(a, "pixelScale", 1);
 
-  const int rotations = static_cast<int>(numberOr(a, "rotationFrames", 0));
+  int rotations = 0;
+  if (!wholeNumber(a, "rotationFrames", 0, kMaxFrames, 0, rotations, out.name, why)) return false;
   for (int i = 1; i <= rotations; ++i) {
     FrameInfo f;
     f.rotation = (i - 1) * 360.0 / rotations;
@@ -51,8 +74,8 @@ bool readAsset(const json& a, AssetInfo& out, std::string& why, std::vector<std:
     for (const auto& fj : *frames) {
       if (!fj.is_object()) return why = "\"" + out.name + "\" has a frame that is not an object", false;
       FrameInfo f;
-      f.image = static_cast<int>(numberOr(fj, "image", 0));
-      if (f.image < 0 || f.image >= static_cast<int>(out.images.size()))
+      if (!wholeNumber(fj, "image", 0, kMaxFrames, 0, f.image, out.name, why)) return false;
+      if (f.image >= static_cast<int>(out.images.size()))
         return why = "\"" + out.name + "\" has a frame of image " + std::to_string(f.image) + " but lists " +
                      std::to_string(out.images.size()) + " images",
                false;
@@ -68,18 +91,21 @@ bool readAsset(const json& a, AssetInfo& out, std::string& why, std::vector<std:
       out.frames.push_back(f);
     }
   }
-  const int count = static_cast<int>(numberOr(a, "frameCount", 0));
+  int count = 0;
+  if (!wholeNumber(a, "frameCount", 0, kMaxFrames, 0, count, out.name, why)) return false;
+  if (static_cast<int>(out.frames.size()) > kMaxFrames)
+    return why = "\"" + out.name + "\" has more than " + std::to_string(kMaxFrames) + " frames", false;
   while (static_cast<int>(out.frames.size()) < count) out.frames.push_back(FrameInfo{});
 
   if (auto labels = a.find("labels"); labels != a.end()) {
     if (!labels->is_object()) return why = "\"" + out.name + "\" has labels that are not an object", false;
     for (auto it = labels->begin(); it != labels->end(); ++it) {
-      const int frame = it->is_number() ? static_cast<int>(it->get<double>()) : 0;
-      if (frame < 1 || frame > out.frameCount()) {
+      const double at = it->is_number() ? it->get<double>() : 0;
+      if (!(at >= 1 && at <= out.frameCount())) {
         warnings.push_back("\"" + out.name + "\" labels \"" + it.key() + "\" with a frame it does not have");
         continue;
       }
-      out.labels[it.key()] = frame;
+      out.labels[it.key()] = static_cast<int>(at);
     }
   }
   return true;

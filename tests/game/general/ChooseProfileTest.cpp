@@ -45,7 +45,8 @@ struct NameCase {
   const char* what;
   std::vector<std::string> stored;
   std::string typed;
-  const char* refusal;  // null: accepted
+  const char* refusal;   // null: accepted
+  std::string storedAs;  // when accepted; empty: as typed
 };
 
 class ChooseProfileNames : public testing::TestWithParam<NameCase> {};
@@ -69,7 +70,7 @@ TEST_P(ChooseProfileNames, AreTakenAcceptedOrRefusedWithTheirMessage) {
     EXPECT_EQ(ch.onDisk(), diskBefore);
   } else {
     ASSERT_TRUE(ch.h.screen<ShowProfile>());
-    EXPECT_EQ(ch.h.main().currentProfile.Name(), c.typed) << "stored as typed";
+    EXPECT_EQ(ch.h.main().currentProfile.Name(), c.storedAs.empty() ? c.typed : c.storedAs);
     EXPECT_EQ(ch.list()->items.size(), before + 1);
     EXPECT_EQ(ch.onDisk(), before + 1) << "flushed";
     EXPECT_EQ(chooser->warning->text, "");
@@ -78,35 +79,38 @@ TEST_P(ChooseProfileNames, AreTakenAcceptedOrRefusedWithTheirMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChooseProfileNames,
-    testing::Values(NameCase{"taken", {"Sam", "Kim"}, "Kim", ChooseProfile::kTaken},
-                    NameCase{"other case", {"Sam"}, "sam", nullptr},
-                    NameCase{"accepted", {}, "Alex", nullptr},
-                    NameCase{"empty, no list stored yet", {}, "", ChooseProfile::kEmpty},
-                    NameCase{"empty", {"Sam"}, "", ChooseProfile::kEmpty},
-                    NameCase{"blanks only", {}, "   ", nullptr},
-                    NameCase{"blanks are not trimmed", {"Sam"}, "Sam ", nullptr},
-                    NameCase{"twenty characters", {}, "ABCDEFGHIJKLMNOPQRST", nullptr},
-                    NameCase{"twenty characters of two bytes",
-                             {},
-                             "\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84"
-                             "\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84"
-                             "\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84",
-                             nullptr},
-                    NameCase{"too long", {}, "ABCDEFGHIJKLMNOPQRSTU", ChooseProfile::kTooLong},
-                    NameCase{"a tab", {}, "Al\tex", ChooseProfile::kNotText},
-                    NameCase{"a line break", {}, "Al\nex", ChooseProfile::kNotText},
-                    NameCase{"delete", {}, "Alex\x7F", ChooseProfile::kNotText},
-                    NameCase{"a C1 control",
-                             {},
-                             "Al\xC2\x85"
-                             "ex",
-                             ChooseProfile::kNotText},
-                    NameCase{"invalid UTF-8",
-                             {},
-                             "Al\xFF"
-                             "ex",
-                             ChooseProfile::kNotText},
-                    NameCase{"a cut sequence", {}, "Al\xE2\x82", ChooseProfile::kNotText}),
+    testing::Values(
+        NameCase{"taken", {"Sam", "Kim"}, "Kim", ChooseProfile::kTaken},
+        NameCase{"other case", {"Sam"}, "sam", nullptr}, NameCase{"accepted", {}, "Alex", nullptr},
+        NameCase{"empty, no list stored yet", {}, "", ChooseProfile::kEmpty},
+        NameCase{"empty", {"Sam"}, "", ChooseProfile::kEmpty},
+        NameCase{"blanks only", {}, "    ", ChooseProfile::kEmpty},
+        NameCase{"blanks around a taken name", {"Sam"}, " Sam ", ChooseProfile::kTaken},
+        NameCase{"blanks around are trimmed", {"Sam"}, "  Alex Kim   ", nullptr, "Alex Kim"},
+        NameCase{
+            "twenty characters between blanks", {}, " ABCDEFGHIJKLMNOPQRST", nullptr, "ABCDEFGHIJKLMNOPQRST"},
+        NameCase{"twenty characters", {}, "ABCDEFGHIJKLMNOPQRST", nullptr},
+        NameCase{"twenty characters of two bytes",
+                 {},
+                 "\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84"
+                 "\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84"
+                 "\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84",
+                 nullptr},
+        NameCase{"too long", {}, "ABCDEFGHIJKLMNOPQRSTU", ChooseProfile::kTooLong},
+        NameCase{"a tab", {}, "Al\tex", ChooseProfile::kNotText},
+        NameCase{"a line break", {}, "Al\nex", ChooseProfile::kNotText},
+        NameCase{"delete", {}, "Alex\x7F", ChooseProfile::kNotText},
+        NameCase{"a C1 control",
+                 {},
+                 "Al\xC2\x85"
+                 "ex",
+                 ChooseProfile::kNotText},
+        NameCase{"invalid UTF-8",
+                 {},
+                 "Al\xFF"
+                 "ex",
+                 ChooseProfile::kNotText},
+        NameCase{"a cut sequence", {}, "Al\xE2\x82", ChooseProfile::kNotText}),
     [](const testing::TestParamInfo<NameCase>& i) {
       std::string n;
       for (char ch : std::string(i.param.what)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';

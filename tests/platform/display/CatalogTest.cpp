@@ -102,6 +102,39 @@ TEST_F(CatalogFile, KeepsGoodEntriesAndReportsTheBadOnes) {
   }
 }
 
+TEST_F(CatalogFile, NumbersOutOfRangeAreRefusedWithAnErrorNamingTheEntry) {
+  struct Case {
+    const char* entry;
+    const char* key;
+  };
+  const std::vector<Case> cases = {
+      {R"({"name": "x", "images": ["a.png"], "rotationFrames": 1e8})", "rotationFrames"},
+      {R"({"name": "x", "images": ["a.png"], "rotationFrames": -1})", "rotationFrames"},
+      {R"({"name": "x", "images": ["a.png"], "rotationFrames": 2.5})", "rotationFrames"},
+      {R"({"name": "x", "images": ["a.png"], "frameCount": 1e300})", "frameCount"},
+      {R"({"name": "x", "images": ["a.png"], "frames": [{"image": 1e10}]})", "image"},
+      {R"({"name": "x", "images": ["a.png"], "frames": [{"image": -1}]})", "image"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    Log caseLog = quietLog();
+    Catalog cat(&caseLog);
+    const std::string path =
+        write(std::string(R"({"assets": [{"name": "good", "images": ["g.png"]}, )") + c.entry + "]}");
+    std::string error;
+    EXPECT_FALSE(cat.loadFile(path, &error));
+    EXPECT_NE(error.find("\"x\" has " + std::string(c.key)), std::string::npos) << error;
+    EXPECT_TRUE(cat.has("good"));
+    EXPECT_FALSE(cat.has("x"));
+  }
+  // A label past any frame is dropped like one past the last.
+  const std::string path =
+      write(R"({"assets": [{"name": "b", "images": ["b.png"], "labels": {"far": 1e300}}]})");
+  EXPECT_FALSE(catalog.loadFile(path));
+  ASSERT_TRUE(catalog.has("b"));
+  EXPECT_EQ(catalog.get("b").frameOfLabel("far"), 0);
+}
+
 TEST_F(CatalogFile, ALabelOfAMissingFrameIsDroppedButTheAssetKept) {
   const std::string path = write(R"({"assets": [{"name": "b", "images": ["b.png"], "frameCount": 2,
                                      "labels": {"up": 1, "gone": 9}}]})");

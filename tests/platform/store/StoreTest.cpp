@@ -608,7 +608,8 @@ TEST_F(StoreTest, TakingTheStoreOverMergesByTheGivenRule) {
   // The rule sees this copy's data, the data found, and what this copy first read.
   std::vector<std::string> seen;
   second->setMergeRule([&](Record& mine, const Record& found, const Record& base) {
-    seen = {profileNames(deepCopy(std::make_shared<Record>(mine)))[1], profileNames(deepCopy(std::make_shared<Record>(found)))[1],
+    seen = {profileNames(deepCopy(std::make_shared<Record>(mine)))[1],
+            profileNames(deepCopy(std::make_shared<Record>(found)))[1],
             std::to_string(profileNames(deepCopy(std::make_shared<Record>(base))).size())};
     auto list = mine.get("savedProfileArray").asList();
     for (const Value& v : found.get("savedProfileArray").asList()->items) list->items.push_back(v);
@@ -651,9 +652,12 @@ TEST_F(StoreTest, TheFieldRuleKeepsWhatEachCopyChanged) {
   Store::mergeFields(*mine, *found, *base);
   std::map<std::string, double> got;
   for (const auto& [k, v] : mine->fields) got[k] = v.asNumber();
-  EXPECT_EQ(got, (std::map<std::string, double>{
-                     {"same", 1}, {"changedHere", 2}, {"changedThere", 3}, {"changedBoth", 2}, {"newHere", 2},
-                     {"newThere", 3}}));
+  EXPECT_EQ(got, (std::map<std::string, double>{{"same", 1},
+                                                {"changedHere", 2},
+                                                {"changedThere", 3},
+                                                {"changedBoth", 2},
+                                                {"newHere", 2},
+                                                {"newThere", 3}}));
 }
 
 TEST_F(StoreTest, AStoreFileThatIsALinkIsWrittenThroughToItsTarget) {
@@ -713,7 +717,8 @@ TEST_F(StoreTest, WhenNoCopyReadsWholeEveryWholeRecordIsKept) {
     std::string text = "{\"initialized\": true, \"savedProfileArray\": [";
     for (int i = 1; i <= 10; ++i) {
       if (i > 1) text += ", ";
-      text += i == 5 ? "{" + c.damage + "}" : R"({"Name": "P)" + std::to_string(i) + R"(", "levels": {"a": [1, 2]}})";
+      text += i == 5 ? "{" + c.damage + "}"
+                     : R"({"Name": "P)" + std::to_string(i) + R"(", "levels": {"a": [1, 2]}})";
     }
     text += "], \"receivedMessageNumber\": 3}";
     writeFile(dir / "S.json", text);
