@@ -44,6 +44,12 @@ void ChooseProfile::build() {
   clearAllButton = addHitArea("clearAllButton", 724, 702, 276, 52);
   clearAllButton->click.connect(scope(), [this](platform::PointerEvent&) { clearAllData(); });
 
+  saveNotice = std::make_shared<SaveNotice>(516, 48, 16);
+  saveNotice->x = 196;
+  saveNotice->y = 704;
+  addChild(saveNotice);
+  saveNotice->follow(main()->sharedObject, scope());
+
   datagridContainer = std::make_shared<platform::Sprite>();
   datagridContainer->name = "datagridContainer";
   datagridContainer->x = 40;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "general/MenuScreen.h"
+#include "general/SaveNotice.h"
 #include "platform/display/DataGrid.h"
 #include "platform/display/InvisibleButton.h"
 #include "platform/display/TextField.h"
@@ -23,6 +24,8 @@ class ChooseProfile : public MenuScreen {
   std::shared_ptr<platform::InvisibleButton> clearAllButton;
   std::shared_ptr<platform::Sprite> datagridContainer;
   std::shared_ptr<platform::DataGrid> datagrid;
+  // Shown while progress cannot be kept.
+  std::shared_ptr<SaveNotice> saveNotice;
 
   // The name in `input`, without the spaces around it: refused with a message in `warning`
   // when taken, empty (or only spaces), not plain text or too long; otherwise a new stored

@@ -40,6 +40,11 @@ Intro::Intro(platform::Platform& platform) {
   instructionsButton->x = 744;
   instructionsButton->y = 680;
   addChild(instructionsButton);
+
+  saveNotice = std::make_shared<SaveNotice>(760, 40, 18);
+  saveNotice->x = 132;
+  saveNotice->y = 226;
+  addChild(saveNotice);
 }
 
 void Intro::onStageChanged(platform::Stage* stage) {
@@ -49,6 +54,7 @@ void Intro::onStageChanged(platform::Stage* stage) {
 
 void Intro::wire(Main& main) {
   wired_ = true;
+  saveNotice->follow(main.sharedObject, scope_);
   Main* m = &main;
   playButton->click.connect(scope_,
                             [this, m](platform::PointerEvent&) { m->nextEvent(this, "chooseProfile"); });

@@ -4,6 +4,7 @@
 // instructions buttons open the maker's pages in the browser and stay on the title.
 #include <memory>
 
+#include "general/SaveNotice.h"
 #include "general/TextButton.h"
 #include "platform/display/Clip.h"
 #include "platform/display/DisplayObject.h"
@@ -23,6 +24,8 @@ class Intro : public platform::Sprite {
   std::shared_ptr<TextButton> playButton;
   std::shared_ptr<TextButton> websiteButton;
   std::shared_ptr<TextButton> instructionsButton;
+  // Shown while progress cannot be kept.
+  std::shared_ptr<SaveNotice> saveNotice;
 
   // Ends the button handlers; Main calls it when the title is left.
   void closeScreen() { scope_.end(); }

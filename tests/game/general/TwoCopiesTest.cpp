@@ -100,7 +100,10 @@ TEST(TwoCopies, TheMergeKeepsWhatEitherCopyMadeAndBringsNothingBack) {
     Profiles base, mine, found, merged;
   };
   const std::vector<Case> cases{
-      {"a profile made on each side", {{"a", 0}}, {{"a", 0}, {"m", 1}}, {{"a", 0}, {"f", 2}},
+      {"a profile made on each side",
+       {{"a", 0}},
+       {{"a", 0}, {"m", 1}},
+       {{"a", 0}, {"f", 2}},
        {{"a", 0}, {"f", 2}, {"m", 1}}},
       {"played here: a new LastPlayed", {{"a", 0}}, {{"a2", 5}}, {{"a", 0}}, {{"a", 0}, {"a2", 5}}},
       {"played there: the old one is not brought back", {{"a", 0}}, {{"a", 0}}, {{"a2", 5}}, {{"a2", 5}}},
