@@ -57,8 +57,8 @@ std::set<std::string> storedNames(GameHarness& h) {
 
 TEST(SaveNotice, EveryTroubleHasAShortLineAndNoneHasNone) {
   EXPECT_EQ(SaveNotice::textOf(Trouble::None), nullptr);
-  for (Trouble t : {Trouble::HeldElsewhere, Trouble::NoLock, Trouble::KeptOff, Trouble::DiskFull, Trouble::ReadOnly,
-                    Trouble::WriteFailed, Trouble::SetAside}) {
+  for (Trouble t : {Trouble::HeldElsewhere, Trouble::NoLock, Trouble::KeptOff, Trouble::DiskFull,
+                    Trouble::ReadOnly, Trouble::WriteFailed, Trouble::SetAside}) {
     ASSERT_NE(SaveNotice::textOf(t), nullptr);
     EXPECT_LE(std::string(SaveNotice::textOf(t)).size(), 50u) << "one line in the chooser";
   }
@@ -78,7 +78,7 @@ TEST(SaveNotice, ShowsWhileAnotherCopyHoldsTheStoreAndGoesOnceItIsTaken) {
   chooser(h)->applyName("Ana");
   settle(h);
   EXPECT_EQ(notices(h), std::make_pair(held, held));
-  other.reset();  // the other copy quits
+  other.reset();               // the other copy quits
   chooser(h)->skipFunction();  // a flush point
   settle(h);
   EXPECT_EQ(notices(h), std::make_pair(std::string(), std::string()));
@@ -108,7 +108,8 @@ TEST(SaveNotice, AFullDiskShowsTheNoticeAndLosesNothingOnceSpaceIsBack) {
     if (mounted) {
       std::ofstream out(filler, std::ios::binary);
       const std::string block(4096, 'x');
-      for (int i = 0; i < 128 && out; ++i) out.write(block.data(), static_cast<std::streamsize>(block.size()));
+      for (int i = 0; i < 128 && out; ++i)
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
     } else {
       rlimit tiny = saved;
       tiny.rlim_cur = 16;

@@ -94,8 +94,15 @@ TEST(StoreOffFrame, TheLoopNeverWritesTheStore) {
       Scheduler loop;
       StoreService service(dir.path(), &log, &loop);
       auto store = service.open("S");
-      store->data()->set("round", 0);
-      if (!store->flushNow()) return 2;  // the writer is running before the filter
+      // A few rounds before the filter: the writer is running, and a sanitizer's checks
+      // (which probe memory by writing it to a pipe) have seen every type of the loop.
+      for (int round = -3; round <= 0; ++round) {
+        store->data()->set("round", round);
+        if (!store->flush()) return 2;
+        loop.advance(10);
+      }
+      if (!store->finishWrites()) return 2;
+      loop.advance(10);
       if (!forbidFileWritesOnThisThread()) return 3;
       if (c.writeOnTheLoop) {
         const int fd = ::open((dir.path() + "/other").c_str(), O_WRONLY | O_CREAT, 0644);
@@ -107,8 +114,9 @@ TEST(StoreOffFrame, TheLoopNeverWritesTheStore) {
         if (!store->flush()) return 4;
         loop.advance(10);  // completions arrive on the loop
       }
-      if (!store->finishWrites()) return 5;
-      return store->pending() ? 6 : 0;
+      // Ends here, before anything is torn down (a sanitizer's checks of the teardown
+      // would write to their pipe).
+      ::_exit(!store->finishWrites() ? 5 : store->pending() ? 6 : 0);
     });
     if (c.writeOnTheLoop) {
       ASSERT_TRUE(WIFSIGNALED(status)) << "the filter did not catch a write on the loop";
