@@ -33,7 +33,7 @@ class MenuLayout {
   struct Look {
     const char* art = "";
     const char* text = "";                      // a text's words, a button's label
-    std::string (*textOf)(int copy) = nullptr;  // a text's words known at build (for text)
+    std::string (*textOf)(int copy) = nullptr;  // when set, a text's words, from its copy's number
     double size = 20;                           // of the words
     uint32_t color = 0xFFFFFF;                  // of a text's words
     bool bold = false;
