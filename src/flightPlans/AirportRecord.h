@@ -112,8 +112,8 @@ struct ChallengeRules {
   bool byProgress = true;  // the facilities open as in the career; else the two below
   bool special1 = false;
   bool special2 = false;
-  bool specialStreams = true;       // the special spawn timers run
-  std::vector<const char*> covers;  // without byProgress: the covers placed for the whole challenge
+  bool specialStreams = true;     // the special spawn timers run
+  std::vector<CoverKind> covers;  // without byProgress: the covers placed for the whole challenge
 };
 
 struct TutorialHint {

@@ -7,26 +7,28 @@
 namespace {
 
 constexpr Cover::Placement kPlacements[] = {
-    {"Construction", 1, "Construction", 299, 370},  // runway 05
-    {"HelipadCover", 1, "HelipadCover_1", 683, 427},  {"HelipadCover", 2, "HelipadCover_2", 615, 0},
-    {"FloatDockCover", 3, "FloatDockCover", 111, 93}, {"HelipadCover", 3, "HelipadCover_3", 323, 205},
-    {"HelipadCover", 5, "HelipadCover_5", 464, 372},  // no level places it: open from the start
+    {CoverKind::Construction, 1, "Construction", 299, 370},  // runway 05
+    {CoverKind::HelipadCover, 1, "HelipadCover_1", 683, 427},
+    {CoverKind::HelipadCover, 2, "HelipadCover_2", 615, 0},
+    {CoverKind::FloatDockCover, 3, "FloatDockCover", 111, 93},
+    {CoverKind::HelipadCover, 3, "HelipadCover_3", 323, 205},
+    {CoverKind::HelipadCover, 5, "HelipadCover_5", 464, 372},  // no level places it: open from the start
 };
 
-std::string assetOf(const std::string& kind, int airport) {
+std::string assetOf(CoverKind kind, int airport) {
   const Cover::Placement* at = Cover::placementOf(kind, airport);
-  return at ? at->asset : kind + "_" + std::to_string(airport);
+  return at ? at->asset : std::string(nameOf(kind)) + "_" + std::to_string(airport);
 }
 
 }  // namespace
 
-const Cover::Placement* Cover::placementOf(const std::string& kind, int airport) {
+const Cover::Placement* Cover::placementOf(CoverKind kind, int airport) {
   for (const Placement& p : kPlacements)
     if (kind == p.kind && airport == p.airport) return &p;
   return nullptr;
 }
 
-Cover::Cover(Level& level, const std::string& kind, int airport)
+Cover::Cover(Level& level, CoverKind kind, int airport)
     : platform::Clip(level.platform().catalog, assetOf(kind, airport)), level_(level), kind_(kind) {
   name = asset().name;
   fieldProp::letPointerThrough(*this);
@@ -34,7 +36,8 @@ Cover::Cover(Level& level, const std::string& kind, int airport)
     x = at->x;
     y = at->y;
   } else {
-    level.platform().log.write("Cover: no " + kind + " at airport " + std::to_string(airport));
+    level.platform().log.write(std::string("Cover: no ") + nameOf(kind) + " at airport " +
+                               std::to_string(airport));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "flightPlans/CoverKind.h"
 #include "platform/display/Clip.h"
 #include "platform/tween/Tween.h"
 
@@ -14,7 +15,7 @@ class Level;
 class Cover : public platform::Clip {
  public:
   struct Placement {
-    const char* kind;  // "Construction", "HelipadCover", "FloatDockCover"
+    CoverKind kind;
     int airport;
     const char* asset;  // its picture in the catalog
     double x, y;
@@ -22,13 +23,13 @@ class Cover : public platform::Clip {
   static constexpr double fadeMs = 2000;
 
   // The covers there are, by kind and airport.
-  static const Placement* placementOf(const std::string& kind, int airport);
+  static const Placement* placementOf(CoverKind kind, int airport);
 
   // The cover of that kind for the airport's field, placed; an unknown pair gives a
   // placeholder picture at (0, 0) (logged).
-  Cover(Level& level, const std::string& kind, int airport);
+  Cover(Level& level, CoverKind kind, int airport);
 
-  const std::string& coverKind() const { return kind_; }
+  CoverKind coverKind() const { return kind_; }
   // Fades the alpha from 1 to 0 over 2 s (back-in easing), then leaves the level; a second
   // call does nothing.
   void remove();
@@ -36,6 +37,6 @@ class Cover : public platform::Clip {
 
  private:
   Level& level_;
-  std::string kind_;
+  CoverKind kind_;
   std::shared_ptr<platform::Tween> fade_;
 };

@@ -9,6 +9,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "flightPlans/CoverKind.h"
+
 class AirportHook;
 struct AircraftType;
 struct Livery;
@@ -153,12 +155,12 @@ constexpr Spot vectorsSpot{-200, -200, 180};
 
 // ---------------------------------------------------------------- progress states
 
-// What the constructor does for the states listed: the covers (kinds "Construction",
-// "HelipadCover", "FloatDockCover"), added in order right after the background; the
-// facilities already open; the one-shot flags pre-set; the switches pre-set on.
+// What the constructor does for the states listed: the covers, added in order right after
+// the background; the facilities already open; the one-shot flags pre-set; the switches
+// pre-set on.
 struct StateCase {
   std::vector<int> states;
-  std::vector<const char*> covers;
+  std::vector<CoverKind> covers;
   bool facility1 = false, facility2 = false;
   std::vector<int> flags;
   std::vector<Switch> switches;

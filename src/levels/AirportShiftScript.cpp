@@ -81,13 +81,22 @@ std::shared_ptr<Cover>& AirportShift::coverOf(int facility) {
 // ---------------------------------------------------------------- progress state
 
 void AirportShift::placeCovers(const shift::StateCase& c) {
-  for (const char* kind : c.covers) {
+  for (CoverKind kind : c.covers) {
     auto cover = std::make_shared<Cover>(*this, kind, airport());
     fieldProp::addAboveBackground(*this, cover, 1);
     observe("prop", {"add", cover->name});
     if (cover->totalFrames() > 1) cover->play();  // the works go on
-    const std::string k = kind;
-    (k == "Construction" ? construction : k == "HelipadCover" ? helipadCover : floatDockCover) = cover;
+    switch (kind) {
+      case CoverKind::Construction:
+        construction = cover;
+        break;
+      case CoverKind::HelipadCover:
+        helipadCover = cover;
+        break;
+      case CoverKind::FloatDockCover:
+        floatDockCover = cover;
+        break;
+    }
   }
   if (c.facility1) specialActivity1enabled = true;
   if (c.facility2) specialActivity2enabled = true;

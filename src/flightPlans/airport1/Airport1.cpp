@@ -177,9 +177,9 @@ airports::AirportRecord record() {
       // Runway 05 behind works and the helipad covered in state 0; runway 05 open from
       // state 1, the helipad from state 2.
       .states = {{.states = {0},
-                  .covers = {"Construction", "HelipadCover"},
+                  .covers = {CoverKind::Construction, CoverKind::HelipadCover},
                   .switches = {&Airport1Hook::constructionInProgress}},
-                 {.states = {1}, .covers = {"HelipadCover"}, .facility1 = true, .flags = {4}},
+                 {.states = {1}, .covers = {CoverKind::HelipadCover}, .facility1 = true, .flags = {4}},
                  {.states = {2, 3, 4}, .facility1 = true, .facility2 = true, .flags = {4, 8}}},
       .nextAirport = 2,
       .unlockTip = "(Only 100 is needed to unlock level 2)",
@@ -189,7 +189,7 @@ airports::AirportRecord record() {
                     .special1 = true,
                     .special2 = false,
                     .specialStreams = false,
-                    .covers = {"HelipadCover"}},
+                    .covers = {CoverKind::HelipadCover}},
       .tutorialWhileLocked = 2,
       .tutorialHints =
           {

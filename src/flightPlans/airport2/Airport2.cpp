@@ -167,7 +167,7 @@ airports::AirportRecord record() {
            {&AircraftType::Apache}},
       // The helipad covered in state 0, open from state 1; from state 2 the A380 and the
       // Concorde are in the type draw.
-      .states = {{.states = {0}, .covers = {"HelipadCover"}},
+      .states = {{.states = {0}, .covers = {CoverKind::HelipadCover}},
                  {.states = {1}, .facility2 = true, .flags = {4}},
                  {.states = {2, 3, 4},
                   .facility2 = true,

@@ -36,14 +36,16 @@ class FieldPropsTest : public LevelFixture {
 
 TEST_F(FieldPropsTest, EachCoverLiesOnItsFacilityAndLetsPressesThrough) {
   const struct {
-    const char* kind;
+    CoverKind kind;
     int airport;
     const char* asset;
     double x, y;
-  } cases[] = {
-      {"Construction", 1, "Construction", 299, 370},   {"HelipadCover", 1, "HelipadCover_1", 683, 427},
-      {"HelipadCover", 2, "HelipadCover_2", 615, 0},   {"FloatDockCover", 3, "FloatDockCover", 111, 93},
-      {"HelipadCover", 3, "HelipadCover_3", 323, 205}, {"HelipadCover", 5, "HelipadCover_5", 464, 372}};
+  } cases[] = {{CoverKind::Construction, 1, "Construction", 299, 370},
+               {CoverKind::HelipadCover, 1, "HelipadCover_1", 683, 427},
+               {CoverKind::HelipadCover, 2, "HelipadCover_2", 615, 0},
+               {CoverKind::FloatDockCover, 3, "FloatDockCover", 111, 93},
+               {CoverKind::HelipadCover, 3, "HelipadCover_3", 323, 205},
+               {CoverKind::HelipadCover, 5, "HelipadCover_5", 464, 372}};
   for (const auto& c : cases) {
     Cover cover(*level, c.kind, c.airport);
     EXPECT_EQ(cover.asset().name, c.asset);
@@ -52,11 +54,11 @@ TEST_F(FieldPropsTest, EachCoverLiesOnItsFacilityAndLetsPressesThrough) {
     EXPECT_FALSE(cover.mouseEnabled) << c.asset;
     EXPECT_FALSE(cover.mouseChildren) << c.asset;
   }
-  EXPECT_EQ(Cover::placementOf("HelipadCover", 4), nullptr);
+  EXPECT_EQ(Cover::placementOf(CoverKind::HelipadCover, 4), nullptr);
 }
 
 TEST_F(FieldPropsTest, ARemovedCoverFadesOutOverTwoSecondsThenLeavesTheLevel) {
-  auto cover = std::make_shared<Cover>(*level, "HelipadCover", 1);
+  auto cover = std::make_shared<Cover>(*level, CoverKind::HelipadCover, 1);
   level->addChild(cover);
   cover->remove();
   cover->remove();  // once
