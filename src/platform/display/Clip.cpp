@@ -2,10 +2,29 @@
 
 #include <algorithm>
 
+#include "platform/display/Stage.h"
+
 namespace platform {
 
 Clip::Clip(const Catalog& catalog, const std::string& assetName)
     : catalog_(&catalog), asset_(&catalog.get(assetName)) {}
+
+Clip::~Clip() {
+  if (listedOn_) listedOn_->unlistClip(*this);
+}
+
+void Clip::relist() {
+  Stage* on = playing_ ? stage() : nullptr;
+  if (on == listedOn_) return;
+  if (listedOn_) listedOn_->unlistClip(*this);
+  listedOn_ = on;
+  if (on) on->listClip(*this);
+}
+
+void Clip::setPlaying(bool on) {
+  playing_ = on;
+  relist();
+}
 
 void Clip::checkFrame(int frame, const char* what) const {
   if (asset_->placeholder || (frame >= 1 && frame <= asset_->frameCount())) return;
@@ -29,19 +48,19 @@ std::string Clip::currentLabel() const {
 }
 
 void Clip::play() {
-  playing_ = true;
+  setPlaying(true);
 }
 void Clip::stop() {
-  playing_ = false;
+  setPlaying(false);
 }
 
 void Clip::gotoAndStop(int frame) {
-  playing_ = false;
+  setPlaying(false);
   enterFrame(frame);
 }
 
 void Clip::gotoAndPlay(int frame) {
-  playing_ = true;
+  setPlaying(true);
   enterFrame(frame);
 }
 
@@ -56,12 +75,12 @@ void Clip::gotoAndPlay(const std::string& label) {
 }
 
 void Clip::nextFrame() {
-  playing_ = false;
+  setPlaying(false);
   if (frame_ < totalFrames()) enterFrame(frame_ + 1);
 }
 
 void Clip::prevFrame() {
-  playing_ = false;
+  setPlaying(false);
   if (frame_ > 1) enterFrame(frame_ - 1);
 }
 

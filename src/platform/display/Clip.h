@@ -25,6 +25,7 @@ namespace platform {
 class Clip : public DisplayObject {
  public:
   Clip(const Catalog& catalog, const std::string& assetName);
+  ~Clip() override;
   Kind kind() const override { return Kind::Clip; }
 
   const AssetInfo& asset() const { return *asset_; }
@@ -51,7 +52,13 @@ class Clip : public DisplayObject {
 
   Rect contentBounds() const override { return asset_->localBounds(); }
 
+ protected:
+  void stageSet() final { relist(); }
+
  private:
+  void setPlaying(bool on);
+  // Joins or leaves the playing list of the stage it is on, as it now plays or rests.
+  void relist();
   void enterFrame(int frame);
   // Notes a request beyond the art to the catalog; placeholders take every frame.
   void checkFrame(int frame, const char* what) const;
@@ -60,7 +67,8 @@ class Clip : public DisplayObject {
   const AssetInfo* asset_;
   int frame_ = 1;
   bool playing_ = false;
-  int usedFrames_ = 1;  // highest frame the code named (placeholders only)
+  Stage* listedOn_ = nullptr;  // the stage whose playing list holds this clip
+  int usedFrames_ = 1;         // highest frame the code named (placeholders only)
   std::map<int, std::function<void()>> actions_;
 };
 

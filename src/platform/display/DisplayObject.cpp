@@ -169,6 +169,7 @@ int DisplayObject::getChildIndex(const DisplayObject* child) const {
 void DisplayObject::setChildIndex(DisplayObject* child, size_t index) {
   const int from = getChildIndex(child);
   if (from < 0) return;
+  if (stage_) stage_->childrenReordered();
   Ptr keep = children_[static_cast<size_t>(from)];
   children_.erase(children_.begin() + from);
   index = std::min(index, children_.size());
@@ -199,6 +200,7 @@ void DisplayObject::propagateStage(Stage* s) {
   Ptr keep = weak_from_this().lock();  // a handler may drop the last outside reference
   Stage* old = stage_;
   stage_ = s;
+  stageSet();
   const uint64_t mark = ++stageChanges_;
   const auto movedMeanwhile = [&] { return stageChanges_ != mark; };
   if (old) {

@@ -109,6 +109,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  protected:
   // Called when the object goes on or off a stage (after the signal's handlers).
   virtual void onStageChanged(Stage* stage) {}
+  // Called at once whenever stage() changes, before any handler runs: for the platform's
+  // own bookkeeping, which must follow stage() exactly (the stage's list of playing clips).
+  virtual void stageSet() {}
 
  private:
   friend class Stage;

@@ -1,11 +1,11 @@
 #include "platform/display/Stage.h"
 
+#include <algorithm>
+
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
 
 namespace platform {
-
-namespace {}  // namespace
 
 // The objects an event visits: the target, its parents and the stage, each kept alive
 // for the whole dispatch so that a handler may remove or replace its own object.
@@ -45,12 +45,14 @@ void dispatch(Signal<PointerEvent&> DisplayObject::*signal, const Path& path, Po
   }
 }
 
-void collectClips(DisplayObject& o, std::vector<std::shared_ptr<Clip>>& out) {
-  if (o.kind() == DisplayObject::Kind::Clip) {
-    auto clip = std::static_pointer_cast<Clip>(o.weak_from_this().lock());
-    if (clip && clip->playing()) out.push_back(std::move(clip));
-  }
-  for (const auto& c : o.children()) collectClips(*c, out);
+// Where an object lies in the tree: the index of each of its ancestors (from the top) and
+// of itself among its siblings. Compared as words, these give the tree's order.
+std::vector<int> treePlace(const DisplayObject& o) {
+  std::vector<int> place;
+  for (const DisplayObject* c = &o; c->parent(); c = c->parent())
+    place.push_back(c->parent()->getChildIndex(c));
+  std::reverse(place.begin(), place.end());
+  return place;
 }
 
 }  // namespace
@@ -70,6 +72,7 @@ Stage::~Stage() {
     DisplayObject* o = stack.back();
     stack.pop_back();
     o->stage_ = nullptr;
+    o->stageSet();
     for (const auto& c : o->children_) stack.push_back(c.get());
   }
   for (auto& c : children_) c->parent_ = nullptr;
@@ -171,10 +174,38 @@ void Stage::setFocus(TextField* field) {
   field->caret_ = field->text.size();
 }
 
+void Stage::listClip(Clip& clip) {
+  playing_.push_back(&clip);
+  playingSorted_ = playing_.size() < 2;
+}
+
+// Leaving keeps the others in order.
+void Stage::unlistClip(Clip& clip) {
+  auto it = std::find(playing_.begin(), playing_.end(), &clip);
+  if (it != playing_.end()) playing_.erase(it);
+}
+
+void Stage::sortPlaying() {
+  std::vector<std::pair<std::vector<int>, Clip*>> placed;
+  placed.reserve(playing_.size());
+  for (Clip* c : playing_) placed.emplace_back(treePlace(*c), c);
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < placed.size(); ++i) playing_[i] = placed[i].second;
+  playingSorted_ = true;
+}
+
 void Stage::stepClips() {
+  if (playing_.empty()) return;
+  if (!playingSorted_) sortPlaying();
+  // The clips that play as the frame begins, each kept alive while it steps. A frame action
+  // may take other clips off the stage or stop them; those do not step. Clips that a frame
+  // action starts step from the next frame.
   std::vector<std::shared_ptr<Clip>> clips;
-  collectClips(*this, clips);
-  // A frame action may take other clips off the stage or stop them; those do not step.
+  clips.reserve(playing_.size());
+  for (Clip* c : playing_)
+    if (auto owned = std::static_pointer_cast<Clip>(c->weak_from_this().lock()))
+      clips.push_back(std::move(owned));
   for (auto& c : clips)
     if (c->stage() == this && c->playing()) c->step();
 }

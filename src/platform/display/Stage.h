@@ -4,17 +4,23 @@
 // them mapped into its own space, so the stretch is undone per axis.
 //
 // Each display frame the stage advances its playing clips (before the game's frame
-// handlers, since it connects to the scheduler first). Pointer events go to the topmost
+// handlers, since it connects to the scheduler first), in the order of the tree (a parent
+// before its children, earlier children first). The clips keep the stage's list of those
+// that play on it themselves, so a frame costs nothing for the many clips that rest; the
+// list is put in tree order again only when clips joined it or children were reordered.
+// Pointer events go to the topmost
 // object under the point that takes presses, then bubble to its parents and the stage;
 // a point over nothing goes to the stage alone.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Scheduler.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform {
 
+class Clip;
 class TextField;
 
 namespace keys {
@@ -59,11 +65,19 @@ class Stage : public DisplayObject {
 
   // Advances playing clips by one frame (also run by the scheduler each frame).
   void stepClips();
+  // How many clips play on the stage.
+  size_t playingClips() const { return playing_.size(); }
 
   struct Path;  // the objects one pointer event visits (defined where it is dispatched)
 
  private:
+  friend class Clip;
+  friend class DisplayObject;
   Path arrive(double x, double y);
+  void listClip(Clip& clip);    // the clip plays on this stage now
+  void unlistClip(Clip& clip);  // it stopped or left
+  void childrenReordered() { playingSorted_ = false; }
+  void sortPlaying();
 
   Scheduler& sched_;
   Scope scope_;
@@ -77,6 +91,8 @@ class Stage : public DisplayObject {
   bool pressedStage_ = false;
   std::weak_ptr<DisplayObject> hovered_;
   bool hoveredStage_ = false;
+  std::vector<Clip*> playing_;  // the clips playing on this stage
+  bool playingSorted_ = true;   // playing_ is in tree order
 };
 
 }  // namespace platform

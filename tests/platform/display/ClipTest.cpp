@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Stage.h"
@@ -181,4 +185,97 @@ TEST_F(ClipTest, RequestsBeyondTheArtAreNotedToTheCatalogOnce) {
   p->gotoAndStop("anything");
   p->addFrameAction(8, [] {});
   EXPECT_EQ(catalog.frameFaults().size(), 4u);
+}
+
+// Each reached frame of the clip notes its name.
+void noteFrames(Clip& c, const std::string& name, std::vector<std::string>& notes) {
+  for (int f = 1; f <= c.totalFrames(); ++f) c.addFrameAction(f, [&notes, name] { notes.push_back(name); });
+}
+
+TEST_F(ClipTest, PlayingClipsStepInTheTreesOrderWhateverOrderTheyStartedIn) {
+  auto group = std::make_shared<Sprite>();
+  auto a = make(), b = make(), c = make(), inner = make(), late = make();
+  group->addChild(a);
+  group->addChild(b);
+  stage.addChild(late);
+  stage.addChild(group);
+  stage.addChild(c);
+  c->addChild(inner);
+  std::vector<std::string> notes;
+  noteFrames(*a, "a", notes);
+  noteFrames(*b, "b", notes);
+  noteFrames(*c, "c", notes);
+  noteFrames(*inner, "inner", notes);
+  noteFrames(*late, "late", notes);
+  // Started last and first in the tree: a clip that a frame action starts steps from the
+  // next frame on.
+  a->addFrameAction(2, [&] {
+    notes.push_back("a");
+    late->play();
+  });
+  inner->play();
+  c->play();
+  b->play();
+  a->play();
+  sched.runFrames(1);
+  EXPECT_EQ(notes, (std::vector<std::string>{"a", "b", "c", "inner"}));
+  notes.clear();
+  sched.runFrames(1);
+  EXPECT_EQ(notes, (std::vector<std::string>{"late", "a", "b", "c", "inner"}));
+
+  notes.clear();
+  stage.setChildIndex(c.get(), 0);
+  group->setChildIndex(b.get(), 0);
+  sched.runFrames(1);
+  EXPECT_EQ(notes, (std::vector<std::string>{"c", "inner", "late", "b", "a"}));
+}
+
+TEST_F(ClipTest, TheStageListsTheClipsThatPlayOnIt) {
+  auto group = std::make_shared<Sprite>();
+  auto c = make();
+  c->play();
+  EXPECT_EQ(stage.playingClips(), 0u) << "off the stage";
+  group->addChild(c);
+  stage.addChild(group);
+  EXPECT_EQ(stage.playingClips(), 1u);
+  c->stop();
+  EXPECT_EQ(stage.playingClips(), 0u);
+  c->gotoAndPlay(2);
+  EXPECT_EQ(stage.playingClips(), 1u);
+  group->removeFromParent();
+  EXPECT_EQ(stage.playingClips(), 0u);
+  sched.runFrames(2);
+  EXPECT_EQ(c->currentFrame(), 2) << "a playing clip off the stage rests";
+  stage.addChild(group);
+  sched.runFrames(1);
+  EXPECT_EQ(c->currentFrame(), 3);
+  c->nextFrame();
+  EXPECT_EQ(stage.playingClips(), 0u);
+  c->play();
+  c->removeFromParent();
+  group->addChild(c);
+  EXPECT_EQ(stage.playingClips(), 1u) << "listed once";
+  group->removeChild(c.get());
+  stage.addChild(c);
+  c.reset();
+  EXPECT_EQ(stage.playingClips(), 1u) << "held by the stage";
+  stage.removeAllChildren();
+  EXPECT_EQ(stage.playingClips(), 0u) << "destroyed";
+  sched.runFrames(1);
+}
+
+TEST_F(ClipTest, AClipOutlivesItsStage) {
+  auto c = make();
+  {
+    Scheduler s;
+    Stage other(s, 100, 100);
+    other.addChild(c);
+    c->play();
+    EXPECT_EQ(other.playingClips(), 1u);
+  }
+  EXPECT_EQ(c->stage(), nullptr);
+  c->stop();
+  stage.addChild(c);
+  c->play();
+  EXPECT_EQ(stage.playingClips(), 1u);
 }
