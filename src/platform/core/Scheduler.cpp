@@ -52,6 +52,7 @@ struct Scheduler::Impl {
   // window, and move into `ready` when their window begins. A bucket serves every
   // kBuckets-th window, so an item more than that far ahead waits for its own lap.
   static constexpr size_t kBuckets = 256;
+  static constexpr size_t kFewItems = 32;  // a bucket this small is sorted by insertion
 
   int64_t now = 0;
   int64_t nextFrame = kUnitsPerFrame;
@@ -89,12 +90,29 @@ struct Scheduler::Impl {
   }
   // Moves the items of the window that just began into `ready`; later laps stay.
   // `ready` has run empty by then: the frame that ends a window runs after all of it.
+  // A bucket holds its entries in scheduling order, so a stable sort on the instant
+  // alone gives the (due, seq) order: an insertion sort for the few items of a usual
+  // frame, else a counting sort on the instant within the window.
   void openWindow() {
     ready.clear();
     readyPos = 0;
     auto& b = buckets[static_cast<size_t>(window) % kBuckets];
-    // A bucket holds its entries in scheduling order, so a stable sort on the instant
-    // alone gives the (due, seq) order: a counting sort on the instant within the window.
+    if (b.size() <= kFewItems) {
+      size_t kept = 0;
+      for (size_t i = 0; i < b.size(); ++i) {
+        const Entry e = b[i];
+        if (windowOf(e.due) != window) {
+          b[kept++] = e;  // a later lap stays, in its order
+          continue;
+        }
+        size_t j = ready.size();
+        ready.push_back(e);
+        for (; j > 0 && ready[j - 1].due > e.due; --j) ready[j] = ready[j - 1];
+        ready[j] = e;
+      }
+      b.resize(kept);
+      return;
+    }
     const int64_t windowStart = (window - 1) * kUnitsPerFrame;
     counts.assign(kUnitsPerFrame + 1, 0);
     size_t mine = 0;

@@ -102,6 +102,8 @@ void Clip::step() {
 // already shows that frame. The action may remove, destroy or re-target its own clip:
 // the clip and the action are kept alive until it returns.
 void Clip::enterFrame(int frame) {
+  // The usual case, a picture told each frame to show the frame it shows: nothing to note.
+  if (frame == frame_ && !asset_->placeholder) return;
   if (asset_->placeholder) usedFrames_ = std::max(usedFrames_, frame);
   checkFrame(frame, "went to");
   frame = std::clamp(frame, 1, totalFrames());

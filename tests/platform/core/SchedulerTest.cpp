@@ -441,8 +441,9 @@ TEST(SignalEmit, ScopedHandlerStopsWithItsScope) {
 namespace {
 
 // The scheduler against a plain model of the ordering rule: one sorted list of
-// (instant, scheduling order) with the frame after the items of its instant.
-TEST(SchedulerModel, MatchesTheOrderingRuleOverManyTimersAndCalls) {
+// (instant, scheduling order) with the frame after the items of its instant. Crowded, the
+// ordinary delays fall on two instants, so that a frame holds dozens of items.
+void matchesTheModel(bool crowded) {
   platform::Random random(99);
   auto pick = [&](int lo, int hi) { return lo + static_cast<int>(random.next() * (hi - lo + 1)); };
 
@@ -456,7 +457,7 @@ TEST(SchedulerModel, MatchesTheOrderingRuleOverManyTimersAndCalls) {
     // Sub-frame, ordinary and multi-lap delays, with many on the same instants.
     const int kind = pick(0, 3);
     const int ms = kind == 0   ? pick(1, 40)
-                   : kind == 1 ? pick(1, 20) * 250
+                   : kind == 1 ? pick(1, crowded ? 2 : 20) * 250
                    : kind == 2 ? pick(1, 5000)
                                : pick(10000, 40000);
     items.push_back({i, ms * Scheduler::kUnitsPerMs, pick(1, 4)});
@@ -530,6 +531,14 @@ TEST(SchedulerModel, MatchesTheOrderingRuleOverManyTimersAndCalls) {
   for (size_t i = 0; i < got.size(); ++i) ASSERT_EQ(got[i], expected[i]) << "at " << i;
   EXPECT_GT(stillQueued, 0u);
   EXPECT_EQ(sched.pendingCount(), stillQueued);
+}
+
+TEST(SchedulerModel, MatchesTheOrderingRuleOverManyTimersAndCalls) {
+  matchesTheModel(false);
+}
+
+TEST(SchedulerModel, MatchesTheOrderingRuleWithDozensOfItemsInAFrame) {
+  matchesTheModel(true);
 }
 
 }  // namespace
