@@ -1,7 +1,7 @@
 #include "ScenarioRunner.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,11 +24,48 @@ namespace sim {
 
 using nlohmann::json;
 
+namespace {
+
+// Appends a number as "%.4f" writes it (correctly rounded, ties to even), without "-0.0000".
+void appendFixed4(std::string& to, double v) {
+  if (std::fabs(v) < 0.00005) v = 0;
+  char buf[400];  // the longest double with 4 decimals takes 315 characters
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4);
+  to.append(buf, r.ptr);
+}
+
+void appendInt(std::string& to, long long v) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  to.append(buf, r.ptr);
+}
+
+// The output of a run, gathered in one buffer and written once a frame (and when the run
+// ends, also by a failure, so that the output holds everything up to it).
+class Trace {
+ public:
+  explicit Trace(std::ostream& out) : out_(out) { text_.reserve(1 << 16); }
+  ~Trace() { flush(); }
+  Trace(const Trace&) = delete;
+  Trace& operator=(const Trace&) = delete;
+  std::string& text() { return text_; }
+  void flush() {
+    if (text_.empty()) return;
+    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    text_.clear();
+  }
+
+ private:
+  std::ostream& out_;
+  std::string text_;
+};
+
+}  // namespace
+
 std::string fixed4(double v) {
-  if (std::fabs(v) < 0.00005) v = 0;  // no "-0.0000"
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.4f", v);
-  return buf;
+  std::string s;
+  appendFixed4(s, v);
+  return s;
 }
 
 // An argument as one word: quoted (with \n, \" and \\ escaped) when it is empty or holds
@@ -181,6 +218,14 @@ bool applySettings(const json& sc, Main& main, platform::Platform& platform, std
 
 int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
   try {
+    Trace trace(out);  // first in, last out: it also takes what the level says as it closes
+    std::string& lines = trace.text();
+    // A failure after the output began: what was gathered is written first.
+    auto fail = [&trace, &err](const std::string& message) {
+      trace.flush();
+      err << message;
+      return 2;
+    };
     const std::string screen = sc.value("screen", std::string("level1"));
     const int frames = sc.value("frames", 0);
     const bool spawnTimers = sc.value("spawnTimers", true);
@@ -214,10 +259,10 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
       err << "sim: no level screen \"" << screen << "\"\n";
       return 2;
     }
-    for (const auto& [call, text] : startEvents)
-      if (firstAircraft || call != "spawn") out << text;
+    for (const auto& [call, eventLine] : startEvents)
+      if (firstAircraft || call != "spawn") lines += eventLine;
     level->observer = [&](const std::string& call, const std::vector<std::string>& args) {
-      out << line(call, args);
+      lines += line(call, args);
     };
     if (sc.contains("ffwd")) level->ffwd = sc.at("ffwd").get<double>();
 
@@ -238,19 +283,14 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
     // Place each aircraft as a spawner does: active, its plan, one setter call, the livery.
     for (const auto& ac : sc.value("aircraft", json::array())) {
       int slot = ac.at("slot").get<int>();
-      if (slot < 0 || slot >= static_cast<int>(level->pool.aircraft.size())) {
-        err << "sim: no slot " << slot << "\n";
-        return 2;
-      }
+      if (slot < 0 || slot >= static_cast<int>(level->pool.aircraft.size()))
+        return fail("sim: no slot " + std::to_string(slot) + "\n");
       auto& a = level->pool.aircraft[slot];
       std::string planName = ac.value("plan", std::string("Vectors"));
       a->active = true;
       if (auto gate = number(ac, "gate")) a->gate = static_cast<int>(*gate);
       auto plan = createRoute(planName, *a);
-      if (!plan) {
-        err << "sim: no plan \"" << planName << "\" at " << screen << "\n";
-        return 2;
-      }
+      if (!plan) return fail("sim: no plan \"" + planName + "\" at " + screen + "\n");
       a->manipulateAircraft({.flightPlan = plan,
                              .flightPhase = text(ac, "flightPhase"),
                              .posX = number(ac, "posX"),
@@ -278,15 +318,10 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
         pending.push_back(std::move(p));
         continue;
       }
-      if (!commands().count(p.call)) {
-        err << "sim: no command \"" << p.call << "\"\n";
-        return 2;
-      }
+      if (!commands().count(p.call)) return fail("sim: no command \"" + p.call + "\"\n");
       p.slot = c.at("slot").get<int>();
-      if (p.slot < 0 || p.slot >= static_cast<int>(level->pool.aircraft.size())) {
-        err << "sim: no slot " << p.slot << "\n";
-        return 2;
-      }
+      if (p.slot < 0 || p.slot >= static_cast<int>(level->pool.aircraft.size()))
+        return fail("sim: no slot " + std::to_string(p.slot) + "\n");
       pending.push_back(std::move(p));
     }
 
@@ -295,10 +330,20 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
       if (!spawnTimers) stopSpawnTimers();
       for (const auto& a : level->pool.aircraft) {
         if (!a || !a->active) continue;
-        out << frame << ',' << a->arrayPos << ',' << fixed4(a->posX) << ',' << fixed4(a->posY) << ','
-            << fixed4(a->heading) << ',' << fixed4(a->headingAssigned) << ',' << fixed4(a->speed) << ','
-            << fixed4(a->altitude) << ',' << a->flightPhase << ',' << a->instruction << ','
-            << (a->flightPlan ? a->flightPlan->routeName() : std::string()) << '\n';
+        appendInt(lines, frame);
+        lines += ',';
+        appendInt(lines, a->arrayPos);
+        for (double v : {a->posX, a->posY, a->heading, a->headingAssigned, a->speed, a->altitude}) {
+          lines += ',';
+          appendFixed4(lines, v);
+        }
+        lines += ',';
+        lines += a->flightPhase;
+        lines += ',';
+        lines += a->instruction;
+        lines += ',';
+        if (a->flightPlan) lines += a->flightPlan->routeName();
+        lines += '\n';
       }
       for (const auto& p : pending) {
         if (p.frame != frame) continue;
@@ -308,6 +353,7 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
           commands().at(p.call)(*level->pool.aircraft[p.slot], p.args);  // none once the level closed
         }
       }
+      trace.flush();
     }
     level->observer = nullptr;
     return 0;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -205,6 +207,36 @@ TEST(ScenarioRunner, BadScenariosAreRefusedWithAReason) {
   EXPECT_NE(
       run(R"({"frames": 1, "commands": [{"frame": 0, "slot": 0, "call": "system"}]})", 2).find("system"),
       std::string::npos);
+}
+
+TEST(ScenarioRunner, WhatWasPrintedBeforeAFailureIsKept) {
+  std::ostringstream out, err;
+  EXPECT_EQ(sim::runScenarioText(R"({"frames": 1, "aircraft": [{"slot": 40}]})", out, err), 2);
+  EXPECT_NE(out.str().find("# frame 0: spawn slot 0 "), std::string::npos) << out.str();
+  EXPECT_NE(err.str().find("slot 40"), std::string::npos);
+}
+
+// Numbers are written as "%.4f" writes them: correctly rounded, exact binary ties to even;
+// but what would read "-0.0000" reads "0.0000".
+TEST(ScenarioRunner, NumbersAreWrittenAsPrintfWritesThemWithFourDecimals) {
+  auto printf4 = [](double v) {
+    if (std::fabs(v) < 0.00005) v = 0;
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.4f", v);
+    return std::string(buf);
+  };
+  const double cases[] = {0.03125,  -0.03125,  0.09375, 2.00005, 0.00005, -0.00005, 0.000051, 1e-300,
+                          123.4567, 359.99995, 1e15,    -1e21,   1e300,   DBL_MAX,  -DBL_MAX, 0.5};
+  for (double v : cases) EXPECT_EQ(sim::fixed4(v), printf4(v)) << v;
+  // Values like the runner's: positions, headings, speeds and altitudes, and multiples of
+  // 2^-n that land on ties.
+  uint64_t x = 88172645463325252ull;
+  for (int i = 0; i < 200000; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    const double unit = static_cast<double>(x >> 11) / 9007199254740992.0;
+    const double v = i % 2 ? (unit - 0.25) * 4000 : std::ldexp(std::floor(unit * 65536) - 32768, -(i % 20));
+    ASSERT_EQ(sim::fixed4(v), printf4(v)) << v;
+  }
 }
 
 TEST(ScenarioRunner, NumbersAndArgumentsAreWrittenOneWordEach) {
