@@ -1,7 +1,10 @@
 #include "ScenarioRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,46 +29,75 @@ using nlohmann::json;
 
 namespace {
 
-// Appends a number as "%.4f" writes it (correctly rounded, ties to even), without "-0.0000".
-void appendFixed4(std::string& to, double v) {
+constexpr size_t kMaxFixed4 = 320;  // the longest double with 4 decimals takes 315 characters
+
+// Writes a number at `p` as "%.4f" writes it (correctly rounded, exact ties to even), but
+// never "-0.0000"; returns the end. Most numbers are scaled to a whole count of ten
+// thousandths: the product lies within half a unit in the last place of the exact value,
+// so away from a tie by more than that it rounds as the exact value does. Ties, huge
+// numbers, infinities and NaN go to the exact conversion.
+char* writeFixed4(char* p, double v) {
   if (std::fabs(v) < 0.00005) v = 0;
-  char buf[400];  // the longest double with 4 decimals takes 315 characters
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4);
-  to.append(buf, r.ptr);
+  const double a = std::fabs(v);
+  if (a < 1e11) {
+    const double scaled = a * 10000;
+    const double whole = std::floor(scaled);
+    const double part = scaled - whole;  // exact
+    if (std::fabs(part - 0.5) > scaled * 0x1p-52) {
+      const uint64_t n = static_cast<uint64_t>(whole) + (part > 0.5 ? 1 : 0);
+      if (v < 0) *p++ = '-';
+      p = std::to_chars(p, p + 20, n / 10000).ptr;
+      *p++ = '.';
+      const auto decimals = static_cast<unsigned>(n % 10000);
+      p[0] = static_cast<char>('0' + decimals / 1000);
+      p[1] = static_cast<char>('0' + decimals / 100 % 10);
+      p[2] = static_cast<char>('0' + decimals / 10 % 10);
+      p[3] = static_cast<char>('0' + decimals % 10);
+      return p + 4;
+    }
+  }
+  return std::to_chars(p, p + kMaxFixed4, v, std::chars_format::fixed, 4).ptr;
 }
 
-void appendInt(std::string& to, long long v) {
-  char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  to.append(buf, r.ptr);
+char* writeText(char* p, const std::string& s) {
+  std::memcpy(p, s.data(), s.size());
+  return p + s.size();
 }
 
 // The output of a run, gathered in one buffer and written once a frame (and when the run
 // ends, also by a failure, so that the output holds everything up to it).
 class Trace {
  public:
-  explicit Trace(std::ostream& out) : out_(out) { text_.reserve(1 << 16); }
+  explicit Trace(std::ostream& out) : out_(out), text_(1 << 16, '\0') {}
   ~Trace() { flush(); }
   Trace(const Trace&) = delete;
   Trace& operator=(const Trace&) = delete;
-  std::string& text() { return text_; }
+
+  // Room for `n` more characters; end() then keeps what was written up to `end`.
+  char* room(size_t n) {
+    if (text_.size() - used_ < n) text_.resize(std::max(2 * text_.size(), used_ + n));
+    return text_.data() + used_;
+  }
+  void end(const char* end) { used_ = static_cast<size_t>(end - text_.data()); }
+  void append(const std::string& s) { end(writeText(room(s.size()), s)); }
+
   void flush() {
-    if (text_.empty()) return;
-    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-    text_.clear();
+    if (used_ == 0) return;
+    out_.write(text_.data(), static_cast<std::streamsize>(used_));
+    used_ = 0;
   }
 
  private:
   std::ostream& out_;
-  std::string text_;
+  std::string text_;  // written up to used_
+  size_t used_ = 0;
 };
 
 }  // namespace
 
 std::string fixed4(double v) {
-  std::string s;
-  appendFixed4(s, v);
-  return s;
+  char buf[kMaxFixed4];
+  return std::string(buf, writeFixed4(buf, v));
 }
 
 // An argument as one word: quoted (with \n, \" and \\ escaped) when it is empty or holds
@@ -219,7 +251,6 @@ bool applySettings(const json& sc, Main& main, platform::Platform& platform, std
 int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
   try {
     Trace trace(out);  // first in, last out: it also takes what the level says as it closes
-    std::string& lines = trace.text();
     // A failure after the output began: what was gathered is written first.
     auto fail = [&trace, &err](const std::string& message) {
       trace.flush();
@@ -260,9 +291,9 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
       return 2;
     }
     for (const auto& [call, eventLine] : startEvents)
-      if (firstAircraft || call != "spawn") lines += eventLine;
+      if (firstAircraft || call != "spawn") trace.append(eventLine);
     level->observer = [&](const std::string& call, const std::vector<std::string>& args) {
-      lines += line(call, args);
+      trace.append(line(call, args));
     };
     if (sc.contains("ffwd")) level->ffwd = sc.at("ffwd").get<double>();
 
@@ -330,20 +361,24 @@ int runScenario(const json& sc, std::ostream& out, std::ostream& err) {
       if (!spawnTimers) stopSpawnTimers();
       for (const auto& a : level->pool.aircraft) {
         if (!a || !a->active) continue;
-        appendInt(lines, frame);
-        lines += ',';
-        appendInt(lines, a->arrayPos);
+        const std::string route = a->flightPlan ? a->flightPlan->routeName() : std::string();
+        char* p = trace.room(2 * 21 + 6 * kMaxFixed4 + a->flightPhase.size() + a->instruction.size() +
+                             route.size() + 11);
+        p = std::to_chars(p, p + 21, frame).ptr;
+        *p++ = ',';
+        p = std::to_chars(p, p + 21, a->arrayPos).ptr;
         for (double v : {a->posX, a->posY, a->heading, a->headingAssigned, a->speed, a->altitude}) {
-          lines += ',';
-          appendFixed4(lines, v);
+          *p++ = ',';
+          p = writeFixed4(p, v);
         }
-        lines += ',';
-        lines += a->flightPhase;
-        lines += ',';
-        lines += a->instruction;
-        lines += ',';
-        if (a->flightPlan) lines += a->flightPlan->routeName();
-        lines += '\n';
+        *p++ = ',';
+        p = writeText(p, a->flightPhase);
+        *p++ = ',';
+        p = writeText(p, a->instruction);
+        *p++ = ',';
+        p = writeText(p, route);
+        *p++ = '\n';
+        trace.end(p);
       }
       for (const auto& p : pending) {
         if (p.frame != frame) continue;
