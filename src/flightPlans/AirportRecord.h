@@ -33,13 +33,13 @@ struct Runway {
   platform::Rect Level::*field;  // the level's rectangle: selectRunway27L, selectHelipad, ...
   platform::Rect rect;           // play-field pixels
   Takers takers = Takers::Every;
-  bool Level::*dropOpenWhen = nullptr;  // the level flag that opens the drop; nullptr: always
-  const char* changeRoute = "";         // RunwayChange_27L, ...
-  const char* panelText = "";           // "RUNWAY 27L": the panel's text after the drop
+  int dropOpenWith = 0;          // the facility (1 or 2) whose opening opens the drop; 0: always open
+  const char* changeRoute = "";  // RunwayChange_27L, ...
+  const char* panelText = "";    // "RUNWAY 27L": the panel's text after the drop
   const char* replyKey = Reply::will_land;
   const char* readBackRunway = "";  // the runway the read-back names ("" none)
   // The arrow.
-  bool Level::*arrowWhen = nullptr;  // the level flag that shows the arrow; nullptr: always
+  int arrowWith = 0;  // the facility (1 or 2) whose opening shows the arrow; 0: always
   double arrowX = 0, arrowY = 0, arrowRotation = 0;
   int arrowRank = 0;  // arrows are tried by rank, then in list order; the first one under the pointer shows
   // The arrival route of an aborted take-off whose panel text is panelText ("" none).

@@ -5,6 +5,7 @@
 #include "general/Main.h"
 #include "general/RankLadder.h"
 #include "general/Vocabulary.h"
+#include "levels/GroundRegistry.h"
 #include "levels/Level.h"
 #include "platform/core/Scheduler.h"
 
@@ -16,21 +17,8 @@ ApronArrival::ApronArrival(Aircraft& aircraft, const Table& table)
 ApronArrival::ApronArrival(Aircraft& aircraft, int airport, std::string name, Apron apron)
     : Route(aircraft, airport, std::move(name)), apron_(std::move(apron)) {}
 
-std::shared_ptr<Aircraft>* ApronArrival::holdingSlot(Level& level, int slot) {
-  switch (slot) {
-    case 1:
-      return &level.apron1holdingAircraft;
-    case 2:
-      return &level.apron2holdingAircraft;
-    case 3:
-      return &level.apron3holdingAircraft;
-    default:
-      return nullptr;
-  }
-}
-
-void ApronArrival::wake(Level& level, int slot) {
-  auto* held = holdingSlot(level, slot);
+void ApronArrival::wake(GroundRegistry& ground, int slot) {
+  auto* held = ground.holdingSlot(slot);
   if (!held || !*held) return;
   std::shared_ptr<Aircraft> waiter = *held;
   // Only the live flight that waits there: not a wreck, nor a slot flying another flight.
@@ -43,12 +31,12 @@ void ApronArrival::wake(Level& level, int slot) {
 }
 
 void ApronArrival::checkAvailableGates() {
-  Level* l = level();
-  if (!l) return;
-  auto* held = holdingSlot(*l, apron_.slot);
+  GroundRegistry* ground = a->ground();
+  if (!ground) return;
+  auto* held = ground->holdingSlot(apron_.slot);
   int free = -1;
   for (int g : apron_.gates) {
-    bool* taken = l->gateTaken(g);
+    bool* taken = ground->gateTaken(g);
     if (taken && !*taken) {
       free = g;
       break;
@@ -63,7 +51,7 @@ void ApronArrival::checkAvailableGates() {
     return;
   }
   a->gate = free;
-  *l->gateTaken(free) = true;
+  *ground->gateTaken(free) = true;
   if (held) held->reset();
   waiting_ = false;
   if (apron_.firstGate && free == *apron_.firstGate) {

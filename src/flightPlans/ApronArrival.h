@@ -12,13 +12,13 @@
 
 #include "flightPlans/Route.h"
 
-class Level;
+class GroundRegistry;
 
 class ApronArrival : public Route {
  public:
   struct Apron {
     std::vector<int> gates;  // in the order they are given
-    int slot = 1;            // the level's apronNholdingAircraft
+    int slot = 1;            // the ground registry's waiting slot
     Value rollOn = taxi();   // speed after a gate is given and after a turn pause
     // The gate whose lane turn lies at the gate check point itself (airport 1's aprons 1
     // and 2): taking it stops the aircraft there and turns it to `firstGateHeading`.
@@ -50,11 +50,9 @@ class ApronArrival : public Route {
   // True once this route has put its aircraft in the waiting slot.
   bool waiting() const { return waiting_; }
 
-  // The level's waiting slot 1 to 3 (null for any other number).
-  static std::shared_ptr<Aircraft>* holdingSlot(Level& level, int slot);
-  // Wakes the aircraft in the slot, if it is still the live aircraft that this family put
-  // there, waiting for this slot's apron: its route runs the gate check again.
-  static void wake(Level& level, int slot);
+  // Wakes the aircraft in the registry's waiting slot, if it is still the live aircraft that
+  // this family put there, waiting for this slot's apron: its route runs the gate check again.
+  static void wake(GroundRegistry& ground, int slot);
 
  protected:
   // ---- actions of the member tables

@@ -90,10 +90,10 @@ void ApronDeparture::flipAircraftImageAndHeading() {
 }
 
 void ApronDeparture::parkWaitingAircraft(int freeGate) {
-  Level* l = level();
-  if (!l) return;
+  GroundRegistry* ground = a->ground();
+  if (!ground) return;
   // Pads and placed aircraft carry numbers outside the registry (11, 99): no flag.
-  if (bool* taken = l->gateTaken(freeGate)) {
+  if (bool* taken = ground->gateTaken(freeGate)) {
     *taken = false;
   } else {
     log("apron departure: gate " + std::to_string(freeGate) + " is not in the registry (slot " +
@@ -101,7 +101,7 @@ void ApronDeparture::parkWaitingAircraft(int freeGate) {
     return;
   }
   auto s = stand_.slotOfGate.find(freeGate);
-  ApronArrival::wake(*l, s != stand_.slotOfGate.end() ? s->second : stand_.slot);
+  ApronArrival::wake(*ground, s != stand_.slotOfGate.end() ? s->second : stand_.slot);
 }
 
 Route::Row ApronDeparture::pushbackPoint(Waypoint wp, std::vector<std::string> off,

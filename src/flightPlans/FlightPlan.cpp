@@ -92,11 +92,3 @@ bool FlightPlan::inChallenge() const {
   Level* l = level();
   return l && l->infoBarOverlay != nullptr;
 }
-bool FlightPlan::plowing34() const {
-  Level* l = level();
-  return l && l->plowing34;
-}
-bool FlightPlan::plowing27() const {
-  Level* l = level();
-  return l && l->plowing27;
-}

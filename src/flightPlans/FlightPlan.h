@@ -80,8 +80,6 @@ class FlightPlan : public std::enable_shared_from_this<FlightPlan> {
   void planeCounter() const;
   void departureCounter() const;
   bool inChallenge() const;  // the level shows a challenge strip
-  bool plowing34() const;    // runway 34 closed for snow removal (airport 6)
-  bool plowing27() const;    // runway 27 closed for snow removal (airport 6)
 
  private:
   std::vector<std::shared_ptr<platform::Timer>> timers_;

@@ -260,14 +260,6 @@ Route::Condition Route::gateIs(int gate) {
   return [gate](const Route& r) { return r.a->gate == gate; };
 }
 
-Route::Condition Route::plowing34Set() {
-  return [](const Route& r) { return r.plowing34(); };
-}
-
-Route::Condition Route::plowing27Set() {
-  return [](const Route& r) { return r.plowing27(); };
-}
-
 Route::Condition Route::outside(double left, double right, double top, double bottom) {
   return [=](const Route& r) {
     return r.a->posX < left || r.a->posX > right || r.a->posY < top || r.a->posY > bottom;

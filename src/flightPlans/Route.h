@@ -186,8 +186,6 @@ class Route : public FlightPlan {
   // ---- conditions
   static Condition instructionIs(std::string text);
   static Condition gateIs(int gate);
-  static Condition plowing34Set();
-  static Condition plowing27Set();
   // Ground position outside x from left to right, y from top to bottom (bounds inside).
   static Condition outside(double left, double right, double top, double bottom);
 

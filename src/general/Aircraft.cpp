@@ -55,6 +55,10 @@ const airports::AirportRecord* Aircraft::airportRecord() const {
   return level && airports::has(level->airport()) ? &level->airportRecord() : nullptr;
 }
 
+GroundRegistry* Aircraft::ground() const {
+  return level ? &level->ground : nullptr;
+}
+
 // ---------------------------------------------------------------- set-up
 
 void Aircraft::init(Level* holder, const platform::Scope& levelScope) {

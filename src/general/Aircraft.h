@@ -31,6 +31,7 @@ class Main;
 class FlightPlan;
 struct Waypoint;
 class Emergency;
+class GroundRegistry;
 namespace airports {
 struct AirportRecord;
 }
@@ -80,6 +81,8 @@ class Aircraft : public platform::Sprite {
   int airportNumber() const;
   // The record of that airport; nullptr without a level or outside airports 1 to 6.
   const airports::AirportRecord* airportRecord() const;
+  // The ground registry of the level's shift; nullptr without a level.
+  GroundRegistry* ground() const;
 
   // ---- identity and pool
   int arrayPos = 0;

@@ -88,7 +88,7 @@ void Aircraft::vector_mouseMove(platform::Point pointer) {
   if (!level) return;
   if (!airportRecord()) return;
   for (const airports::Runway* r : arrowOrder(*airportRecord())) {
-    if (r->arrowWhen && !(level->*r->arrowWhen)) continue;
+    if (r->arrowWith && !level->ground.facilityOpen(r->arrowWith)) continue;
     highlightRunway(level->*r->field, r->arrowRotation, r->arrowX, r->arrowY, pointer);
   }
 }
@@ -125,7 +125,7 @@ void Aircraft::vector_mouseUp(platform::Point pointer) {
   const airports::AirportRecord* record = airportRecord();
   for (const airports::Runway& d : record ? record->runways : std::vector<airports::Runway>{}) {
     if (!airports::takes(d.takers, *type)) continue;
-    if (d.dropOpenWhen && !(level->*d.dropOpenWhen)) continue;
+    if (d.dropOpenWith && !level->ground.facilityOpen(d.dropOpenWith)) continue;
     const platform::Rect& rect = level->*d.field;
     if (altitude <= 50 || !insideStrictly(rect, pointer)) continue;
     // This entry wins. Without its route (not in the registry) the aircraft is given a

@@ -32,7 +32,7 @@ AirportShift::AirportShift(Main& main, int airportNumber, int challenge)
     placeCovers(*c);
   }
   for (int gate : data.gatesTakenAtStart)
-    if (bool* taken = gateTaken(gate)) *taken = true;
+    if (bool* taken = ground.gateTaken(gate)) *taken = true;
 }
 
 AirportShift::~AirportShift() = default;
@@ -216,12 +216,12 @@ void AirportShift::spawnFrom(const airports::Stream& stream) {
 }
 
 void AirportShift::createSpecialActivity1() {
-  if (!specialActivity1enabled) return;
+  if (!ground.facilityOpen(1)) return;
   spawnFrom(airportRecord().special1);
 }
 
 void AirportShift::createSpecialActivity2() {
-  if (!specialActivity2enabled) return;
+  if (!ground.facilityOpen(2)) return;
   spawnFrom(airportRecord().special2);
 }
 

@@ -135,7 +135,6 @@ class AirportShift : public Level {
   void act(const shift::Action& action);
   void openFacility(const shift::Action& action);
   void hundredMovements();
-  bool facilityOpen(int facility) const;
   bool* switchOf(shift::Switch s) const;
   // Whether the hook is of that class; logs that it has no such `what` when not.
   bool hookIs(const std::type_info* hookClass, const char* what) const;

@@ -98,8 +98,8 @@ void AirportShift::placeCovers(const shift::StateCase& c) {
         break;
     }
   }
-  if (c.facility1) specialActivity1enabled = true;
-  if (c.facility2) specialActivity2enabled = true;
+  if (c.facility1) ground.setFacilityOpen(1, true);
+  if (c.facility2) ground.setFacilityOpen(2, true);
   for (int flag : c.flags) eventDone(flag) = true;
   for (shift::Switch s : c.switches) setSwitch(s, true);
 }
@@ -111,10 +111,6 @@ void AirportShift::changeSpacing(double base) {
   primaryAircraft_timer = nullptr;
   aircraftSpacing(base);
   primaryAircraft_timer = startSpawnTimer(primaryAircraftSpacing, &AirportShift::createPrimaryAircraft);
-}
-
-bool AirportShift::facilityOpen(int facility) const {
-  return facility == 1 ? specialActivity1enabled : specialActivity2enabled;
 }
 
 bool AirportShift::gateHolds(shift::Gate gate) const {
@@ -140,7 +136,7 @@ void AirportShift::runChecks() {
                       : c.counter == shift::Counter::Departures ? departures
                                                                 : arrivals + departures;
     if (count < c.atLeast) continue;
-    if (c.whileClosed && facilityOpen(c.whileClosed)) continue;
+    if (c.whileClosed && ground.facilityOpen(c.whileClosed)) continue;
     if (c.whileOff && switchOn(c.whileOff)) continue;
     // The flag is the test's: an action that waits for its gate does not hold the check.
     done = true;
@@ -182,7 +178,7 @@ void AirportShift::act(const shift::Action& a) {
 
 void AirportShift::openFacility(const shift::Action& a) {
   openPopup(a.text, Face::supervisor_happy);
-  (a.facility == 1 ? specialActivity1enabled : specialActivity2enabled) = true;
+  ground.setFacilityOpen(a.facility, true);
   std::shared_ptr<Cover>& cover = coverOf(a.facility);
   if (cover) cover->remove();  // a state without covers opens without a fade
   cover = nullptr;

@@ -176,35 +176,6 @@ void Level::collide(Aircraft& A, Aircraft& B) {
   crashCounter();
 }
 
-bool* Level::gateTaken(int gate) {
-  switch (gate) {
-    case 0:
-      return &gate0taken;
-    case 1:
-      return &gate1taken;
-    case 2:
-      return &gate2taken;
-    case 3:
-      return &gate3taken;
-    case 4:
-      return &gate4taken;
-    case 5:
-      return &gate5taken;
-    case 6:
-      return &gate6taken;
-    case 7:
-      return &gate7taken;
-    case 8:
-      return &gate8taken;
-    case 9:
-      return &gate9taken;
-    case 10:
-      return &gate10taken;
-    default:
-      return nullptr;
-  }
-}
-
 // ---------------------------------------------------------------- input
 
 void Level::keyDownHandler(int keyCode) {
@@ -512,7 +483,7 @@ void Level::close(const std::string& key) {
   if (popup) removeChild(popup.get());
   popup = nullptr;
   popupActive = false;
-  apron1holdingAircraft = apron2holdingAircraft = apron3holdingAircraft = nullptr;
+  ground.clearHoldingSlots();
   scope_.end();
 }
 

@@ -19,6 +19,7 @@
 
 #include "general/Vocabulary.h"
 #include "levels/AircraftPool.h"
+#include "levels/GroundRegistry.h"
 #include "levels/SeparationPass.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Clip.h"
@@ -109,6 +110,7 @@ class Level : public platform::Sprite {
 
   // ---- parts
   AircraftPool pool;
+  GroundRegistry ground;
 
   // ---- shift state
   int departures = 0;
@@ -143,8 +145,6 @@ class Level : public platform::Sprite {
   std::shared_ptr<platform::Timer> specialActivity1_timer;
   std::shared_ptr<platform::Timer> specialActivity2_timer;
   std::shared_ptr<platform::Timer> gameOverPauseTimer;
-  bool specialActivity1enabled = false;
-  bool specialActivity2enabled = false;
   // The one-shot scripted-event flags of the airports.
   bool event1done = false, event2done = false, event3done = false, event4done = false, event5done = false,
        event6done = false, event7done = false, event8done = false, event9done = false, event10done = false,
@@ -157,16 +157,6 @@ class Level : public platform::Sprite {
        event35done = false, event36done = false, event37done = false, event38done = false,
        event39done = false, event40done = false, event41done = false;
   std::shared_ptr<platform::Timer> oneSecondTimer;
-
-  // ---- gate registry
-  bool gate0taken = false, gate1taken = false, gate2taken = false, gate3taken = false, gate4taken = false,
-       gate5taken = false, gate6taken = false, gate7taken = false, gate8taken = false, gate9taken = false,
-       gate10taken = false;
-  // The flag of gate n (0 to 10); nullptr outside.
-  bool* gateTaken(int gate);
-  std::shared_ptr<Aircraft> apron1holdingAircraft;
-  std::shared_ptr<Aircraft> apron2holdingAircraft;
-  std::shared_ptr<Aircraft> apron3holdingAircraft;
 
   // ---- drop rectangles (play-field pixels)
   platform::Rect selectRunway27R, selectRunway27L, selectRunway18, selectRunway05;
@@ -184,10 +174,6 @@ class Level : public platform::Sprite {
   LiftList array_aircraftCarrier1_departureElevator;
   LiftList array_aircraftCarrier2_arrivalElevator;
   LiftList array_aircraftCarrier2_departureElevator;
-
-  // ---- airport 6 snow clearing
-  bool plowing34 = false;
-  bool plowing27 = false;
 
   // ---- popup queue (texts and faces, first in first out)
   std::deque<std::string> popupQueue;

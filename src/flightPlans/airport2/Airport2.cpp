@@ -121,7 +121,7 @@ airports::AirportRecord record() {
                .changeRoute = "RunwayChange_helipad_2",
                .panelText = "HELIPAD",
                .replyKey = Reply::thank_you,
-               .arrowWhen = &L::specialActivity2enabled,
+               .arrowWith = 2,
                .arrowX = 600,
                .arrowY = 71,
                .arrowRotation = 60},

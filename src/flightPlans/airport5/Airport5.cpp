@@ -85,7 +85,7 @@ airports::AirportRecord record() {
                .changeRoute = "RunwayChange_helipad_5",
                .panelText = "HELIPAD",
                .replyKey = Reply::thank_you,
-               .arrowWhen = &L::specialActivity2enabled,
+               .arrowWith = 2,
                .arrowX = 573,
                .arrowY = 612,
                .arrowRotation = 217},

@@ -46,7 +46,7 @@ Route::Action CarrierDepartureTaxi::holdLine(std::optional<double> h, std::optio
 
 Route::Action CarrierDepartureTaxi::freeGate8() {
   return [](Route& r) {
-    if (Level* l = r.a->level) l->gate8taken = false;
+    if (GroundRegistry* ground = r.a->ground()) *ground->gateTaken(8) = false;
   };
 }
 

@@ -130,10 +130,10 @@ void Carriers::animation_departureElevator(int ship) {
 void Carriers::createCarrierDepartures(int ship) {
   if (level_->isClosed()) return;
   if (ship == 1) {
-    if (!createDeparture(6, "Apron1_departureORIG", 315, 109, 195)) level_->gate6taken = false;
-    if (!createDeparture(7, "Apron1_departure", 342, 117, 195)) level_->gate7taken = false;
+    if (!createDeparture(6, "Apron1_departureORIG", 315, 109, 195)) *level_->ground.gateTaken(6) = false;
+    if (!createDeparture(7, "Apron1_departure", 342, 117, 195)) *level_->ground.gateTaken(7) = false;
   } else if (!createDeparture(8, "Apron2_departure", 507, 436, 148)) {
-    level_->gate8taken = false;
+    *level_->ground.gateTaken(8) = false;
   }
 }
 

@@ -9,9 +9,9 @@ Route::Action freeShip1DepartureSpot() {
   return [](Route& r) {
     Level* l = r.a->level;
     if (!l) return;
-    if (r.a->gate == 6) l->gate6taken = false;
-    if (r.a->gate == 7) l->gate7taken = false;
-    if (!l->gate6taken && !l->gate7taken) l->animation_departureElevator(1);
+    if (r.a->gate == 6) *l->ground.gateTaken(6) = false;
+    if (r.a->gate == 7) *l->ground.gateTaken(7) = false;
+    if (!*l->ground.gateTaken(6) && !*l->ground.gateTaken(7)) l->animation_departureElevator(1);
   };
 }
 

@@ -50,7 +50,7 @@ void Elevator::beginAnimation(const Level::LiftList& list) {
   planeArray = list ? list : std::make_shared<std::vector<Level::LiftEntry>>();
   if (table_->departures) {
     for (int g : table_->gates)
-      if (bool* taken = p->gateTaken(g)) *taken = true;
+      if (bool* taken = p->ground.gateTaken(g)) *taken = true;
   } else if (auto deck = p->getChildByName(table_->carrier)) {
     for (const auto& a : livePlanes())
       p->setChildIndex(a.get(), static_cast<size_t>(p->getChildIndex(deck.get())));
@@ -93,7 +93,7 @@ void Elevator::recyclePlanes() {
 
 bool Elevator::gatesFree() const {
   for (int g : table_->gates)
-    if (bool* taken = p->gateTaken(g); taken && *taken) return false;
+    if (bool* taken = p->ground.gateTaken(g); taken && *taken) return false;
   return true;
 }
 
@@ -114,10 +114,10 @@ void Elevator::animationComplete() {
   // An aircraft that parked after the recycle frame would stay on a freed spot.
   recyclePlanes();
   for (int g : table_->gates)
-    if (bool* taken = level.gateTaken(g)) *taken = false;
+    if (bool* taken = level.ground.gateTaken(g)) *taken = false;
   level.*(table_->list) = std::make_shared<std::vector<Level::LiftEntry>>();
   planeArray = std::make_shared<std::vector<Level::LiftEntry>>();
-  ApronArrival::wake(level, table_->holdingSlot);
+  ApronArrival::wake(level.ground, table_->holdingSlot);
 }
 
 }  // namespace airport5

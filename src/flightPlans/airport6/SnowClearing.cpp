@@ -1,7 +1,9 @@
 #include "flightPlans/airport6/SnowClearing.h"
 
 #include "flightPlans/FieldProp.h"
+#include "general/Aircraft.h"
 #include "general/Vocabulary.h"
+#include "levels/GroundRegistry.h"
 #include "levels/Level.h"
 #include "platform/Platform.h"
 
@@ -11,6 +13,13 @@ SnowClearing::SnowClearing(Level& level) : level_(level) {}
 
 SnowClearing::~SnowClearing() {
   for (platform::DelayedCall* c : {&interval1, &interval2, &interval3, &interval4, &interval5}) c->cancel();
+}
+
+Route::Condition SnowClearing::ploughing(int runway) {
+  return [runway](const Route& r) {
+    GroundRegistry* ground = r.a->ground();
+    return ground && ground->runwayClosed(runway);
+  };
 }
 
 bool SnowClearing::running() const {
@@ -39,8 +48,8 @@ void SnowClearing::endChain() {
   for (platform::DelayedCall* c : {&interval1, &interval2, &interval3, &interval4, &interval5}) c->cancel();
   takeOff(overlay34, alphaTween34);
   takeOff(overlay27, alphaTween27);
-  level_.plowing34 = false;
-  level_.plowing27 = false;
+  level_.ground.setRunwayClosed(34, false);
+  level_.ground.setRunwayClosed(27, false);
 }
 
 void SnowClearing::snowfall() {
@@ -76,7 +85,7 @@ void SnowClearing::plow_34() {
     level_.observe("prop", {"play", overlay34->name});
     overlay34->startPloughing();
   }
-  level_.plowing34 = true;
+  level_.ground.setRunwayClosed(34, true);
   interval3 = later(ploughMs, &SnowClearing::plow_34_complete);
 }
 
@@ -90,7 +99,7 @@ void SnowClearing::plow_34_complete() {
 
 void SnowClearing::stop_plow_34() {
   takeOff(overlay34, alphaTween34);
-  level_.plowing34 = false;
+  level_.ground.setRunwayClosed(34, false);
 }
 
 void SnowClearing::mid_plow_delay() {
@@ -103,7 +112,7 @@ void SnowClearing::plow_27() {
     level_.observe("prop", {"play", overlay27->name});
     overlay27->startPloughing();
   }
-  level_.plowing27 = true;
+  level_.ground.setRunwayClosed(27, true);
   interval5 = later(ploughMs, &SnowClearing::plow_27_complete);
 }
 
@@ -115,7 +124,7 @@ void SnowClearing::plow_27_complete() {
 
 void SnowClearing::stop_plow_27() {
   takeOff(overlay27, alphaTween27);
-  level_.plowing27 = false;
+  level_.ground.setRunwayClosed(27, false);
 }
 
 }  // namespace airport6

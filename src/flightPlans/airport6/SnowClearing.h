@@ -1,22 +1,23 @@
 #pragma once
 // Airport 6's snow clearing: each snowfall lays snow on both runways and starts a chain of
 // one-shot delayed calls in real time (not held by pause) that announces, ploughs and
-// reopens runway 34 and then runway 27. While a runway is ploughed its flag on the level
-// (plowing34, plowing27) is set and the runway routes fine its use.
+// reopens runway 34 and then runway 27. While a runway is ploughed the ground registry has
+// it closed, and the runway routes fine its use (ploughing).
 //
 //   t = 0 s    startPlowing_delay  (the snowfall)
 //   t = 30 s   startPlowing        popup: runway 34 snow removal
-//   t = 50 s   plow_34             ploughs on 34, plowing34
+//   t = 50 s   plow_34             ploughs on 34, 34 closed
 //   t = 120 s  plow_34_complete    34 cleared (overlay off, flag off), two popups
-//   t = 145 s  mid_plow_delay      plow_27: ploughs on 27, plowing27
+//   t = 145 s  mid_plow_delay      plow_27: ploughs on 27, 27 closed
 //   t = 215 s  plow_27_complete    27 cleared, popup
 //
 // A snowfall that comes while an earlier chain still runs first ends that chain: its
-// pending step is cancelled, both old overlays leave the field and both flags are
-// cleared. So the level holds at most one overlay per runway and one pending step.
+// pending step is cancelled, both old overlays leave the field and both runways open
+// again. So the level holds at most one overlay per runway and one pending step.
 // Every delayed call and fade belongs to the level's scope: nothing acts after its close.
 #include <memory>
 
+#include "flightPlans/Route.h"
 #include "flightPlans/airport6/RunwaySnowOverlay.h"
 #include "platform/core/Scheduler.h"
 #include "platform/tween/Tween.h"
@@ -54,6 +55,10 @@ class SnowClearing {
 
   // Whether a step of the chain is pending.
   bool running() const;
+
+  // A route's condition: the ploughs are on `runway` (34 or 27), closed in the ground
+  // registry of the route's shift.
+  static Route::Condition ploughing(int runway);
 
   std::shared_ptr<RunwaySnowOverlay> overlay34;
   std::shared_ptr<RunwaySnowOverlay> overlay27;

@@ -88,8 +88,8 @@ TEST_F(LevelFixture, EveryProgressStatePlacesTheCoversItsCaseNames) {
             EXPECT_FALSE(cover->asset().placeholder) << n << " " << cover->name;
           }
         EXPECT_EQ(covers, c.covers.size()) << "airport " << n << " state " << state;
-        EXPECT_EQ(shift->specialActivity1enabled, c.facility1) << "airport " << n << " state " << state;
-        EXPECT_EQ(shift->specialActivity2enabled, c.facility2) << "airport " << n << " state " << state;
+        EXPECT_EQ(shift->ground.facilityOpen(1), c.facility1) << "airport " << n << " state " << state;
+        EXPECT_EQ(shift->ground.facilityOpen(2), c.facility2) << "airport " << n << " state " << state;
       }
 }
 

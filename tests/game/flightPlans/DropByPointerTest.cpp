@@ -127,8 +127,8 @@ class DropByPointer : public command_test::CommandFixture, public ::testing::Wit
 TEST_P(DropByPointer, DropInstallsTheEntryAndTheAircraftParks) {
   const Entry& e = GetParam();
   auto l = start(e.airport);
-  l->specialActivity1enabled = true;  // runway 05 and the float base are open
-  l->specialActivity2enabled = true;
+  l->ground.setFacilityOpen(1, true);  // runway 05 and the float base are open
+  l->ground.setFacilityOpen(2, true);
   const platform::Rect& r = (*l).*(e.rect);
   const double cx = r.x + r.w / 2, cy = r.y + r.h / 2;
   // 160 px below the rectangle (above it where that leaves the screen), 300 high.
@@ -176,8 +176,8 @@ TEST_P(DropByPointer, DropInstallsTheEntryAndTheAircraftParks) {
 TEST_P(DropByPointer, EachEdgeTakesTheDropJustInsideAndNoneJustOutside) {
   const Entry& e = GetParam();
   auto l = start(e.airport);
-  l->specialActivity1enabled = true;
-  l->specialActivity2enabled = true;
+  l->ground.setFacilityOpen(1, true);
+  l->ground.setFacilityOpen(2, true);
   const platform::Rect& r = e.area;
   const double cx = r.x + r.w / 2, cy = r.y + r.h / 2;
   const double sy = cy + 160 < 740 ? cy + 160 : cy - 160;

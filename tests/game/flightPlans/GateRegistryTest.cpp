@@ -19,7 +19,7 @@ class GateRegistryTest : public GroundFixture {
     return static_cast<ApronDeparture&>(*a->flightPlan);
   }
   void takeAll(std::initializer_list<int> gates) {
-    for (int g : gates) *level->gateTaken(g) = true;
+    for (int g : gates) *level->ground.gateTaken(g) = true;
   }
 };
 
@@ -27,11 +27,11 @@ TEST_F(GateRegistryTest, AllGatesTakenTheArrivalWaitsInTheSlotAndIsBooked) {
   startShift(1);
   takeAll({0, 1, 2, 3, 4});
   auto a = apron1Arrival();
-  ASSERT_TRUE(runUntil([&] { return level->apron1holdingAircraft == a; }, 600));
+  ASSERT_TRUE(runUntil([&] { return *level->ground.holdingSlot(1) == a; }, 600));
   frames(24);
   EXPECT_EQ(a->speed, 0);
   EXPECT_EQ(a->flightPhase, "taxi_in");
-  EXPECT_EQ(level->apron1holdingAircraft, a);
+  EXPECT_EQ(*level->ground.holdingSlot(1), a);
   EXPECT_EQ(bookingsOf("arrival"), 1) << "booked at the entry, before the gate check";
   // It stopped at the near edge of the gate check point's box.
   EXPECT_LE(std::fabs(a->posX - 363), 10);
@@ -42,16 +42,16 @@ TEST_F(GateRegistryTest, TheWokenWaiterTakesTheFirstFreeGateOfTheOrder) {
   startShift(1);
   takeAll({0, 1, 2, 3, 4});
   auto waiter = apron1Arrival();
-  ASSERT_TRUE(runUntil([&] { return level->apron1holdingAircraft == waiter; }, 600));
-  ASSERT_EQ(level->apron1holdingAircraft, waiter);
+  ASSERT_TRUE(runUntil([&] { return *level->ground.holdingSlot(1) == waiter; }, 600));
+  ASSERT_EQ(*level->ground.holdingSlot(1), waiter);
   // Gates 4 and then 2 free: the departure that frees 2 wakes it, and 2 comes first in
   // the order 1, 2, 3, 4, 0 although 4 was free earlier.
-  level->gate4taken = false;
+  *level->ground.gateTaken(4) = false;
   departureAt("Apron1_departure", 2).parkWaitingAircraft(2);
   EXPECT_EQ(waiter->gate, 2);
-  EXPECT_TRUE(level->gate2taken);
-  EXPECT_FALSE(level->gate4taken);
-  EXPECT_EQ(level->apron1holdingAircraft, nullptr);
+  EXPECT_TRUE(*level->ground.gateTaken(2));
+  EXPECT_FALSE(*level->ground.gateTaken(4));
+  EXPECT_EQ(*level->ground.holdingSlot(1), nullptr);
   EXPECT_EQ(waiter->speed, waiter->taxiSpeed);
   watched = waiter;
   ASSERT_TRUE(runUntil([&] { return waiter->flightPhase == "loading"; }, 600));
@@ -62,14 +62,14 @@ TEST_F(GateRegistryTest, ASecondWaiterReplacesTheFirstWhichIsNeverWoken) {
   startShift(1);
   takeAll({0, 1, 2, 3, 4});
   auto first = apron1Arrival();
-  ASSERT_TRUE(runUntil([&] { return level->apron1holdingAircraft == first; }, 600));
+  ASSERT_TRUE(runUntil([&] { return *level->ground.holdingSlot(1) == first; }, 600));
   // The first stands aside (still waiting), so the second rolls up to the gate check.
   first->posX = 100;
   first->posY = 700;
   first->setPicturePos(100, 700);
   auto second = place("Apron1_arrival", "taxi_in", 330, 308, 360, 40);
-  ASSERT_TRUE(runUntil([&] { return level->apron1holdingAircraft == second; }, 600));
-  EXPECT_EQ(level->apron1holdingAircraft, second);
+  ASSERT_TRUE(runUntil([&] { return *level->ground.holdingSlot(1) == second; }, 600));
+  EXPECT_EQ(*level->ground.holdingSlot(1), second);
   EXPECT_EQ(second->speed, 0);
   EXPECT_EQ(bookingsOf("arrival"), 2);
 
@@ -79,7 +79,7 @@ TEST_F(GateRegistryTest, ASecondWaiterReplacesTheFirstWhichIsNeverWoken) {
   EXPECT_EQ(first->speed, 0) << "only the slot's aircraft is woken";
   // Freeing a gate with the slot empty only clears the flag.
   departureAt("Apron1_departure", 4).parkWaitingAircraft(4);
-  EXPECT_FALSE(level->gate4taken);
+  EXPECT_FALSE(*level->ground.gateTaken(4));
   EXPECT_EQ(first->speed, 0);
   EXPECT_EQ(first->gate, 0);
 }
@@ -88,9 +88,9 @@ TEST_F(GateRegistryTest, AWaiterWokenWhileEveryGateIsStillTakenStaysInTheSlot) {
   startShift(1);
   takeAll({0, 1, 2, 3, 4});
   auto waiter = apron1Arrival();
-  ASSERT_TRUE(runUntil([&] { return level->apron1holdingAircraft == waiter; }, 600));
-  ApronArrival::wake(*level, 1);
-  EXPECT_EQ(level->apron1holdingAircraft, waiter);
+  ASSERT_TRUE(runUntil([&] { return *level->ground.holdingSlot(1) == waiter; }, 600));
+  ApronArrival::wake(level->ground, 1);
+  EXPECT_EQ(*level->ground.holdingSlot(1), waiter);
   EXPECT_EQ(waiter->speed, 0);
 }
 
@@ -98,7 +98,7 @@ TEST_F(GateRegistryTest, AWaiterGivenGateOneTurnsAtTheGateCheckPointForThePause)
   startShift(1, 2);
   takeAll({0, 1, 2, 3, 4});
   auto waiter = apron1Arrival();
-  ASSERT_TRUE(runUntil([&] { return level->apron1holdingAircraft == waiter; }, 600));
+  ASSERT_TRUE(runUntil([&] { return *level->ground.holdingSlot(1) == waiter; }, 600));
   departureAt("Apron1_departure", 1).parkWaitingAircraft(1);
   EXPECT_EQ(waiter->gate, 1);
   EXPECT_EQ(waiter->speed, 0);
@@ -114,12 +114,12 @@ TEST_F(GateRegistryTest, AWreckOrANewFlightInTheSlotIsGivenNoGate) {
   startShift(1);
   takeAll({0, 1, 2, 3, 4});
   auto waiter = apron1Arrival();
-  ASSERT_TRUE(runUntil([&] { return level->apron1holdingAircraft == waiter; }, 600));
+  ASSERT_TRUE(runUntil([&] { return *level->ground.holdingSlot(1) == waiter; }, 600));
   waiter->crashed = true;
   departureAt("Apron1_departure", 2).parkWaitingAircraft(2);
   EXPECT_EQ(waiter->gate, 0);
-  EXPECT_FALSE(level->gate2taken);
-  EXPECT_EQ(level->apron1holdingAircraft, waiter);
+  EXPECT_FALSE(*level->ground.gateTaken(2));
+  EXPECT_EQ(*level->ground.holdingSlot(1), waiter);
 
   // The slot recycled and flying another flight: still nothing.
   waiter->crashed = false;
@@ -128,7 +128,7 @@ TEST_F(GateRegistryTest, AWreckOrANewFlightInTheSlotIsGivenNoGate) {
   waiter->manipulateAircraft(createRoute("Runway_18_arrival", *waiter), "inbound", -300, 60, 140, 140, 90, 90,
                              800, 0);
   departureAt("Apron1_departure", 2).parkWaitingAircraft(2);
-  EXPECT_FALSE(level->gate2taken);
+  EXPECT_FALSE(*level->ground.gateTaken(2));
   EXPECT_EQ(waiter->flightPhase, "inbound");
 }
 
@@ -137,9 +137,9 @@ TEST_F(GateRegistryTest, AirportTwoNorthRowWakesTheSlotOfEachGatesApron) {
   takeAll({1, 2, 3, 4, 5, 6, 7, 8});
   auto west = place("Apron1_arrival", "taxi_in", 530, 183, 105, 40);
   auto east = place("Apron2_arrival", "taxi_in", 793, 131, 233, 40);
-  ASSERT_TRUE(runUntil([&] { return level->apron1holdingAircraft && level->apron2holdingAircraft; }, 600));
-  ASSERT_EQ(level->apron1holdingAircraft, west);
-  ASSERT_EQ(level->apron2holdingAircraft, east);
+  ASSERT_TRUE(runUntil([&] { return *level->ground.holdingSlot(1) && *level->ground.holdingSlot(2); }, 600));
+  ASSERT_EQ(*level->ground.holdingSlot(1), west);
+  ASSERT_EQ(*level->ground.holdingSlot(2), east);
   auto& row = departureAt("Apron3_departure", 5);
   row.parkWaitingAircraft(5);
   EXPECT_EQ(east->gate, 5);
@@ -153,8 +153,8 @@ TEST_F(GateRegistryTest, AirportThreeGatesFiveToSevenWakeTheSecondApronSlot) {
   startShift(3);
   takeAll({4, 5, 6, 7});
   auto waiter = place("Apron2_arrival", "taxi_in", 360, 339, 90, 40);
-  ASSERT_TRUE(runUntil([&] { return level->apron2holdingAircraft == waiter; }, 600));
-  ASSERT_EQ(level->apron2holdingAircraft, waiter);
+  ASSERT_TRUE(runUntil([&] { return *level->ground.holdingSlot(2) == waiter; }, 600));
+  ASSERT_EQ(*level->ground.holdingSlot(2), waiter);
   departureAt("Apron3_departure", 6).parkWaitingAircraft(6);
   EXPECT_EQ(waiter->gate, 6);
 }
@@ -164,10 +164,10 @@ TEST_F(GateRegistryTest, GateNumbersOutsideTheRegistryTouchNoFlag) {
   startShift(1);
   takeAll({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   for (int gate : {11, 99, -1}) {
-    EXPECT_EQ(level->gateTaken(gate), nullptr);
+    EXPECT_EQ(level->ground.gateTaken(gate), nullptr);
     departureAt("Apron1_departure", gate).parkWaitingAircraft(gate);
   }
-  for (int g = 0; g <= 10; ++g) EXPECT_TRUE(*level->gateTaken(g)) << g;
+  for (int g = 0; g <= 10; ++g) EXPECT_TRUE(*level->ground.gateTaken(g)) << g;
   EXPECT_TRUE(hp.log().contains("gate 99 is not in the registry"));
 }
 
@@ -175,12 +175,12 @@ TEST_F(GateRegistryTest, AnAirportOneGateZeroDepartureFreesItsGateAtThePushback)
   startShift(1);
   takeAll({0, 1, 2, 3, 4});
   auto waiter = apron1Arrival();
-  ASSERT_TRUE(runUntil([&] { return level->apron1holdingAircraft == waiter; }, 600));
+  ASSERT_TRUE(runUntil([&] { return *level->ground.holdingSlot(1) == waiter; }, 600));
   auto dep = place("Apron1_departure", "loading", 477, 192, 360, 0, 0);
   hp.advance(15000);
   ASSERT_EQ(dep->flightPhase, "request_taxi");
   dep->pushBack();
-  EXPECT_FALSE(level->gate0taken && waiter->gate != 0);
+  EXPECT_FALSE(*level->ground.gateTaken(0) && waiter->gate != 0);
   EXPECT_EQ(waiter->gate, 0) << "sent to the gate while the departure still backs out";
 }
 

@@ -91,7 +91,7 @@ TEST_F(GroundTimersTest, AirportThreeWithoutLoadingShowsNoBarAndNeverRequests) {
   EXPECT_FALSE(a->loadingBar);
   EXPECT_FALSE(a->loadingAnimationOn);
   watched = a;
-  level->gate1taken = level->gate2taken = level->gate3taken = true;
+  *level->ground.gateTaken(1) = *level->ground.gateTaken(2) = *level->ground.gateTaken(3) = true;
   double slowest = a->speed;
   for (int i = 0; i < 360; ++i) {
     frame();
@@ -103,7 +103,7 @@ TEST_F(GroundTimersTest, AirportThreeWithoutLoadingShowsNoBarAndNeverRequests) {
     EXPECT_GE(captured(std::string("Apron1_departure.") + p), 0) << p;
   EXPECT_GT(slowest, 0);
   EXPECT_EQ(a->body->scaleX, 1);
-  EXPECT_TRUE(level->gate1taken && level->gate2taken && level->gate3taken);
+  EXPECT_TRUE(*level->ground.gateTaken(1) && *level->ground.gateTaken(2) && *level->ground.gateTaken(3));
 }
 
 TEST_F(GroundTimersTest, ASecondPushbackIsRefusedAndLogged) {
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GroundTimersTest, AirportSixChargesTheSnowFineAtTheTakeOffPointWhateverTheInstruction) {
   startShift(6);
-  level->plowing34 = true;
+  level->ground.setRunwayClosed(34, true);
   auto a = place("Runway_34_departure", "past_hold_line", 297, 387, 250, 40);
   a->instruction = "hold_short";  // passes the line-up point, starts no roll
   watched = a;
@@ -326,7 +326,7 @@ TEST_F(GroundEdges, TheTaxiInHintShowsOnceForANewHire) {
 
 TEST_F(GroundEdges, AirportThreeGateTwoIsRefuelledAtItsLaneTurnAndAgainAtTheStand) {
   startShift(3);
-  level->gate1taken = true;
+  *level->ground.gateTaken(1) = true;
   auto a = place("Apron1_arrival", "taxi_in", 495, 150, 150, 40);
   watched = a;
   ASSERT_TRUE(runUntil([&] { return a->gate == 2; }, 200));

@@ -182,7 +182,7 @@ class GroundWalk : public GroundFixture, public ::testing::WithParamInterface<Wa
   std::string arrivalPoint(const char* p) const { return std::string(apron().arrival) + "." + p; }
   std::string departurePoint(const char* p) const { return std::string(standInfo().departure) + "." + p; }
   std::string runwayPoint(const char* p) const { return std::string(dep().runwayDeparture) + "." + p; }
-  bool* flag(int gate) { return level->gateTaken(gate); }
+  bool* flag(int gate) { return level->ground.gateTaken(gate); }
   double taxi() const { return watched->taxiSpeed; }
 
   // Lands the aircraft on the case's runway with the gates before its own taken, and taxis
@@ -284,7 +284,8 @@ TEST_P(ApronArrivalWalk, TaxisToItsGateAndRestsAtTheStand) {
   // One arrival booked (by the apron route at airports 1 to 3, by the runway at 4 and 6).
   EXPECT_EQ(bookingsOf("arrival"), 1);
   EXPECT_EQ(level->arrivals, 1);
-  EXPECT_FALSE(level->apron1holdingAircraft || level->apron2holdingAircraft || level->apron3holdingAircraft);
+  EXPECT_FALSE(*level->ground.holdingSlot(1) || *level->ground.holdingSlot(2) ||
+               *level->ground.holdingSlot(3));
 }
 
 // ---- apron departures: loading time, pushback tail first, turn, gate freed, hold line.

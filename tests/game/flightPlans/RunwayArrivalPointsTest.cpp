@@ -570,7 +570,8 @@ class RunwayChangeRecaptureTest : public RecordingFixture,
 TEST_P(RunwayChangeRecaptureTest, TouchdownActsOnceAfterTheChange) {
   const RecaptureCase& c = GetParam();
   makeSlot(c.airport);
-  recording->plowing34 = recording->plowing27 = true;
+  recording->ground.setRunwayClosed(34, true);
+  recording->ground.setRunwayClosed(27, true);
   a->active = true;
   a->setAircraftType(Livery::B737_red);
   auto route = std::dynamic_pointer_cast<Route>(createRoute(c.route, *a));

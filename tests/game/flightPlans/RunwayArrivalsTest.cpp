@@ -371,7 +371,7 @@ TEST_F(RunwayArrivalDetailTest, CrossCommandBeforeTheHoldShortPointPassesWithout
 
 TEST_F(RunwayArrivalDetailTest, SnowClosedRunwayFinesTheLanding) {
   makeSlot(6);
-  level->plowing34 = true;
+  level->ground.setRunwayClosed(34, true);
   auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_34_arrival", 758, 1068, 318.4));
   flyTo(route, 3);
   EXPECT_DOUBLE_EQ(level->salary, -10000);
@@ -383,11 +383,11 @@ TEST_F(RunwayArrivalDetailTest, SnowClosedRunwayFinesTheLanding) {
 
 TEST_F(RunwayArrivalDetailTest, OpenRunwayIsNotFined) {
   makeSlot(6);
-  level->plowing34 = true;  // the other runway's closure does not matter
+  level->ground.setRunwayClosed(34, true);  // the other runway's closure does not matter
   auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_27_arrival_6", 1324, -300, 221.4));
   flyTo(route, 4);
   EXPECT_DOUBLE_EQ(level->salary, 0);
-  level->plowing27 = true;
+  level->ground.setRunwayClosed(27, true);
   makeSlot(6);
   route = std::dynamic_pointer_cast<Route>(spawn("Runway_27_arrival_6", 1324, -300, 221.4));
   flyTo(route, 4);

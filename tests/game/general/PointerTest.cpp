@@ -307,7 +307,7 @@ TEST_P(PointerDrop, ShowsItsArrowAndLeavesItsPhaseRunwayAndLabel) {
   for (const char* route : {"RunwayChange_27R", "RunwayChange_27L", "RunwayChange_05", "RunwayChange_18"})
     lendRunwayChange(1, route);
   auto l = start(1);
-  l->specialActivity1enabled = c.runway05Open;
+  l->ground.setFacilityOpen(1, c.runway05Open);
   auto a = at(*l, 5, 400, 400, 300, c.phase);
   a->type = c.type;
   if (c.label) a->showTextField(true, c.label);

@@ -51,7 +51,8 @@ TEST_F(LevelFixture, AFullPoolCreatesNoAircraft) {
     a->active = true;
     a->flightPhase = "taxi_in";
   }
-  l->specialActivity1enabled = l->specialActivity2enabled = true;
+  l->ground.setFacilityOpen(1, true);
+  l->ground.setFacilityOpen(2, true);
   auto plans = std::vector<std::shared_ptr<FlightPlan>>();
   for (auto& a : l->pool.aircraft) plans.push_back(a->flightPlan);
   l->createPrimaryAircraft();
@@ -95,7 +96,8 @@ TEST_F(LevelFixture, TheHelicopterAndFloatPlaneStreamsSendTheirAircraft) {
     }
     std::vector<bool> before;
     for (auto& a : l->pool.aircraft) before.push_back(a->active);
-    l->specialActivity1enabled = l->specialActivity2enabled = true;
+    l->ground.setFacilityOpen(1, true);
+    l->ground.setFacilityOpen(2, true);
     if (c.floatPlane)
       l->createSpecialActivity1();
     else
@@ -142,8 +144,8 @@ TEST_F(LevelFixture, FacilitiesOpenByTheStoredProgressState) {
     if (c.airport == 1) l = std::make_shared<Level1>(*main);
     if (c.airport == 3) l = std::make_shared<Level3>(*main);
     if (c.airport == 5) l = std::make_shared<Level5>(*main);
-    EXPECT_EQ(l->specialActivity1enabled, c.s1) << c.airport << "/" << c.state;
-    EXPECT_EQ(l->specialActivity2enabled, c.s2) << c.airport << "/" << c.state;
+    EXPECT_EQ(l->ground.facilityOpen(1), c.s1) << c.airport << "/" << c.state;
+    EXPECT_EQ(l->ground.facilityOpen(2), c.s2) << c.airport << "/" << c.state;
   }
 }
 
@@ -174,14 +176,13 @@ TEST_F(LevelFixture, ACheckThatOpensAFacilityWaitsWhileThatFacilityIsOpen) {
         auto l = std::make_shared<AirportShift>(*main, n);
         main->addChild(l);
         l->eventDone(c.flag) = false;
-        bool& facility = opening->facility == 1 ? l->specialActivity1enabled : l->specialActivity2enabled;
-        facility = open;
+        l->ground.setFacilityOpen(opening->facility, open);
         l->arrivals = l->departures = c.atLeast;  // every counter at the check's count
         l->runChecks();
         EXPECT_EQ(l->eventDone(c.flag), !open);
         EXPECT_EQ(popup, !open);
         EXPECT_EQ(written, !open);
-        EXPECT_TRUE(facility);
+        EXPECT_TRUE(l->ground.facilityOpen(opening->facility));
         main->levelObserver = nullptr;
         main->removeChild(l.get());
       }
@@ -230,8 +231,8 @@ TEST_F(LevelFixture, TheScreenSwitchStartsAShiftAndItsQuitReturnsToTheProfileSum
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(l->ffwd, 2);
   EXPECT_TRUE(l->isStarted());
-  EXPECT_TRUE(l->specialActivity1enabled);
-  EXPECT_FALSE(l->specialActivity2enabled);
+  EXPECT_TRUE(l->ground.facilityOpen(1));
+  EXPECT_FALSE(l->ground.facilityOpen(2));
   EXPECT_FALSE(l->specialActivity1_timer);  // no runway-05 arrivals, no helicopters
   EXPECT_FALSE(l->specialActivity2_timer);
   EXPECT_TRUE(main->isChallenge);

@@ -95,8 +95,8 @@ TEST(ChallengeFrame, AirportThreesProgressStateChoosesCoversAndSpecialTraffic) {
     GameHarness h;
     auto level = startChallenge(h, "challenge2", c.state);
     ASSERT_TRUE(level);
-    EXPECT_EQ(level->specialActivity1enabled, c.floatPlanes) << c.state;
-    EXPECT_EQ(level->specialActivity2enabled, c.helicopters) << c.state;
+    EXPECT_EQ(level->ground.facilityOpen(1), c.floatPlanes) << c.state;
+    EXPECT_EQ(level->ground.facilityOpen(2), c.helicopters) << c.state;
     EXPECT_DOUBLE_EQ(level->specialActivity1Spacing, 150000);
     EXPECT_DOUBLE_EQ(level->specialActivity2Spacing, 210000);
   }

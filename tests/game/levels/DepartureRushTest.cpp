@@ -90,7 +90,7 @@ TEST(DepartureRush, TheTwentyStandAsTheirTableSaysAndNothingIsAirborne) {
   }
   EXPECT_FALSE(level->pool.aircraft[20]->active) << "slot 20 is the first free one";
   EXPECT_EQ(level->pool.firstFree(), level->pool.aircraft[20]);
-  for (int gate = 1; gate <= 7; ++gate) EXPECT_FALSE(*level->gateTaken(gate)) << "gate " << gate;
+  for (int gate = 1; gate <= 7; ++gate) EXPECT_FALSE(*level->ground.gateTaken(gate)) << "gate " << gate;
   EXPECT_EQ(level->strip()->value->text, "20");
 }
 

@@ -62,7 +62,7 @@ SNAPSHOT_SCREEN(carriers, "airport 5's decks with aircraft on the lifts (--momen
   if (moment == "raising") {
     // The opening departures have gone; both departure lifts bring up new ones.
     for (int slot : {2, 3, 4}) level->pool.aircraft[slot]->recycle();
-    level->gate6taken = level->gate7taken = level->gate8taken = false;
+    *level->ground.gateTaken(6) = *level->ground.gateTaken(7) = *level->ground.gateTaken(8) = false;
     level->animation_departureElevator(1);
     level->animation_departureElevator(2);
     // A caught arrival on ship 1: lights red, the cable pulled out behind it.

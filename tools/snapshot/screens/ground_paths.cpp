@@ -88,7 +88,7 @@ SNAPSHOT_SCREEN(ground_paths,
   };
 
   for (const auto& rw : runways) {
-    for (int g = 0; g <= 10; ++g) *level->gateTaken(g) = false;
+    for (int g = 0; g <= 10; ++g) *level->ground.gateTaken(g) = false;
     std::vector<std::shared_ptr<Aircraft>> parked;
     // Land and taxi in until the runway's apron is full.
     for (int n = 0; n < 6; ++n) {
@@ -119,8 +119,8 @@ SNAPSHOT_SCREEN(ground_paths,
       }
       rests.push_back({{a->posX, a->posY}, a->gate});
       parked.push_back(a);
-      bool full = !gates.empty() &&
-                  std::all_of(gates.begin(), gates.end(), [&](int gate) { return *level->gateTaken(gate); });
+      bool full = !gates.empty() && std::all_of(gates.begin(), gates.end(),
+                                                [&](int gate) { return *level->ground.gateTaken(gate); });
       if (full) break;
     }
     if (loadingView) {

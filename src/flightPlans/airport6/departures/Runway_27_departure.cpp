@@ -1,5 +1,6 @@
 #include "flightPlans/airport6/departures/Runway_27_departure.h"
 
+#include "flightPlans/airport6/SnowClearing.h"
 #include "general/Vocabulary.h"
 
 namespace airport6 {
@@ -10,10 +11,10 @@ const RunwayDeparture::Table Runway_27_departure::table = {
     .rows = {{{446, 157}, {heading(270)}},
              {{421, 160}, {lineUp()}},
              {{412, 160},
-              {takeOff(),
-               when(plowing27Set(), {popup("Do not use runway 27!!  We are trying to clear the snow!",
-                                           Face::supervisor_neutral),
-                                     adjust(-10000)})}},
+              {takeOff(), when(SnowClearing::ploughing(27),
+                               {popup("Do not use runway 27!!  We are trying to clear the snow!",
+                                      Face::supervisor_neutral),
+                                adjust(-10000)})}},
              {{396, 160}, {roll()}},
              rotationRow(),
              worldBoxRow()},

@@ -1,5 +1,6 @@
 #include "flightPlans/airport6/departures/Runway_34_departure.h"
 
+#include "flightPlans/airport6/SnowClearing.h"
 #include "general/Vocabulary.h"
 
 namespace airport6 {
@@ -10,10 +11,10 @@ const RunwayDeparture::Table Runway_34_departure::table = {
     .rows = {{{276, 393}, {heading(340.4)}},
              {{273, 367}, {lineUp()}},
              {{270, 359},
-              {takeOff(),
-               when(plowing34Set(), {popup("Do not use runway 34!!  We are trying to clear the snow!",
-                                           Face::supervisor_neutral),
-                                     adjust(-10000)})}},
+              {takeOff(), when(SnowClearing::ploughing(34),
+                               {popup("Do not use runway 34!!  We are trying to clear the snow!",
+                                      Face::supervisor_neutral),
+                                adjust(-10000)})}},
              {{263, 340}, {roll()}},
              rotationRow(),
              worldBoxRow()},

@@ -133,7 +133,7 @@ TEST_F(ShiftFrameTest, RunwayO5AndTheHelipadOpenAt30And50MovementsWithTheirPopup
   EXPECT_TRUE(saw("openPopup|\nCongratulations, you've unlocked a new runway!|supervisor_happy"));
   EXPECT_TRUE(saw("unlock|1|1"));
   EXPECT_EQ(main->currentProfile.number(UserProfile::kUnlocks, 1), 1);
-  EXPECT_TRUE(l->specialActivity1enabled);
+  EXPECT_TRUE(l->ground.facilityOpen(1));
   EXPECT_FALSE(l->construction);
   EXPECT_FALSE(hooks(*l).constructionInProgress);
   EXPECT_EQ(works->parent(), l.get());  // fading out over 2 s
@@ -144,7 +144,7 @@ TEST_F(ShiftFrameTest, RunwayO5AndTheHelipadOpenAt30And50MovementsWithTheirPopup
   hp.advance(1000);
   EXPECT_TRUE(saw("openPopup|\nYou've unlocked the helipad!|supervisor_happy"));
   EXPECT_TRUE(saw("unlock|1|2"));
-  EXPECT_TRUE(l->specialActivity2enabled);
+  EXPECT_TRUE(l->ground.facilityOpen(2));
   hp.advance(2100);
   EXPECT_FALSE(l->helipadCover);
 
@@ -173,8 +173,8 @@ TEST_F(ShiftFrameTest, EachProgressStatePlacesItsCoversAndOpensItsFacilities) {
     auto l = std::make_shared<Level1>(*main);
     EXPECT_EQ(l->construction != nullptr, c.works) << c.state;
     EXPECT_EQ(l->helipadCover != nullptr, c.helipadCover) << c.state;
-    EXPECT_EQ(l->specialActivity1enabled, c.runway05) << c.state;
-    EXPECT_EQ(l->specialActivity2enabled, c.helipad) << c.state;
+    EXPECT_EQ(l->ground.facilityOpen(1), c.runway05) << c.state;
+    EXPECT_EQ(l->ground.facilityOpen(2), c.helipad) << c.state;
     EXPECT_EQ(l->event4done, c.runway05) << c.state;
     EXPECT_EQ(l->event8done, c.helipad) << c.state;
     EXPECT_EQ(hooks(*l).constructionInProgress, c.works) << c.state;

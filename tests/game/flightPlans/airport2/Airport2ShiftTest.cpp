@@ -122,12 +122,12 @@ TEST_F(Airport2ShiftTest, TheHelipadOpensAt70AfterTheSpacingChangeAndHelicopters
   EXPECT_EQ(l->getChildIndex(cover.get()), l->getChildIndex(l->bg.get()) + 1);
   EXPECT_FALSE(cover->mouseEnabled);
   tickAt(*l, 69);
-  EXPECT_FALSE(l->specialActivity2enabled);
+  EXPECT_FALSE(l->ground.facilityOpen(2));
   tickAt(*l, 70);
   EXPECT_EQ(l->primaryAircraftSpacing, 18000);
   EXPECT_TRUE(saw("openPopup|\nYou've unlocked the helipad!|supervisor_happy"));
   EXPECT_TRUE(saw("unlock|2|2"));
-  EXPECT_TRUE(l->specialActivity2enabled);
+  EXPECT_TRUE(l->ground.facilityOpen(2));
   hp.advance(2100);
   EXPECT_EQ(cover->parent(), nullptr);
   hp.advance(150000 - hp.platform().scheduler.now());
@@ -166,7 +166,7 @@ TEST_F(Airport2ShiftTest, SmogLiesOverTheGroundFrom102To112MovementsOnlyWithWeat
 TEST_F(Airport2ShiftTest, AShiftInState2HasNoCoverNoGuestsAndHelicoptersFromTheFirstTick) {
   auto l = start(2);
   EXPECT_FALSE(l->helipadCover);
-  EXPECT_TRUE(l->specialActivity2enabled);
+  EXPECT_TRUE(l->ground.facilityOpen(2));
   tickAt(*l, 5);
   tickAt(*l, 130);
   EXPECT_FALSE(saw(a380Popup));

@@ -50,22 +50,22 @@ TEST_F(Airport3ShiftTest, TheFloatBaseOpensAt70AndTheHelipadAt110WithTheirStream
   EXPECT_EQ(l->getChildIndex(l->floatDockCover.get()), bg + 2);
   auto dock = l->floatDockCover;
   tickAt(*l, 69);
-  EXPECT_FALSE(l->specialActivity1enabled);
+  EXPECT_FALSE(l->ground.facilityOpen(1));
   tickAt(*l, 70);
   EXPECT_EQ(l->primaryAircraftSpacing, 21000);
   EXPECT_TRUE(saw(floatPopup));
   EXPECT_TRUE(saw("unlock|3|1"));
-  EXPECT_TRUE(l->specialActivity1enabled);
-  EXPECT_FALSE(l->specialActivity2enabled);
+  EXPECT_TRUE(l->ground.facilityOpen(1));
+  EXPECT_FALSE(l->ground.facilityOpen(2));
   hp.advance(2100);
   EXPECT_EQ(dock->parent(), nullptr);
   tickAt(*l, 109);
-  EXPECT_FALSE(l->specialActivity2enabled);
+  EXPECT_FALSE(l->ground.facilityOpen(2));
   tickAt(*l, 110);
   EXPECT_TRUE(saw(helipadPopup));
   EXPECT_TRUE(saw("unlock|3|2"));
   EXPECT_EQ(main->currentProfile.number(UserProfile::kUnlocks, 3), 2);  // after the 3 written at 100
-  EXPECT_TRUE(l->specialActivity2enabled);
+  EXPECT_TRUE(l->ground.facilityOpen(2));
   // The first float plane on the 150 s tick, the first helicopter on the 210 s tick.
   hp.advance(215000 - hp.platform().scheduler.now());
   auto floats = spawnsOn("FloatPlane_arrival");

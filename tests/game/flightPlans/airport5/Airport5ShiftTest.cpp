@@ -76,7 +76,7 @@ TEST_F(Airport5Shift, TheTwoArrivalsAndTheThreeDeckDeparturesOpenTheShift) {
     EXPECT_TRUE(carrierType(a->type)) << a->type->name;
     if (r.gate > 0) {
       EXPECT_EQ(a->gate, r.gate);
-      EXPECT_TRUE(*l->gateTaken(r.gate));
+      EXPECT_TRUE(*l->ground.gateTaken(r.gate));
       EXPECT_TRUE(a->body && a->body->visible) << "standing visible on the deck";
       EXPECT_EQ(a->speed, 0);
     }
@@ -149,12 +149,12 @@ TEST_F(Airport5Shift, TheChecksActInListOrderOncePerShift) {
 
 TEST_F(Airport5Shift, ALockedHelipadOpensAtSixtyAfterTheEarlierRowsOfTheList) {
   auto l = shift(-1, 0);
-  EXPECT_FALSE(l->specialActivity2enabled);
+  EXPECT_FALSE(l->ground.facilityOpen(2));
   for (auto& a : l->pool.aircraft) a->recycle();
   // 70 movements at once: rows 48, 50, 70 and then 60, in list order.
   l->arrivals = 70;
   hp.advance(1000);
-  EXPECT_TRUE(l->specialActivity2enabled);
+  EXPECT_TRUE(l->ground.facilityOpen(2));
   EXPECT_EQ(l->primaryAircraftSpacing, 20000) << "the 70 row after the 48 row";
   std::vector<std::string> expected = {
       "Traffic Bash!  Expect a heavier flow of traffic for the next two minutes.",

@@ -91,7 +91,7 @@ TEST_P(CarrierArrivals, AGreenDeckCatchesBooksAndParksOnTheLift) {
   // Parked on its spot: gate taken, listed for the lift with its flight, refuelled, and
   // still stopped once its turn pauses have run out.
   EXPECT_EQ(watched->gate, s.gate);
-  EXPECT_TRUE(*level->gateTaken(s.gate));
+  EXPECT_TRUE(*level->ground.gateTaken(s.gate));
   const auto& list = s.ship == 1 ? level->array_aircraftCarrier1_arrivalElevator
                                  : level->array_aircraftCarrier2_arrivalElevator;
   ASSERT_EQ(list->size(), 1u);
@@ -176,8 +176,8 @@ TEST_F(CarrierDeck, ShipOneLowersItsArrivalsInPairs) {
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].aircraft, first);
   EXPECT_EQ(list[1].aircraft, second);
-  EXPECT_TRUE(level->gate1taken);
-  EXPECT_TRUE(level->gate2taken);
+  EXPECT_TRUE(*level->ground.gateTaken(1));
+  EXPECT_TRUE(*level->ground.gateTaken(2));
 }
 
 struct Waiter {
@@ -193,9 +193,9 @@ class CarrierWaiter : public CarrierDeck, public ::testing::WithParamInterface<W
 TEST_P(CarrierWaiter, AFullShipHoldsTheArrivalAtTheGateCheckUntilTheLiftCallsItIn) {
   const Waiter& w = GetParam();
   startCarriers();
-  for (int g : w.gates) *level->gateTaken(g) = true;
+  for (int g : w.gates) *level->ground.gateTaken(g) = true;
   auto a = caught(w.ship);
-  auto& held = *ApronArrival::holdingSlot(*level, w.slot);
+  auto& held = *level->ground.holdingSlot(w.slot);
   ASSERT_TRUE(runUntil([&] { return held == a; }, 2000));
   frames(24 * 5);
   EXPECT_EQ(a->speed, 0);
@@ -205,10 +205,10 @@ TEST_P(CarrierWaiter, AFullShipHoldsTheArrivalAtTheGateCheckUntilTheLiftCallsItI
   EXPECT_EQ(bookingsOf("arrival"), 0) << "the carrier arrival books, not the deck";
 
   // The lift's end frees its spots and wakes the slot.
-  for (int g : w.gates) *level->gateTaken(g) = false;
-  ApronArrival::wake(*level, w.slot);
+  for (int g : w.gates) *level->ground.gateTaken(g) = false;
+  ApronArrival::wake(level->ground, w.slot);
   EXPECT_EQ(a->gate, w.firstGate);
-  EXPECT_TRUE(*level->gateTaken(w.firstGate));
+  EXPECT_TRUE(*level->ground.gateTaken(w.firstGate));
   EXPECT_EQ(held, nullptr);
   EXPECT_EQ(a->speed, 40);
   EXPECT_TRUE(runUntil([&] { return a->flightPhase == "loading"; }, 2000));
@@ -220,34 +220,34 @@ INSTANTIATE_TEST_SUITE_P(Ships, CarrierWaiter,
 
 TEST_F(CarrierDeck, TheWakeOfOneShipLeavesASlotThatNowWaitsAtTheOther) {
   startCarriers();
-  level->gate1taken = level->gate2taken = level->gate3taken = true;
+  *level->ground.gateTaken(1) = *level->ground.gateTaken(2) = *level->ground.gateTaken(3) = true;
   auto a = caught(1);
-  ASSERT_TRUE(runUntil([&] { return level->apron1holdingAircraft == a; }, 2000));
+  ASSERT_TRUE(runUntil([&] { return *level->ground.holdingSlot(1) == a; }, 2000));
   // The flight ends (a go-around, a crash) and the slot flies again, now waiting at ship 2,
   // while ship 1's slot still names it.
   a->recycle();
   auto again = caught(2);
   ASSERT_EQ(again, a);
-  ASSERT_TRUE(runUntil([&] { return level->apron2holdingAircraft == a; }, 2000));
-  ASSERT_EQ(level->apron1holdingAircraft, a);
+  ASSERT_TRUE(runUntil([&] { return *level->ground.holdingSlot(2) == a; }, 2000));
+  ASSERT_EQ(*level->ground.holdingSlot(1), a);
 
-  level->gate1taken = level->gate2taken = false;
-  ApronArrival::wake(*level, 1);
+  *level->ground.gateTaken(1) = *level->ground.gateTaken(2) = false;
+  ApronArrival::wake(level->ground, 1);
   EXPECT_EQ(a->speed, 0) << "ship 1's spots are not for it";
-  EXPECT_FALSE(level->gate1taken);
-  EXPECT_FALSE(level->gate2taken);
-  EXPECT_EQ(level->apron2holdingAircraft, a);
+  EXPECT_FALSE(*level->ground.gateTaken(1));
+  EXPECT_FALSE(*level->ground.gateTaken(2));
+  EXPECT_EQ(*level->ground.holdingSlot(2), a);
 }
 
 TEST_F(CarrierDeck, TheLiftsEndCallsInNoWreck) {
   startCarriers();
-  level->gate3taken = true;
+  *level->ground.gateTaken(3) = true;
   auto a = caught(2);
-  ASSERT_TRUE(runUntil([&] { return level->apron2holdingAircraft == a; }, 2000));
+  ASSERT_TRUE(runUntil([&] { return *level->ground.holdingSlot(2) == a; }, 2000));
   a->crash();
-  level->gate3taken = false;
-  ApronArrival::wake(*level, 2);
-  EXPECT_FALSE(level->gate3taken) << "the spot stays free for the next arrival";
+  *level->ground.gateTaken(3) = false;
+  ApronArrival::wake(level->ground, 2);
+  EXPECT_FALSE(*level->ground.gateTaken(3)) << "the spot stays free for the next arrival";
   EXPECT_NE(a->gate, 3);
 }
 

@@ -50,7 +50,7 @@ class CarrierDepartureTest : public CarrierFixture {
       if (!a->active) a->firstCall = firstCall;
     return deck(s.taxi, "request_taxi", s.x, s.y, s.heading, 0, s.gate);
   }
-  bool spotTaken(int gate) { return *level->gateTaken(gate); }
+  bool spotTaken(int gate) { return *level->ground.gateTaken(gate); }
 };
 
 TEST_F(CarrierDepartureTest, TheRouteIsBuiltOnTheSpotAndAsksForTaxiUnlessItIsTheSlotsFirst) {
@@ -122,7 +122,7 @@ TEST_P(CarrierLaunch, TaxisToTheCatapultIsShotOffBookedAtLiftOffAndLeaves) {
   const Clearance c = GetParam().clearance;
   startCarriers();
   // The other spots of the deck stay taken, so no lift starts but ship 2's.
-  level->gate6taken = level->gate7taken = level->gate8taken = true;
+  *level->ground.gateTaken(6) = *level->ground.gateTaken(7) = *level->ground.gateTaken(8) = true;
   watched = standing(s);
   watched->pushBack();
   if (c == Clearance::Early) watched->cleared_for_takeoff();
@@ -197,7 +197,7 @@ class ShipOneLift : public CarrierDepartureTest, public ::testing::WithParamInte
 TEST_P(ShipOneLift, StartsWhenTheSecondSpotIsFreed) {
   const bool gate7first = GetParam();
   startCarriers();
-  level->gate6taken = level->gate7taken = true;
+  *level->ground.gateTaken(6) = *level->ground.gateTaken(7) = true;
   auto six = standing(spots()[0]);
   auto seven = standing(spots()[1]);
   auto first = gate7first ? seven : six;
@@ -210,7 +210,8 @@ TEST_P(ShipOneLift, StartsWhenTheSecondSpotIsFreed) {
   second->cleared_for_takeoff();
   ASSERT_TRUE(runUntil([&] { return probe->count("departureElevator 1") > 0; }, 3000));
   EXPECT_EQ(probe->count("departureElevator 1"), 1);
-  EXPECT_TRUE(level->gate6taken && level->gate7taken) << "the lift takes both spots again";
+  EXPECT_TRUE(*level->ground.gateTaken(6) && *level->ground.gateTaken(7))
+      << "the lift takes both spots again";
   if (gate7first)
     EXPECT_TRUE(second->rotated) << "gate 6 frees its spot at lift-off";
   else
@@ -235,7 +236,7 @@ TEST_F(CarrierDepartureTest, AnUnclearedShotCreepsOnAndStillLiftsOff) {
     SCOPED_TRACE(r.catapult);
     bookings.clear();
     probe->hooks.clear();
-    level->gate6taken = level->gate7taken = true;
+    *level->ground.gateTaken(6) = *level->ground.gateTaken(7) = true;
     watched = deck(r.catapult, "past_hold_line", r.x, r.y, r.heading, 40, 7);
     ASSERT_EQ(watched->instruction, "hold_short");
     bool rolled = false, crept = false;

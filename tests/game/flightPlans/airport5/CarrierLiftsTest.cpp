@@ -24,7 +24,7 @@ class CarrierLifts : public CarrierFixture {
     auto a = deck(ship == 1 ? "Apron1_arrival" : "Apron2_arrival", "loading", x, y, heading, 0, gate);
     auto& route = static_cast<Route&>(*a->flightPlan);
     for (int n = 1; n <= route.waypointCount(); ++n) route.waypoint(n)->active = false;  // spent on its way
-    *level->gateTaken(gate) = true;
+    *level->ground.gateTaken(gate) = true;
     auto& list = ship == 1 ? level->array_aircraftCarrier1_arrivalElevator
                            : level->array_aircraftCarrier2_arrivalElevator;
     list->push_back({a, a->flightNumber()});
@@ -192,7 +192,7 @@ TEST_P(ArrivalLifts, LowerRollOffRecycleThenFreeTheSpotsAndCallInTheWaiter) {
     }
     if (frame < t.complete) {
       for (int g : t.ship == 1 ? std::vector<int>{1, 2} : std::vector<int>{3})
-        EXPECT_TRUE(*level->gateTaken(g) || waiter->gate == g) << frame;
+        EXPECT_TRUE(*level->ground.gateTaken(g) || waiter->gate == g) << frame;
     }
   }
   EXPECT_EQ(steps, 4) << "four steps before the roll-off frame's own";
@@ -205,7 +205,7 @@ TEST_P(ArrivalLifts, LowerRollOffRecycleThenFreeTheSpotsAndCallInTheWaiter) {
   // The waiter took the first freed spot and rolls on.
   EXPECT_EQ(waiter->gate, t.ship == 1 ? 1 : 3);
   EXPECT_EQ(waiter->speed, 40);
-  EXPECT_EQ(ApronArrival::holdingSlot(*level, t.ship)->get(), nullptr);
+  EXPECT_EQ(level->ground.holdingSlot(t.ship)->get(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ships, ArrivalLifts,
@@ -226,10 +226,10 @@ class DepartureLifts : public CarrierLifts, public ::testing::WithParamInterface
 TEST_P(DepartureLifts, TakeTheSpotsCreateAtTheCreateFrameRaiseAndHandOverToTheTaxiRequest) {
   const DepartureLift& t = GetParam();
   startCarriers();
-  for (int g : t.gates) *level->gateTaken(g) = false;
+  for (int g : t.gates) *level->ground.gateTaken(g) = false;
   auto& lift = t.ship == 1 ? *c().elevator1_1 : *c().elevator2_1;
   level->animation_departureElevator(t.ship);
-  for (int g : t.gates) EXPECT_TRUE(*level->gateTaken(g)) << "taken at once";
+  for (int g : t.gates) EXPECT_TRUE(*level->ground.gateTaken(g)) << "taken at once";
 
   toFrame(lift, t.create - 1);
   EXPECT_EQ(probe->count("createCarrierDepartures " + std::to_string(t.ship)), 0);
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Ships, DepartureLifts,
 
 TEST_F(CarrierLifts, ADepartureLiftCreatesItsDeparturesThroughAThreeSecondPause) {
   startCarriers();
-  level->gate8taken = false;
+  *level->ground.gateTaken(8) = false;
   level->animation_departureElevator(2);
   frames(30);
   level->pause();  // the bar, the device in the background, a dialog
@@ -304,7 +304,7 @@ TEST_F(CarrierLifts, ADepartureLiftCreatesItsDeparturesThroughAThreeSecondPause)
     if (s->active && s->gate == 8) a = s;
   ASSERT_TRUE(a);
   EXPECT_EQ(a->flightPhase, "request_taxi");
-  EXPECT_TRUE(level->gate8taken) << "its spot is its own";
+  EXPECT_TRUE(*level->ground.gateTaken(8)) << "its spot is its own";
 }
 
 TEST_F(CarrierLifts, AFullPoolFreesTheSpotsAndTheLiftTriesAgain) {
@@ -312,20 +312,20 @@ TEST_F(CarrierLifts, AFullPoolFreesTheSpotsAndTheLiftTriesAgain) {
   for (auto& a : level->pool.aircraft)
     if (!a->active) deck("Vectors", "vectors", 900, 700, 90, 0, 0, 3000);
   ASSERT_FALSE(level->pool.firstFree());
-  level->gate6taken = level->gate7taken = false;
+  *level->ground.gateTaken(6) = *level->ground.gateTaken(7) = false;
   level->animation_departureElevator(1);
   toFrame(*c().elevator1_1, 55);
-  EXPECT_FALSE(level->gate6taken);
-  EXPECT_FALSE(level->gate7taken);
+  EXPECT_FALSE(*level->ground.gateTaken(6));
+  EXPECT_FALSE(*level->ground.gateTaken(7));
   // A slot comes free; the run's end starts the lift again, which now raises one.
   level->pool.aircraft[39]->recycle();
   ASSERT_TRUE(runUntil([&] { return probe->count("departureElevator 1") == 2; }, 200));
   EXPECT_EQ(c().elevator1_1->currentFrame(), 2);
-  EXPECT_TRUE(level->gate6taken && level->gate7taken);
+  EXPECT_TRUE(*level->ground.gateTaken(6) && *level->ground.gateTaken(7));
   toFrame(*c().elevator1_1, 55);
   EXPECT_EQ(level->pool.aircraft[39]->gate, 6);
-  EXPECT_TRUE(level->gate6taken);
-  EXPECT_FALSE(level->gate7taken) << "the second found no slot";
+  EXPECT_TRUE(*level->ground.gateTaken(6));
+  EXPECT_FALSE(*level->ground.gateTaken(7)) << "the second found no slot";
 }
 
 TEST_F(CarrierLifts, ALiftLeavesASlotThatFliesAnotherFlightAndRecyclesNoSlotTwice) {
@@ -370,7 +370,7 @@ TEST_F(CarrierLifts, AnAircraftParkingDuringARunRidesItAndOneParkingAfterTheRecy
   EXPECT_TRUE(late->active);
   toFrame(lift, 161);
   EXPECT_FALSE(late->active) << "recycled at the run's end";
-  EXPECT_FALSE(level->gate1taken);
+  EXPECT_FALSE(*level->ground.gateTaken(1));
   EXPECT_FALSE(gate1->active);
   EXPECT_FALSE(gate2->active);
 }

@@ -88,7 +88,7 @@ TEST_F(Airport6ShiftTest, ASnowfallLaysTheSnowAndTheRunwaySnowAndStartsTheCleari
       {30, notice34}, {120, open34}, {120, notice27}, {215, bothOpen}};
   EXPECT_EQ(chainAfter(fall), chain);
   EXPECT_FALSE(h.clearing.overlay34 || h.clearing.overlay27);
-  EXPECT_FALSE(l->plowing34 || l->plowing27);
+  EXPECT_FALSE(l->ground.runwayClosed(34) || l->ground.runwayClosed(27));
 }
 
 TEST_F(Airport6ShiftTest, WithoutWeatherThereIsNoSnowNoClosureAndNoChainButTheRestOfTheScript) {
@@ -118,7 +118,7 @@ TEST_F(Airport6ShiftTest, TheChainRunsThroughAPauseAndEndsWithTheShift) {
   const double fall = hp.platform().scheduler.now() - 1;
   l->pause();
   hp.advance(fall + 60000 - hp.platform().scheduler.now());
-  EXPECT_TRUE(l->plowing34);  // the ploughs went to work during the pause
+  EXPECT_TRUE(l->ground.runwayClosed(34));  // the ploughs went to work during the pause
   EXPECT_EQ(chainAfter(fall), (std::vector<std::pair<double, std::string>>{{30, notice34}}));
   l->unPause();
   l->close("showProfile");
@@ -128,7 +128,7 @@ TEST_F(Airport6ShiftTest, TheChainRunsThroughAPauseAndEndsWithTheShift) {
   EXPECT_EQ(events.size(), shown);
   // The next shift starts with both runways open.
   auto next = start();
-  EXPECT_FALSE(next->plowing34 || next->plowing27);
+  EXPECT_FALSE(next->ground.runwayClosed(34) || next->ground.runwayClosed(27));
 }
 
 // 58 movements in less than 215 s: the second snowfall comes while the first chain runs.
@@ -140,12 +140,12 @@ TEST_F(Airport6ShiftTest, ASecondSnowfallDuringTheFirstChainRestartsTheChainWith
   auto first34 = h.clearing.overlay34;
   tickAt(*l, 94);
   hp.advance(60000);
-  ASSERT_TRUE(l->plowing34);
+  ASSERT_TRUE(l->ground.runwayClosed(34));
   tickAt(*l, 135);
   tickAt(*l, 136);
   const double second = hp.platform().scheduler.now() - 1;
-  EXPECT_FALSE(l->plowing34);
-  EXPECT_FALSE(l->plowing27);
+  EXPECT_FALSE(l->ground.runwayClosed(34));
+  EXPECT_FALSE(l->ground.runwayClosed(27));
   EXPECT_EQ(first34->parent(), nullptr);
   int overlays = 0;
   for (const auto& c : l->children())

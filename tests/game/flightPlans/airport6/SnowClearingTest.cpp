@@ -121,8 +121,8 @@ TEST_F(SnowClearingTest, TheChainClosesAndReopensEachRunwayOnTime) {
   };
   for (const Row& r : rows) {
     at(start, r.seconds);
-    EXPECT_EQ(level->plowing34, r.plowing34) << r.seconds;
-    EXPECT_EQ(level->plowing27, r.plowing27) << r.seconds;
+    EXPECT_EQ(level->ground.runwayClosed(34), r.plowing34) << r.seconds;
+    EXPECT_EQ(level->ground.runwayClosed(27), r.plowing27) << r.seconds;
     EXPECT_EQ(overlaysOnLevel(), r.overlays) << r.seconds;
     EXPECT_EQ(popups, r.popups) << r.seconds;
     EXPECT_EQ(pendingSteps(), r.seconds < 215 ? 1 : 0) << r.seconds;
@@ -155,26 +155,26 @@ TEST_F(SnowClearingTest, TheChainRunsOnThroughAPause) {
   at(start, 10);
   level->pause();
   at(start, 50);
-  EXPECT_TRUE(level->plowing34);
+  EXPECT_TRUE(level->ground.runwayClosed(34));
   at(start, 120);
-  EXPECT_FALSE(level->plowing34);
+  EXPECT_FALSE(level->ground.runwayClosed(34));
   EXPECT_EQ(popups, (std::vector<std::string>{notice34, open34, notice27}));
   level->unPause();
   at(start, 145);
-  EXPECT_TRUE(level->plowing27);
+  EXPECT_TRUE(level->ground.runwayClosed(27));
 }
 
 TEST_F(SnowClearingTest, NothingOfTheChainActsAfterTheLevelCloses) {
   const double start = hp.scheduler().now();
   clearing->snowfall();
   at(start, 60);
-  ASSERT_TRUE(level->plowing34);
+  ASSERT_TRUE(level->ground.runwayClosed(34));
   level->close("showProfile");
   const size_t shown = popups.size();
   at(start, 400);
   EXPECT_EQ(popups.size(), shown);
-  EXPECT_TRUE(level->plowing34);  // no step ran: the flag of the closed level stays as it was
-  EXPECT_FALSE(level->plowing27);
+  EXPECT_TRUE(level->ground.runwayClosed(34));  // no step ran: the flag of the closed level stays as it was
+  EXPECT_FALSE(level->ground.runwayClosed(27));
   EXPECT_FALSE(clearing->running());
 }
 
@@ -190,8 +190,8 @@ TEST_F(SnowClearingTest, AnOverlappingSnowfallRestartsTheChainWithOnePairOfOverl
     at(first, second);
     const double restart = hp.scheduler().now();
     clearing->snowfall();
-    EXPECT_FALSE(level->plowing34);
-    EXPECT_FALSE(level->plowing27);
+    EXPECT_FALSE(level->ground.runwayClosed(34));
+    EXPECT_FALSE(level->ground.runwayClosed(27));
     EXPECT_EQ(old34->parent(), nullptr);
     EXPECT_EQ(old27->parent(), nullptr);
     EXPECT_EQ(overlaysOnLevel(), (std::vector<std::string>{"27", "34"}));
@@ -204,11 +204,11 @@ TEST_F(SnowClearingTest, AnOverlappingSnowfallRestartsTheChainWithOnePairOfOverl
       EXPECT_LE(pendingSteps(), 1) << t;
       if (t == 29.9) EXPECT_EQ(popups.size(), before) << t;
       if (t == 30.0) EXPECT_EQ(popups.back(), notice34) << t;
-      if (t == 50.0) EXPECT_TRUE(level->plowing34) << t;
-      if (t == 145.0) EXPECT_TRUE(level->plowing27) << t;
+      if (t == 50.0) EXPECT_TRUE(level->ground.runwayClosed(34)) << t;
+      if (t == 145.0) EXPECT_TRUE(level->ground.runwayClosed(27)) << t;
     }
     EXPECT_EQ(popups.back(), bothOpen);
     EXPECT_TRUE(overlaysOnLevel().empty());
-    EXPECT_FALSE(level->plowing34 || level->plowing27);
+    EXPECT_FALSE(level->ground.runwayClosed(34) || level->ground.runwayClosed(27));
   }
 }
