@@ -1,6 +1,15 @@
 # atc_library(NAME DIR DEPS...): a static library of every .cpp in DIR (header-only when none).
 function(atc_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  # Files in a web/ folder are the browser build's own; the browser build leaves out the
+  # files it replaces (ATC_WEB_EXCLUDE).
+  if(EMSCRIPTEN)
+    foreach(file IN LISTS ATC_WEB_EXCLUDE)
+      list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
+  else()
+    list(FILTER srcs EXCLUDE REGEX "/src/platform/[a-z]+/web/")
+  endif()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)

@@ -21,15 +21,27 @@
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/sdl/web/BrowserLinkOpener.h"
+#include "platform/sdl/web/FetchHttpClient.h"
+#include "platform/sdl/web/WebPage.h"
+#endif
 
 namespace platform::sdl {
 
 namespace {
 
-#if defined(__ANDROID__) || (defined(__APPLE__) && TARGET_OS_IPHONE)
-constexpr bool kDevice = true;
+#if defined(__ANDROID__) || (defined(__APPLE__) && TARGET_OS_IPHONE) || defined(__EMSCRIPTEN__)
+constexpr bool kDevice = true;  // the browser build is made for tablets and phones
 #else
 constexpr bool kDevice = false;
+#endif
+#ifdef __EMSCRIPTEN__
+constexpr bool kWeb = true;  // the page fills the screen itself: no full-screen window
+#else
+constexpr bool kWeb = false;
 #endif
 
 #if defined(__aarch64__) || defined(__arm__)
@@ -53,6 +65,10 @@ volatile std::sig_atomic_t hangUp = 0;
 void onHangUp(int) {
   hangUp = 1;
 }
+
+#ifdef __EMSCRIPTEN__
+SdlApp* gWebApp = nullptr;  // the app whose loop the browser runs
+#endif
 
 }  // namespace
 
@@ -107,7 +123,7 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)), random_(cl
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (kDevice) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (kDevice && !kWeb) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     WindowSize size{options_.width, options_.height};
     SDL_Rect usable{};
     if (!kDevice && SDL_GetDisplayUsableBounds(0, &usable) == 0)
@@ -135,10 +151,18 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)), random_(cl
   images_ = std::make_unique<PictureFiles>(&log_);
   stage_ = std::make_shared<Stage>(scheduler_, w, h);
   sound_ = std::make_unique<MixerSound>(scheduler_, assetFolder_ + "/sounds", &log_);
+#ifdef __EMSCRIPTEN__
+  http_ = std::make_unique<FetchHttpClient>(scheduler_, &log_);
+  links_ = std::make_unique<BrowserLinkOpener>(&log_);
+#else
   http_ = std::make_unique<CurlHttpClient>(scheduler_, &log_);
   links_ = std::make_unique<SystemLinkOpener>(&log_);
+#endif
 
   std::string storeFolder = options_.storeFolder;
+#ifdef __EMSCRIPTEN__
+  if (storeFolder.empty()) storeFolder = WebPage::storeFolder();
+#endif
   if (storeFolder.empty()) {
     if (char* pref = SDL_GetPrefPath("TowerShift", "TowerShift")) {
       storeFolder = pref;
@@ -178,6 +202,16 @@ void SdlApp::updateOutputSize() {
   SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
   SDL_GetWindowSize(window_, &ww, &wh);
   if (w <= 0 || h <= 0) return;
+#ifdef __EMSCRIPTEN__
+  // The page's stage keeps the size it started with, and its picture is stretched over
+  // the canvas as it turns and resizes: the game scales its design space once on a device.
+  stageScaleX_ = static_cast<double>(w) / stage_->stageWidth();
+  stageScaleY_ = static_cast<double>(h) / stage_->stageHeight();
+  renderer_->setOutputScale(stageScaleX_, stageScaleY_);
+  input_->setOutput(stage_->stageWidth(), stage_->stageHeight(), ww, wh);
+  WebPage::showing(stage_.get(), stageScaleX_, stageScaleY_);
+  return;
+#endif
   input_->setOutput(w, h, ww, wh);
   lifecycle_.fullScreenWidth = w;
   lifecycle_.fullScreenHeight = h;
@@ -197,77 +231,127 @@ bool SdlApp::renderToPng(const std::string& path) {
 
 int SdlApp::run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoot) {
   if (!ok_) return 1;
-  std::shared_ptr<DisplayObject> root = makeRoot ? makeRoot(*platform_) : nullptr;
-  if (root) stage_->addChild(root);
+  root_ = makeRoot ? makeRoot(*platform_) : nullptr;
+  if (root_) stage_->addChild(root_);
 
   drawFrame();
   lastScene_ = renderer_->sceneKey(*stage_);
   if (options_.onFirstFrame) options_.onFirstFrame();
 
-  FramePacer pacer(wallMs());
-  double stepWall = wallMs();
-  bool quit = false;
-  bool screenSaverOff = false;
-  auto done = [&] { return options_.maxFrames >= 0 && scheduler_.framesRun() >= options_.maxFrames; };
-  while (!quit && !lifecycle_.exitRequested && !done()) {
-    bool dirty = false;  // something may have changed on the screen
-    bool force = false;  // the window needs a new picture whatever the scene
-    // Sleep until the next frame falls due, waking early for input.
-    double deadline = stepWall + (scheduler_.nextFrameTime() - scheduler_.now());
-    int waitMs = std::max(0, static_cast<int>(deadline - wallMs()));
-    SDL_Event e;
-    bool got = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e);
-    while (got) {
-      if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) {
-        quit = true;
-      } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                               e.window.event == SDL_WINDOWEVENT_RESIZED)) {
-        updateOutputSize();
-        force = true;
-      } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        force = true;
-      }
-      if (input_->handle(e)) dirty = true;
-      got = SDL_PollEvent(&e);
-    }
-    if (hangUp) quit = true;
-    if (quit || lifecycle_.exitRequested) break;
-
-    int64_t framesBefore = scheduler_.framesRun();
-    stepWall = wallMs();
-    // Catching up runs frame by frame, so that an exit request or a run capped at a number of
-    // frames ends on the frame that asked for it.
-    double target = scheduler_.now() + pacer.step(stepWall);
-    while (scheduler_.nextFrameTime() <= target && !lifecycle_.exitRequested && !done())
-      scheduler_.runFrames(1);
-    if (!lifecycle_.exitRequested && !done()) scheduler_.advance(target - scheduler_.now());
-    if (scheduler_.framesRun() != framesBefore) dirty = true;
-
-    if (lifecycle_.keepAwake != screenSaverOff) {
-      screenSaverOff = lifecycle_.keepAwake;
-      if (screenSaverOff)
-        SDL_DisableScreenSaver();
-      else
-        SDL_EnableScreenSaver();
-    }
-    TextField* focus = stage_->focus();
-    bool wantText = focus && focus->input;
-    if (wantText != textInputOn_) {
-      textInputOn_ = wantText;
-      if (wantText)
-        SDL_StartTextInput();
-      else
-        SDL_StopTextInput();
-    }
-    // A frame that changed nothing on the screen is neither drawn nor presented.
-    if (dirty || force) {
-      const uint64_t key = renderer_->sceneKey(*stage_);
-      if (force || key != lastScene_) drawFrame();
-      lastScene_ = key;
-    }
+  pacer_ = FramePacer(wallMs());
+  stepWall_ = wallMs();
+#ifdef __EMSCRIPTEN__
+  WebPage::firstFrame();
+  gWebApp = this;
+  // The browser calls each pass before it paints; this call does not return.
+  emscripten_set_main_loop_arg(&SdlApp::webPass, this, 0, 1);
+#else
+  while (pass(true)) {
   }
-  if (root) stage_->removeChild(root.get());
+  finish();
+#endif
   return 0;
 }
 
+#ifdef __EMSCRIPTEN__
+void SdlApp::webPass(void* app) {
+  auto* self = static_cast<SdlApp*>(app);
+  const double started = emscripten_get_now();
+  const int64_t drawn = self->framesDrawn_;
+  const bool goOn = self->pass(false);
+  WebPage::passTimed(emscripten_get_now() - started, self->framesDrawn_ != drawn);
+  if (goOn) return;
+  gWebApp = nullptr;
+  emscripten_cancel_main_loop();
+  self->finish();
+  // The game ended itself (the back key): the page leaves it. A page being closed or
+  // reloaded goes its own way.
+  if (self->lifecycle_.exitRequested) WebPage::leave();
+}
+#endif
+
+void SdlApp::finish() {
+  if (root_) stage_->removeChild(root_.get());
+  root_.reset();
+}
+
+bool SdlApp::pass(bool wait) {
+  auto done = [&] { return options_.maxFrames >= 0 && scheduler_.framesRun() >= options_.maxFrames; };
+  if (lifecycle_.exitRequested || done()) return false;
+  bool quit = false;
+  bool dirty = false;  // something may have changed on the screen
+  bool force = false;  // the window needs a new picture whatever the scene
+  // Sleep until the next frame falls due, waking early for input.
+  double deadline = stepWall_ + (scheduler_.nextFrameTime() - scheduler_.now());
+  int waitMs = wait ? std::max(0, static_cast<int>(deadline - wallMs())) : 0;
+  SDL_Event e;
+  bool got = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e);
+  while (got) {
+    if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) {
+      quit = true;
+    } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                             e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+      updateOutputSize();
+      force = true;
+    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      force = true;
+    }
+    if (input_->handle(e)) dirty = true;
+    got = SDL_PollEvent(&e);
+  }
+  if (hangUp) quit = true;
+  if (quit || lifecycle_.exitRequested) return false;
+
+  int64_t framesBefore = scheduler_.framesRun();
+  stepWall_ = wallMs();
+  // Catching up runs frame by frame, so that an exit request or a run capped at a number of
+  // frames ends on the frame that asked for it.
+  double target = scheduler_.now() + pacer_.step(stepWall_);
+  while (scheduler_.nextFrameTime() <= target && !lifecycle_.exitRequested && !done()) scheduler_.runFrames(1);
+  if (!lifecycle_.exitRequested && !done()) scheduler_.advance(target - scheduler_.now());
+  if (scheduler_.framesRun() != framesBefore) dirty = true;
+
+  if (lifecycle_.keepAwake != screenSaverOff_) {
+    screenSaverOff_ = lifecycle_.keepAwake;
+#ifdef __EMSCRIPTEN__
+    WebPage::keepAwake(screenSaverOff_);
+#else
+    if (screenSaverOff_)
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
+#endif
+  }
+  TextField* focus = stage_->focus();
+  bool wantText = focus && focus->input;
+  if (wantText != textInputOn_) {
+    textInputOn_ = wantText;
+    if (wantText)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+    // A phone types through a field of the page, placed over the game's field.
+    Rect box = wantText ? focus->bounds() : Rect{};
+    WebPage::textEntry(wantText, box.x * stageScaleX_, box.y * stageScaleY_, box.w * stageScaleX_,
+                       box.h * stageScaleY_);
+#endif
+  }
+  // A frame that changed nothing on the screen is neither drawn nor presented.
+  if (dirty || force) {
+    const uint64_t key = renderer_->sceneKey(*stage_);
+    if (force || key != lastScene_) drawFrame();
+    lastScene_ = key;
+  }
+  return !lifecycle_.exitRequested && !done();
+}
+
 }  // namespace platform::sdl
+
+#ifdef __EMSCRIPTEN__
+// One pass now, for the page: a hidden page gets no animation frames, so the page runs the
+// pass that sees it hidden (or closing) itself.
+extern "C" EMSCRIPTEN_KEEPALIVE void atc_web_pass() {
+  if (platform::sdl::gWebApp) platform::sdl::SdlApp::webPass(platform::sdl::gWebApp);
+}
+#endif

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/sdl/FramePacer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -70,6 +71,19 @@ class SdlApp {
  private:
   void updateOutputSize();
   void drawFrame();
+  // One pass of the loop: input, due frames and timers, a new picture when the scene
+  // changed. With `wait`, it first sleeps until the next frame falls due, waking early for
+  // input. False once the loop is to end.
+  bool pass(bool wait);
+  // The end of the run: the root leaves the stage.
+  void finish();
+#ifdef __EMSCRIPTEN__
+ public:
+  static void webPass(void* app);
+
+ private:
+  double stageScaleX_ = 1, stageScaleY_ = 1;  // canvas pixels per stage pixel
+#endif
 
   SdlAppOptions options_;
   bool ok_ = false;
@@ -92,6 +106,10 @@ class SdlApp {
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<InputRouter> input_;
+  std::shared_ptr<DisplayObject> root_;
+  FramePacer pacer_;
+  double stepWall_ = 0;
+  bool screenSaverOff_ = false;
   bool textInputOn_ = false;
   bool hangUpHandled_ = false;
   uint64_t lastScene_ = 0;  // the scene key of the last frame drawn

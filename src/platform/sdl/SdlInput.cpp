@@ -108,15 +108,26 @@ bool InputRouter::route(const SDL_Event& e) {
       // Held keys repeat only for Backspace: a held digit must not press a button again.
       if (e.key.repeat && code != keys::Backspace) return false;
       stage_.keyDown(code);
-      if (code == keys::Back) life_.backKey.emit();
+      if (code == keys::Escape && !life_.isDevice) {
+        life_.exit();  // as the back key ends the game on a device
+      } else if (code == keys::Back || code == keys::Escape) {
+        life_.backKey.emit();
+      }
       return true;
     }
     case SDL_TEXTINPUT:
       stage_.textInput(e.text.text);
       return true;
     case SDL_WINDOWEVENT:
+#ifdef __EMSCRIPTEN__
+      // The page hidden (another tab, the phone's home screen) or shown again; its focus
+      // moves to the page's text field while a name is typed, and means nothing here.
+      if (e.window.event == SDL_WINDOWEVENT_HIDDEN) setActive(false);
+      if (e.window.event == SDL_WINDOWEVENT_SHOWN) setActive(true);
+#else
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+#endif
       return false;
     case SDL_APP_WILLENTERBACKGROUND:
       setActive(false);

@@ -2,7 +2,9 @@
 // Turns SDL events into stage input and life-cycle signals. Mouse and touch give the same
 // pointer events in window pixels; the mouse events SDL makes up from touches are
 // ignored, and only the first finger down is followed until it lifts. The mouse wheel
-// scrolls what lies under the mouse. After each pointer event the mouse cursor becomes the
+// scrolls what lies under the mouse. Escape is the device back key on a device, and quits
+// on a desktop. A desktop window's focus is the activation; in the browser build, the
+// page's visibility is. After each pointer event the mouse cursor becomes the
 // pointing hand over objects that ask for it, and the arrow elsewhere.
 #include <cstdint>
 
@@ -28,7 +30,8 @@ class InputRouter {
   InputRouter(const InputRouter&) = delete;
   InputRouter& operator=(const InputRouter&) = delete;
 
-  // Render-output pixels per window point (high-DPI screens), and the output size.
+  // The stage's size in pixels for the window's size in points: pointer positions reach
+  // the stage in its pixels (the render output's, unless the stage is stretched over it).
   void setOutput(int pixelWidth, int pixelHeight, int windowWidth, int windowHeight);
 
   // True when the event was input for the game (the caller redraws).

@@ -154,7 +154,7 @@ void Renderer::draw(const DisplayObject& root) {
   SDL_SetRenderDrawColor(r_, clear_ >> 16 & 0xFF, clear_ >> 8 & 0xFF, clear_ & 0xFF, 255);
   SDL_RenderClear(r_);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);  // shapes blend by their alpha
-  drawObject(root, Affine{}, 1.0);
+  drawObject(root, output_, 1.0);
   evict();
 }
 
@@ -179,7 +179,7 @@ void mix(uint64_t& key, const std::string& text) {
 uint64_t Renderer::sceneKey(const DisplayObject& root) const {
   uint64_t key = 14695981039346656037ull;
   mix(key, clear_);
-  keyObject(root, Affine{}, 1.0, key);
+  keyObject(root, output_, 1.0, key);
   return key;
 }
 

@@ -41,6 +41,9 @@ class Renderer {
 
   SDL_Renderer* sdl() const { return r_; }
   void setClearColor(uint32_t rgb) { clear_ = rgb; }
+  // Output pixels per stage pixel, across and down: a stage kept at one size is stretched
+  // over an output that has changed its size since (the browser page after a rotation).
+  void setOutputScale(double sx, double sy) { output_ = Affine::scale(sx, sy); }
 
   // Clears the target and draws `root` (usually the stage) with its own transform. The
   // caller presents.
@@ -115,6 +118,7 @@ class Renderer {
   Log* log_;
   TextRenderer text_;
   uint32_t clear_ = 0x000000;
+  Affine output_;
   uint64_t frame_ = 0;
   uint64_t textRasters_ = 0;
   std::map<std::string, ImageEntry> images_;

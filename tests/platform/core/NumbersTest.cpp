@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 using platform::formatNumber;
 using platform::roundHalfUp;
@@ -52,4 +55,35 @@ TEST(Numbers, FormatNumberReadsBackExactly) {
     EXPECT_EQ(s.find('e'), std::string::npos) << s;
     EXPECT_EQ(std::strtod(s.c_str(), nullptr), x) << s;
   }
+}
+
+// The browser build prints with printf and strtod: the same text as std::to_chars for
+// money, counts, ratios, powers of two (where the spacing of doubles changes), the ends of
+// the range and random bit patterns.
+TEST(Numbers, PortableFormatMatchesToChars) {
+  std::vector<double> values = {0.1, 0.2, 0.3, 1.0 / 3, 2.0 / 3, 1e23, 9007199254740993.0, 5e-324,
+                                2.2250738585072014e-308, 1.7976931348623157e308, 123.456, -0.000123};
+  for (int cents = -20000; cents <= 20000; cents += 7) values.push_back(cents / 100.0);
+  for (int n = 1; n <= 5000; ++n) values.push_back(n * 1.1);
+  for (int e = -1074; e <= 1023; ++e) {
+    const double p = std::ldexp(1.0, e);
+    values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e308), -p});
+  }
+  for (int e = -300; e <= 300; e += 3) values.push_back(std::pow(10.0, e));
+  uint64_t state = 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < 200000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    double x;
+    std::memcpy(&x, &state, sizeof x);
+    if (std::isfinite(x)) values.push_back(x);
+  }
+  int mismatches = 0;
+  for (double x : values) {
+    const std::string expected = formatNumber(x);
+    const std::string got = platform::formatNumberPortable(x);
+    if (got != expected && ++mismatches <= 10) ADD_FAILURE() << expected << " printed as " << got;
+  }
+  EXPECT_EQ(mismatches, 0) << "of " << values.size();
 }
