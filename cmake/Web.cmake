@@ -30,8 +30,8 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
 # The browser's fetch serves the web GET instead of libcurl (src/platform/sdl/web/).
 set(ATC_WEB_EXCLUDE src/platform/net/CurlHttpClient.cpp)
 
-# The store reads damaged files through exceptions, so they must be caught here too.
-add_compile_options(-fexceptions)
+# The store reads damaged files through exceptions, so they must be caught here too; the
+# rest of the code catches none, and is built without them (a smaller, faster module).
 add_link_options(-fexceptions)
 
 set(ATC_WEB_SITE ${PROJECT_BINARY_DIR}/site)

@@ -273,7 +273,8 @@
     const sx = canvas.clientWidth / canvas.width;
     const sy = canvas.clientHeight / canvas.height;
     const found = JSON.parse(Module['ccall']('atc_web_query', 'string', ['string'], [name || '']));
-    return found.map((o) => ({ name: o.name, depth: o.depth, x: o.x * sx, y: o.y * sy, w: o.w * sx, h: o.h * sy }));
+    const css = (o) => Object.assign({}, o, { x: o.x * sx, y: o.y * sy, w: o.w * sx, h: o.h * sy });
+    return found.map((o) => Object.assign(css(o), { children: o.children.map(css) }));
   };
 
   // ---- readiness and frame statistics (the browser tests and the frame-time run)

@@ -187,6 +187,26 @@ TEST_F(InputTest, BackKeyReachesStageAndLifecycleAndHeldDigitsDoNotRepeat) {
   EXPECT_EQ(keysSeen, (std::vector<int>{keys::Back, 50, keys::Backspace, keys::Backspace}));
 }
 
+// Escape quits a desktop game the way the back key ends a device's; on a device it is the
+// back key itself (the game decides).
+TEST_F(InputTest, EscapeQuitsOnADesktopAndIsTheBackKeyOnADevice) {
+  int backs = 0;
+  life.backKey.connect([&] { ++backs; });
+  router->handle(key(SDLK_ESCAPE));
+  EXPECT_TRUE(life.exitRequested);
+  EXPECT_EQ(backs, 0);
+
+  Lifecycle device;
+  device.isDevice = true;
+  int deviceBacks = 0;
+  device.backKey.connect([&] { ++deviceBacks; });
+  InputRouter onDevice(*stage, device);
+  onDevice.handle(key(SDLK_ESCAPE));
+  EXPECT_EQ(deviceBacks, 1);
+  EXPECT_FALSE(device.exitRequested);
+  EXPECT_EQ(keysSeen, (std::vector<int>{keys::Escape, keys::Escape}));
+}
+
 TEST_F(InputTest, TypedTextGoesToTheFocusedField) {
   auto field = std::make_shared<TextField>();
   field->input = true;

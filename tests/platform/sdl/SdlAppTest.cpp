@@ -143,6 +143,33 @@ TEST_F(SdlAppTest, SignalsThatEndTheRunLetItFlush) {
   }
 }
 
+// Escape on a desktop ends the run as the device back key does: the loop stops and the
+// root leaves the stage (where the game writes its store).
+TEST_F(SdlAppTest, EscapeEndsTheLoopAndTheRootLeavesTheStage) {
+  SdlApp app(options);
+  ASSERT_TRUE(app.ok());
+  Scope scope;
+  int frames = 0;
+  bool removed = false;
+  app.run([&](Platform& p) {
+    auto root = std::make_shared<Sprite>();
+    root->removed.connect([&] { removed = true; });
+    p.scheduler.onFrame(scope, [&] {
+      if (++frames == 1) {
+        SDL_Event esc{};
+        esc.type = SDL_KEYDOWN;
+        esc.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&esc);
+      }
+      if (frames > 50) p.lifecycle.exit();  // the test's own end, had Escape done nothing
+    });
+    return root;
+  });
+  EXPECT_EQ(frames, 1);
+  EXPECT_TRUE(app.platform().lifecycle.exitRequested);
+  EXPECT_TRUE(removed);
+}
+
 TEST_F(SdlAppTest, AFrameThatChangesNothingIsNeitherDrawnNorPresented) {
   // Frame by frame: what changes (or not) on the screen, and whether that frame is drawn.
   struct Step {

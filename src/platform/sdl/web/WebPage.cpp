@@ -4,13 +4,18 @@
 #include <emscripten.h>
 #include <sys/file.h>
 
+#include <cxxabi.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <typeinfo>
 #include <string>
 
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 
 
 // The page's side, in web/library.js.
@@ -50,6 +55,16 @@ namespace {
 const Stage* gStage = nullptr;
 double gScaleX = 1, gScaleY = 1;
 
+// The object's class as the source names it.
+std::string typeName(const DisplayObject& o) {
+  const char* raw = typeid(o).name();
+  int status = 0;
+  char* plain = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+  std::string out = status == 0 && plain ? plain : raw;
+  std::free(plain);
+  return out;
+}
+
 std::string jsonText(const std::string& s) {
   std::string out = "\"";
   for (unsigned char c : s) {
@@ -79,13 +94,29 @@ std::string WebPage::query(const std::string& name) {
   if (!gStage) return out + "]";
   std::function<void(const DisplayObject&, int)> walk = [&](const DisplayObject& o, int depth) {
     if (!o.visible) return;
-    if (!o.name.empty() && (name.empty() || o.name == name)) {
-      const Rect b = o.bounds();
-      char buf[160];
-      std::snprintf(buf, sizeof buf, ",\"depth\":%d,\"x\":%.1f,\"y\":%.1f,\"w\":%.1f,\"h\":%.1f}", depth,
-                    b.x * gScaleX, b.y * gScaleY, b.w * gScaleX, b.h * gScaleY);
+    const std::string type = typeName(o);
+    if (name.empty() ? !o.name.empty() : (o.name == name || type == name)) {
+      auto box = [](const DisplayObject& d) {
+        const Rect b = d.bounds();
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "\"x\":%.1f,\"y\":%.1f,\"w\":%.1f,\"h\":%.1f", b.x * gScaleX,
+                      b.y * gScaleY, b.w * gScaleX, b.h * gScaleY);
+        std::string out = buf;
+        if (const auto* field = dynamic_cast<const TextField*>(&d)) out += ",\"text\":" + jsonText(field->text);
+        return out;
+      };
       if (out.size() > 1) out += ",";
-      out += "{\"name\":" + jsonText(o.name) + buf;
+      out += "{\"name\":" + jsonText(o.name) + ",\"type\":" + jsonText(type) +
+             ",\"depth\":" + std::to_string(depth) + "," + box(o) + ",\"children\":[";
+      bool first = true;
+      for (const auto& child : o.children()) {
+        if (!child || !child->visible) continue;
+        if (!first) out += ",";
+        first = false;
+        out += "{\"name\":" + jsonText(child->name) + ",\"type\":" + jsonText(typeName(*child)) + "," +
+               box(*child) + "}";
+      }
+      out += "]}";
     }
     for (const auto& child : o.children())
       if (child) walk(*child, depth + 1);

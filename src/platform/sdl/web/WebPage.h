@@ -31,8 +31,9 @@ class WebPage {
   static void leave();
   // The stage the page's queries read, and its canvas pixels per stage pixel.
   static void showing(const Stage* stage, double scaleX, double scaleY);
-  // The visible objects named `name` (every named one for an empty name) with their
-  // bounds in canvas pixels, as a JSON list: what the browser tests find and touch.
+  // The visible objects named `name`, or of the class `name`, (every named one for an
+  // empty name) with their class, bounds in canvas pixels and text (a text field's), and
+  // those of their visible children, as a JSON list: what the browser tests find and touch.
   static std::string query(const std::string& name);
 };
 
