@@ -36,6 +36,7 @@
   // whole store: a page closed during the copy keeps the one before.
   page.syncStore = function () {
     const s = page.store;
+    if (!page.ownsStore) return;
     if (s.syncing) {
       s.again = true;
       return;
@@ -79,20 +80,33 @@
     wrap('close', (a) => (a[0] && (a[0].flags & 3) !== 0 ? [a[0].path] : []));
   };
 
-  // The store's lock between tabs: the first page of the game holds it while it lives;
-  // a second page opens the store read-only, as a second copy does on a desktop.
+  // The store's lock between tabs: the first page of the game holds it while it lives; a
+  // second page opens the store read-only, as a second copy does on a desktop, and waits
+  // for the lock. Once it has it, it reads the browser storage again (what the other page
+  // wrote meanwhile) before the game may take the store over at its next write. A page
+  // that does not hold the lock never writes the browser storage.
   const takeLock = (done) => {
     if (!navigator.locks) {
       note('store: this browser cannot lock the store between tabs');
       done();
       return;
     }
+    const hold = () => new Promise(() => {});  // held until the page goes
     navigator.locks
       .request(LOCK, { ifAvailable: true }, (lock) => {
         page.ownsStore = !!lock;
-        if (!lock) note('store: another page of the game holds the store');
         done();
-        return lock ? new Promise(() => {}) : null;  // held until the page goes
+        if (lock) return hold();
+        note('store: another page of the game holds the store');
+        navigator.locks.request(LOCK, () => {
+          FS.syncfs(true, (err) => {
+            if (err) note('store: cannot read the browser storage: ' + err);
+            page.ownsStore = true;
+            note('store: this page holds the store now');
+          });
+          return hold();
+        });
+        return null;
       })
       .catch((err) => {
         note('store: lock failed: ' + err);

@@ -234,14 +234,29 @@ for (const device of ['phone', 'tablet']) {
       assert.ok(again.some((f) => /^SavedData31\.corrupt-.*\.json$/.test(f)), JSON.stringify(again));
     });
 
-    test('a second tab of the game finds the store in use and writes nothing', async () => {
+    test('a second tab finds the store in use, and takes it over when the first one goes', async () => {
       const second = await open(browser, device);
       assert.equal(await second.evaluate(() => Module.atcPage.ownsStore), false);
       assert.ok(
         second.messages.some((m) => m.includes('in use by another running copy')),
         JSON.stringify(second.messages),
       );
+      await page.close();  // the first tab goes: its lock with it
+      await second.waitForFunction(() => Module.atcPage.ownsStore, { timeout: 10000 });
+      await tap(second, 'playButton');
+      await waitFor(second, 'input');
+      await second.keyboard.type('Bo');
+      await second.keyboard.press('Enter');
+      await waitFor(second, 'trophyCaseButton');
+      await second.waitForFunction(() => !Module.atcPage.store.syncing && Module.atcPage.store.syncs > 0);
       await second.close();
+
+      page = await open(browser, device);
+      await tap(page, 'playButton');
+      await waitFor(page, 'rows');
+      await sleep(300);
+      const texts = (await find(page, 'platform::TextField')).map((t) => t.text);
+      assert.ok(texts.includes(NAME) && texts.includes('Bo'), JSON.stringify(texts));
     });
   });
 }

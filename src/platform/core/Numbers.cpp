@@ -92,37 +92,49 @@ std::string neighbour(const std::string& scientific, int step) {
   return sign + digits + "e" + std::to_string(exponent);
 }
 
-// to_chars's choice for a shortest form of `digits` whose first digit stands for
-// 10^exponent: plain decimals where they are no longer than the exponent form (an integer
-// then printed with all its exact digits), else the exponent form, expanded.
-std::string chosenForm(double x, const std::string& shortest) {
+// The text std::to_chars gives for a shortest form written as `shortest` (d.ddde±N or
+// DDDe±M): plain decimals where they are no longer than the exponent form (an integer
+// then printed with all its exact digits), else d.ddde±NN.
+std::string toCharsForm(double x, const std::string& shortest) {
   const auto e = shortest.find('e');
-  int significant = 0;
-  for (size_t i = 0; i < e; ++i) significant += shortest[i] >= '0' && shortest[i] <= '9';
+  std::string digits;
+  for (size_t i = 0; i < e; ++i)
+    if (shortest[i] >= '0' && shortest[i] <= '9') digits += shortest[i];
   const auto dot = shortest.find('.');
   const int before = static_cast<int>((dot == std::string::npos ? e : dot) - (x < 0 ? 1 : 0));
-  const int exponent = std::stoi(shortest.substr(e + 1)) + before - 1;
-  const int exponentDigits = std::max(2, static_cast<int>(std::to_string(std::abs(exponent)).size()));
-  const int scientificLength = significant + (significant > 1 ? 1 : 0) + 2 + exponentDigits;
-  int plainLength;
-  if (exponent >= 0)
-    plainLength = std::max(exponent + 1, significant) + (significant > exponent + 1 ? 1 : 0);
-  else
-    plainLength = 1 - exponent + significant;
-  if (plainLength <= scientificLength && exponent + 1 > significant) {
+  int exponent = std::stoi(shortest.substr(e + 1)) + before - 1;  // of the first digit
+  while (digits.size() > 1 && digits.front() == '0') {
+    digits.erase(0, 1);
+    --exponent;
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int n = static_cast<int>(digits.size());
+  const std::string sign = x < 0 ? "-" : "";
+
+  std::string exponentText = std::to_string(std::abs(exponent));
+  if (exponentText.size() < 2) exponentText.insert(0, 1, '0');
+  const std::string scientific = sign + digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + "e" +
+                                 (exponent < 0 ? "-" : "+") + exponentText;
+  std::string plain;
+  if (exponent + 1 >= n) {
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.0f", x);
-    return buf;
+    plain = buf;
+  } else if (exponent >= 0) {
+    plain = sign + digits.substr(0, static_cast<size_t>(exponent) + 1) + "." +
+            digits.substr(static_cast<size_t>(exponent) + 1);
+  } else {
+    plain = sign + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
   }
-  return expand(shortest);
+  return plain.size() <= scientific.size() ? plain : scientific;
 }
 
 }  // namespace
 
-std::string formatNumberPortable(double x) {
-  if (std::isnan(x)) return "NaN";
-  if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
-  if (x == 0) return "0";  // also -0
+std::string shortestRoundTrip(double x) {
+  if (std::isnan(x)) return "nan";
+  if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
+  if (x == 0) return std::signbit(x) ? "-0" : "0";
 
   // The fewest significant digits that read back as x: the nearest decimal of that many
   // digits (printf rounds exactly), or, beside a power of two where the doubles are
@@ -130,14 +142,21 @@ std::string formatNumberPortable(double x) {
   char buf[64];
   for (int precision = 0; precision < 17; ++precision) {
     std::snprintf(buf, sizeof buf, "%.*e", precision, x);
-    if (readsBack(buf, x)) return chosenForm(x, buf);
+    if (readsBack(buf, x)) return toCharsForm(x, buf);
     for (int step : {-1, 1}) {
       const std::string other = neighbour(buf, step);
-      if (!other.empty() && readsBack(other, x)) return chosenForm(x, other);
+      if (!other.empty() && readsBack(other, x)) return toCharsForm(x, other);
     }
   }
   std::snprintf(buf, sizeof buf, "%.16e", x);
-  return chosenForm(x, buf);
+  return toCharsForm(x, buf);
+}
+
+std::string formatNumberPortable(double x) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
+  if (x == 0) return "0";  // also -0
+  return expand(shortestRoundTrip(x));
 }
 
 std::string formatNumber(double x) {

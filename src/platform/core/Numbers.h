@@ -11,9 +11,12 @@ double roundHalfUp(double x);
 // 1237.5 -> "1237.5", -2000 -> "-2000", 2000000 -> "2000000", 0.1 -> "0.1".
 std::string formatNumber(double x);
 
-// The same text as formatNumber, found with printf and strtod instead of std::to_chars
-// (which the browser build's C++ library lacks for floating point); the browser build's
-// formatNumber.
+// The text std::to_chars(first, last, x) writes (the shortest that reads back as x, plain
+// or with an exponent, whichever is shorter), found with printf and strtod: the browser
+// build's C++ library has no floating-point to_chars.
+std::string shortestRoundTrip(double x);
+
+// The same text as formatNumber, from shortestRoundTrip; the browser build's formatNumber.
 std::string formatNumberPortable(double x);
 
 }  // namespace platform

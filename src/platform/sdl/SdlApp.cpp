@@ -25,6 +25,8 @@
 #include <emscripten.h>
 
 #include "platform/sdl/web/BrowserLinkOpener.h"
+#include "platform/store/FileMedium.h"
+#include "platform/store/LoopWriter.h"
 #include "platform/sdl/web/FetchHttpClient.h"
 #include "platform/sdl/web/WebPage.h"
 #endif
@@ -172,7 +174,18 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)), random_(cl
       log_.write(std::string("store: no preference folder (") + SDL_GetError() + "); using ./saved");
     }
   }
+#ifdef __EMSCRIPTEN__
+  // The browser's storage holds the folder's files (web/page.js copies each change there);
+  // with no threads in the page, the loop itself writes them, between frames.
+  stores_ = std::make_unique<StoreService>(
+      storeFolder,
+      [storeFolder](const std::string& name) {
+        return std::make_shared<FileMedium>(storeFolder + "/" + name + ".json");
+      },
+      std::make_shared<LoopWriter>(scheduler_), &log_, &scheduler_);
+#else
   stores_ = std::make_unique<StoreService>(storeFolder, &log_, &scheduler_);
+#endif
   platform_ = std::make_unique<Platform>(Platform{scheduler_, random_, date_, log_, *stage_, catalog_,
                                                   *images_, *sound_, *http_, *links_, *stores_, lifecycle_});
   input_ = std::make_unique<InputRouter>(*stage_, lifecycle_);

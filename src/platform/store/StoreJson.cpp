@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/core/Numbers.h"
 #include "platform/core/Utf8.h"
 
 namespace platform {
@@ -69,12 +70,15 @@ struct Encoder {
       return;
     }
     char buf[32];
-    std::to_chars_result r{};
-    if (x == std::floor(x) && std::fabs(x) <= 9007199254740992.0)
-      r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(x));
-    else
-      r = std::to_chars(buf, buf + sizeof buf, x);
-    out.text.append(buf, r.ptr);
+    if (x == std::floor(x) && std::fabs(x) <= 9007199254740992.0) {
+      out.text.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(x)).ptr);
+      return;
+    }
+#ifdef __EMSCRIPTEN__
+    out.text += shortestRoundTrip(x);  // the same text: this C++ library has no floating-point to_chars
+#else
+    out.text.append(buf, std::to_chars(buf, buf + sizeof buf, x).ptr);
+#endif
   }
 
   void value(const Value& v) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -57,7 +58,7 @@ TEST(Numbers, FormatNumberReadsBackExactly) {
   }
 }
 
-// The browser build prints with printf and strtod: the same text as std::to_chars for
+// The browser build writes numbers with printf and strtod: the same text as std::to_chars for
 // money, counts, ratios, powers of two (where the spacing of doubles changes), the ends of
 // the range and random bit patterns.
 TEST(Numbers, PortableFormatMatchesToChars) {
@@ -79,11 +80,16 @@ TEST(Numbers, PortableFormatMatchesToChars) {
     std::memcpy(&x, &state, sizeof x);
     if (std::isfinite(x)) values.push_back(x);
   }
+  values.insert(values.end(), {-0.0, std::numeric_limits<double>::infinity(), std::nan("")});
   int mismatches = 0;
   for (double x : values) {
-    const std::string expected = formatNumber(x);
-    const std::string got = platform::formatNumberPortable(x);
-    if (got != expected && ++mismatches <= 10) ADD_FAILURE() << expected << " printed as " << got;
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x);
+    const std::string expected(buf, res.ptr);
+    const std::string got = platform::shortestRoundTrip(x);
+    if (got != expected && ++mismatches <= 10) ADD_FAILURE() << expected << " written as " << got;
+    if (platform::formatNumberPortable(x) != formatNumber(x) && ++mismatches <= 10)
+      ADD_FAILURE() << formatNumber(x) << " printed as " << platform::formatNumberPortable(x);
   }
   EXPECT_EQ(mismatches, 0) << "of " << values.size();
 }
