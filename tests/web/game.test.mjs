@@ -90,6 +90,10 @@ for (const device of ['phone', 'tablet']) {
       await waitFor(page, 'playButton');
       await sleep(500);
       await comparePicture(page, `title-${device}`);
+      // The feed request fails (no server): the title shows without a message.
+      await page.waitForFunction(() => performance.getEntriesByType('resource').length > 0);
+      await sleep(500);
+      assert.deepEqual(await find(page, 'NotificationWindow'), []);
     });
 
     test('the whole download is at most 25 MB', async () => {
@@ -102,6 +106,17 @@ for (const device of ['phone', 'tablet']) {
       console.log(`# ${device}: ${(bytes / 1e6).toFixed(2)} MB downloaded`);
       assert.ok(bytes > 1e6, 'the module and the assets were counted');
       assert.ok(bytes <= 25e6, `${bytes} bytes`);
+    });
+
+    test('a link opens in a new tab of the browser', async () => {
+      const opened = new Promise((resolve) =>
+        browser.once('targetcreated', (target) => resolve(target.url())),
+      );
+      await tap(page, 'websiteButton');
+      const link = await Promise.race([opened, sleep(5000).then(() => '')]);
+      assert.match(link, /^https?:\/\//);
+      for (const p of await browser.pages()) if (p !== page) await p.close();
+      await page.bringToFront();
     });
 
     test('a touch on PLAY leads to the profile chooser', async () => {

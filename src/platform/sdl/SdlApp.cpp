@@ -25,10 +25,10 @@
 #include <emscripten.h>
 
 #include "platform/sdl/web/BrowserLinkOpener.h"
-#include "platform/store/FileMedium.h"
-#include "platform/store/LoopWriter.h"
 #include "platform/sdl/web/FetchHttpClient.h"
 #include "platform/sdl/web/WebPage.h"
+#include "platform/store/FileMedium.h"
+#include "platform/store/LoopWriter.h"
 #endif
 
 namespace platform::sdl {
@@ -320,7 +320,8 @@ bool SdlApp::pass(bool wait) {
   // Catching up runs frame by frame, so that an exit request or a run capped at a number of
   // frames ends on the frame that asked for it.
   double target = scheduler_.now() + pacer_.step(stepWall_);
-  while (scheduler_.nextFrameTime() <= target && !lifecycle_.exitRequested && !done()) scheduler_.runFrames(1);
+  while (scheduler_.nextFrameTime() <= target && !lifecycle_.exitRequested && !done())
+    scheduler_.runFrames(1);
   if (!lifecycle_.exitRequested && !done()) scheduler_.advance(target - scheduler_.now());
   if (scheduler_.framesRun() != framesBefore) dirty = true;
 

@@ -29,8 +29,8 @@ class LoopWriter : public StoreWriter {
 
   Scheduler& loop_;
   std::deque<std::function<void()>> queue_;
-  bool posted_ = false;   // a pass of the loop will run the queue
-  bool running_ = false;  // work is running now
+  bool posted_ = false;                // a pass of the loop will run the queue
+  bool running_ = false;               // work is running now
   std::shared_ptr<LoopWriter*> self_;  // what the posted pass reaches the writer through
 };
 

@@ -62,8 +62,18 @@ TEST(Numbers, FormatNumberReadsBackExactly) {
 // money, counts, ratios, powers of two (where the spacing of doubles changes), the ends of
 // the range and random bit patterns.
 TEST(Numbers, PortableFormatMatchesToChars) {
-  std::vector<double> values = {0.1, 0.2, 0.3, 1.0 / 3, 2.0 / 3, 1e23, 9007199254740993.0, 5e-324,
-                                2.2250738585072014e-308, 1.7976931348623157e308, 123.456, -0.000123};
+  std::vector<double> values = {0.1,
+                                0.2,
+                                0.3,
+                                1.0 / 3,
+                                2.0 / 3,
+                                1e23,
+                                9007199254740993.0,
+                                5e-324,
+                                2.2250738585072014e-308,
+                                1.7976931348623157e308,
+                                123.456,
+                                -0.000123};
   for (int cents = -20000; cents <= 20000; cents += 7) values.push_back(cents / 100.0);
   for (int n = 1; n <= 5000; ++n) values.push_back(n * 1.1);
   for (int e = -1074; e <= 1023; ++e) {

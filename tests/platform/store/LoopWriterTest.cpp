@@ -70,7 +70,9 @@ TEST(LoopWriter, AStoreFlushedThroughItIsWrittenOnTheNextPass) {
   {
     StoreService service(
         dir.string(),
-        [&](const std::string& name) { return std::make_shared<FileMedium>((dir / (name + ".json")).string()); },
+        [&](const std::string& name) {
+          return std::make_shared<FileMedium>((dir / (name + ".json")).string());
+        },
         std::make_shared<LoopWriter>(loop), &log, &loop);
     auto store = service.open("S");
     EXPECT_FALSE(store->readOnly());
@@ -85,7 +87,9 @@ TEST(LoopWriter, AStoreFlushedThroughItIsWrittenOnTheNextPass) {
   Scheduler again;
   StoreService reopened(
       dir.string(),
-      [&](const std::string& name) { return std::make_shared<FileMedium>((dir / (name + ".json")).string()); },
+      [&](const std::string& name) {
+        return std::make_shared<FileMedium>((dir / (name + ".json")).string());
+      },
       std::make_shared<LoopWriter>(again), &log, &again);
   EXPECT_EQ(reopened.open("S")->data()->get("name").asString(), "Ana");
   fs::remove_all(dir);

@@ -70,6 +70,7 @@ void FetchHttpClient::answered(int id, int status, const char* body, const char*
 
 }  // namespace platform::sdl
 
-extern "C" EMSCRIPTEN_KEEPALIVE void atc_web_http_done(int id, int status, const char* body, const char* error) {
+extern "C" EMSCRIPTEN_KEEPALIVE void atc_web_http_done(int id, int status, const char* body,
+                                                       const char* error) {
   platform::sdl::FetchHttpClient::answered(id, status, body, error);
 }

@@ -7,16 +7,15 @@
 #include <cxxabi.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-
 
 // The page's side, in web/library.js.
 extern "C" {
@@ -102,7 +101,8 @@ std::string WebPage::query(const std::string& name) {
         std::snprintf(buf, sizeof buf, "\"x\":%.1f,\"y\":%.1f,\"w\":%.1f,\"h\":%.1f", b.x * gScaleX,
                       b.y * gScaleY, b.w * gScaleX, b.h * gScaleY);
         std::string out = buf;
-        if (const auto* field = dynamic_cast<const TextField*>(&d)) out += ",\"text\":" + jsonText(field->text);
+        if (const auto* field = dynamic_cast<const TextField*>(&d))
+          out += ",\"text\":" + jsonText(field->text);
         return out;
       };
       if (out.size() > 1) out += ",";
