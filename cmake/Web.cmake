@@ -38,11 +38,11 @@ set(ATC_WEB_SITE ${PROJECT_BINARY_DIR}/site)
 set(ATC_WEB_ASSETS ${PROJECT_BINARY_DIR}/web-assets)
 set(ATC_WEB_PAGE_DIR ${PROJECT_SOURCE_DIR}/web)
 
-# atc_web_page(TARGET): TARGET becomes the site's atc.js and atc.wasm, with the assets
-# packed into atc.data (Ogg Vorbis sounds instead of WAV), the page, its manifest and icons.
-function(atc_web_page target)
-  find_program(ATC_SOX_WEB sox REQUIRED)
-  find_program(ATC_RSVG_WEB rsvg-convert REQUIRED)
+find_program(ATC_SOX_WEB sox REQUIRED)
+find_program(ATC_RSVG_WEB rsvg-convert REQUIRED)
+
+# The assets packed for the web (sounds as Ogg Vorbis), made once for every page.
+function(atc_web_assets)
   add_custom_command(
     OUTPUT ${ATC_WEB_ASSETS}/done
     COMMAND ${CMAKE_COMMAND} -E env SOX=${ATC_SOX_WEB}
@@ -52,31 +52,38 @@ function(atc_web_page target)
     COMMENT "Packing the assets for the web (sounds as Ogg Vorbis)"
     VERBATIM)
   add_custom_target(web_assets DEPENDS ${ATC_WEB_ASSETS}/done)
+endfunction()
 
+# atc_web_page(TARGET SITE): TARGET becomes SITE's atc.js and atc.wasm, with the assets
+# packed into atc.data, beside the page, its manifest and icons.
+function(atc_web_page target site)
+  if(NOT TARGET web_assets)
+    atc_web_assets()
+  endif()
   set(page_files index.html manifest.webmanifest page.css)
   set(page_outputs)
   foreach(file IN LISTS page_files)
     add_custom_command(
-      OUTPUT ${ATC_WEB_SITE}/${file}
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ATC_WEB_PAGE_DIR}/${file} ${ATC_WEB_SITE}/${file}
+      OUTPUT ${site}/${file}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ATC_WEB_PAGE_DIR}/${file} ${site}/${file}
       DEPENDS ${ATC_WEB_PAGE_DIR}/${file}
       VERBATIM)
-    list(APPEND page_outputs ${ATC_WEB_SITE}/${file})
+    list(APPEND page_outputs ${site}/${file})
   endforeach()
   foreach(size 192 512)
     add_custom_command(
-      OUTPUT ${ATC_WEB_SITE}/icon-${size}.png
-      COMMAND ${ATC_RSVG_WEB} -w ${size} -h ${size} -o ${ATC_WEB_SITE}/icon-${size}.png
-              ${ATC_WEB_PAGE_DIR}/icon.svg
+      OUTPUT ${site}/icon-${size}.png
+      COMMAND ${ATC_RSVG_WEB} -w ${size} -h ${size} -o ${site}/icon-${size}.png ${ATC_WEB_PAGE_DIR}/icon.svg
       DEPENDS ${ATC_WEB_PAGE_DIR}/icon.svg
       VERBATIM)
-    list(APPEND page_outputs ${ATC_WEB_SITE}/icon-${size}.png)
+    list(APPEND page_outputs ${site}/icon-${size}.png)
   endforeach()
-  add_custom_target(web_page DEPENDS ${page_outputs})
+  add_custom_target(${target}_page DEPENDS ${page_outputs})
 
   set(js ${ATC_WEB_PAGE_DIR}/page.js ${ATC_WEB_PAGE_DIR}/library.js)
   set_target_properties(${target} PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${ATC_WEB_SITE}
+    RUNTIME_OUTPUT_DIRECTORY ${site}
+    OUTPUT_NAME atc
     SUFFIX .js
     LINK_DEPENDS "${js};${ATC_WEB_ASSETS}/done")
   target_link_options(${target} PRIVATE
@@ -91,5 +98,5 @@ function(atc_web_page target)
     "-sEXPORTED_FUNCTIONS=_main,_atc_web_text,_atc_web_key,_atc_web_http_done,_atc_web_pass,_atc_web_query"
     -Wl,--wrap=flock
     "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString")
-  add_dependencies(${target} web_assets web_page)
+  add_dependencies(${target} web_assets ${target}_page)
 endfunction()

@@ -32,6 +32,13 @@ async function waitForAircraft(page, timeout = 40000) {
   }
 }
 
+// The title's one-line notice of the store's trouble ('' when none shows).
+async function noticeOn(page) {
+  await waitFor(page, 'playButton');
+  const [notice] = await find(page, 'saveNotice');
+  return notice ? notice.children.find((c) => c.name === 'line').text : '';
+}
+
 async function labels(page) {
   return (await find(page, 'Aircraft')).flatMap((a) => a.children.filter((k) => k.text).map((k) => k.text));
 }
@@ -235,6 +242,7 @@ for (const device of ['phone', 'tablet']) {
       }));
       assert.ok(files);
       await open(browser, device, { page });
+      assert.equal(await noticeOn(page), 'A damaged save file was set aside');
       const kept = await page.evaluate(() => FS.readdir('/store'));
       assert.ok(kept.some((f) => /^SavedData31\.corrupt-.*\.json$/.test(f)), JSON.stringify(kept));
       await page.waitForFunction(() => !Module.atcPage.store.syncing);
@@ -252,6 +260,7 @@ for (const device of ['phone', 'tablet']) {
     test('a second tab finds the store in use, and takes it over when the first one goes', async () => {
       const second = await open(browser, device);
       assert.equal(await second.evaluate(() => Module.atcPage.ownsStore), false);
+      assert.equal(await noticeOn(second), 'Not saving: the game is open in another window');
       assert.ok(
         second.messages.some((m) => m.includes('in use by another running copy')),
         JSON.stringify(second.messages),
