@@ -51,8 +51,8 @@ struct HookCall {
 // ---------------------------------------------------------------- types
 
 // A row of a type table: `livery`, or while the airport's switch `whileOn` is off,
-// `otherwise` (a plain livery converts: a table lists its ten liveries, {Livery::Concorde,
-// &Airport2Hook::unlockedConcorde, Livery::B737_red} a row that waits for a switch).
+// `otherwise` (a plain livery converts: a table lists its ten liveries, {livery,
+// &AirportNHook::aSwitch, otherwise} a row that waits for a switch).
 struct TypeRow {
   TypeRow(const Livery& livery) : livery(&livery) {}
   TypeRow(const Livery& livery, Switch whileOn, const Livery& otherwise)

@@ -74,7 +74,7 @@ class AirportShift : public Level {
   // The one-shot flag event`n`done (1 to 41).
   bool& eventDone(int n);
 
-  // ---- the airport's switches: bool members of its hook (&Airport2Hook::unlockedConcorde),
+  // ---- the airport's switches: bool members of its hook (&AirportNHook::aSwitch),
   // set by its progress state, its checks and its hook. A switch of another airport's hook
   // reads off and is not set (logged).
   bool switchOn(shift::Switch s) const;
