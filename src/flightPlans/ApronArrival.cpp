@@ -103,7 +103,7 @@ Route::Action ApronArrival::hint() {
     if (!m || !m->currentProfile) return;
     if (m->currentProfile.Rank() != RankLadder::firstRank || m->tutorial_taxiIn || m->tutorial_skip) return;
     m->tutorial_taxiIn = true;
-    l->openPopup(
+    l->dialogs.openPopup(
         "\nThe aircraft will taxi to the nearest parking gate.  It will avoid collisions by itself during "
         "taxi.",
         Face::stewardess_happy);

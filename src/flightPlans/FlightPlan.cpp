@@ -74,10 +74,10 @@ void FlightPlan::adjustCount(const std::string& kind, double amount) const {
   if (Level* l = level()) l->adjustCount(kind, amount);
 }
 void FlightPlan::openPopup(const std::string& text, const std::string& face) const {
-  if (Level* l = level()) l->openPopup(text, face);
+  if (Level* l = level()) l->dialogs.openPopup(text, face);
 }
 void FlightPlan::openAlert(bool tutorial, const std::string& text) const {
-  if (Level* l = level()) l->openAlert(tutorial, text);
+  if (Level* l = level()) l->dialogs.openAlert(tutorial, text);
 }
 void FlightPlan::setAircraftIndex(const std::string& position) const {
   if (Level* l = level()) l->setAircraftIndex(*a, position);

@@ -352,7 +352,8 @@ void Aircraft::possibleEmergency() {
 }
 
 void Aircraft::aircraftHasCrashed() {
-  if (level) level->openPopup("An emergency situation has ended with a crash.", Face::supervisor_neutral);
+  if (level)
+    level->dialogs.openPopup("An emergency situation has ended with a crash.", Face::supervisor_neutral);
   crash();
   crashed = true;
 }

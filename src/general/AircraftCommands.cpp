@@ -48,7 +48,7 @@ void Aircraft::tutorialOnce(bool Main::*flag, const std::string& text) {
   if (!m || !level) return;
   if (m->currentProfile.Rank() != RankLadder::firstRank || m->*flag || m->tutorial_skip) return;
   m->*flag = true;
-  level->openAlert(true, text);
+  level->dialogs.openAlert(true, text);
 }
 
 void Aircraft::goAround() {

@@ -38,7 +38,7 @@ void Emergency::chooseEmergency() {
   kind = Tools::draw(aircraft->platform().random, kinds);
   const Kind& k = kindOf(kind);
   situationCritical = k.critical;
-  level->openPopup(k.text, k.face);
+  level->dialogs.openPopup(k.text, k.face);
 }
 
 void Emergency::timerComplete() {
@@ -46,10 +46,10 @@ void Emergency::timerComplete() {
     if (aircraft->altitude > 0) {
       aircraft->altitudeAssigned = 0;
       aircraft->flightPhase = Phase::aboutToCrash;  // directly: an open panel stays as it is
-      level->openPopup("\nMAYDAY!\nGOING DOWN!!", Face::pilot);
+      level->dialogs.openPopup("\nMAYDAY!\nGOING DOWN!!", Face::pilot);
     }
   } else {
-    level->openPopup("\nWE NEED TO LAND.  NOW.", Face::pilot);
+    level->dialogs.openPopup("\nWE NEED TO LAND.  NOW.", Face::pilot);
   }
   timer = nullptr;
 }

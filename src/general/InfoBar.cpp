@@ -97,7 +97,7 @@ void InfoBar::pauseButton_clicked() {
     return;
   }
   if (pauseButton->currentFrame() == 1) return;  // paused by a dialog, not by the player
-  if (level->shiftResultShown) return;           // the shift is over: nothing resumes it
+  if (level->dialogs.shiftResultShown) return;   // the shift is over: nothing resumes it
   level->unPause();
   pauseButton->gotoAndStop(1);
   if (sounds) {
@@ -163,8 +163,8 @@ void InfoBar::menuButton_released() {
   menuButton->gotoAndStop(1);
   // Once the shift's result is on screen its own OK is the way out; a quit dialog over it
   // could only offer to resume a finished shift.
-  if (!menuAlertOpen && !level->shiftResultShown) {
+  if (!menuAlertOpen && !level->dialogs.shiftResultShown) {
     menuAlertOpen = true;
-    level->openAlert_quit();
+    level->dialogs.openAlert_quit();
   }
 }

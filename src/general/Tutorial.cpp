@@ -40,7 +40,7 @@ void Tutorial::runStep(int n) {
   step = n;
   const auto& hints = level->airportRecord().tutorialHints;
   if (n <= static_cast<int>(hints.size()) && hints[n - 1].text)
-    level->openPopup(hints[n - 1].text, hints[n - 1].face);
+    level->dialogs.openPopup(hints[n - 1].text, hints[n - 1].face);
   if (n >= stepCount) {
     remove();
     return;

@@ -180,7 +180,7 @@ void AirportShift::showAndSaveAchievements() {
     UserProfile stored = UserProfile::of(record);
     for (const auto& [mark, text] : {std::pair<int, const char*>{100, hundred}, {250, twoFifty}}) {
       if (moved != mark) continue;
-      openPopup(text, Face::supervisor_happy);
+      dialogs.openPopup(text, Face::supervisor_happy);
       if (stored.number(UserProfile::kMaxPlanesMoved, n) < mark) {
         stored.setNumber(UserProfile::kMaxPlanesMoved, n, mark);
         current.setNumber(UserProfile::kMaxPlanesMoved, n, mark);
@@ -251,19 +251,19 @@ void AirportShift::crashLadder() {
     if (suddenDeath)
       startGameOverPause();
     else
-      openPopup("\nOUCH!  Please be careful!", Face::supervisor_angry);
+      dialogs.openPopup("\nOUCH!  Please be careful!", Face::supervisor_angry);
   }
   if (crashes >= 2 && !crash_2_message_shown) {
     crash_2_message_shown = true;
-    openPopup(ringer ? "\nI'm glad I wasn't onboard either of those flights!"
-                     : "\nTwo crashes.  One more, and your shift is OVER!",
-              Face::supervisor_angry);
+    dialogs.openPopup(ringer ? "\nI'm glad I wasn't onboard either of those flights!"
+                             : "\nTwo crashes.  One more, and your shift is OVER!",
+                      Face::supervisor_angry);
   }
   if (crashes >= 3 && !crash_3_message_shown) {
     crash_3_message_shown = true;
     if (ringer)
-      openPopup("You have had three crashes.  You have one extra 'crash' left, then game over.",
-                Face::supervisor_angry);
+      dialogs.openPopup("You have had three crashes.  You have one extra 'crash' left, then game over.",
+                        Face::supervisor_angry);
     else
       startGameOverPause();
   }
@@ -287,7 +287,7 @@ void AirportShift::gameOverPauseTimerComplete() {
     text = "\nYou've had four crashes, game over.  Try again?";
   else
     text = "\nYou've had three crashes, game over.  Try again?";
-  openAlert(false, text);
+  dialogs.openAlert(false, text);
 }
 
 void AirportShift::close(const std::string& key) {

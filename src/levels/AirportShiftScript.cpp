@@ -150,13 +150,13 @@ void AirportShift::runChecks() {
 void AirportShift::act(const shift::Action& a) {
   switch (a.act) {
     case shift::Act::Popup:
-      openPopup(a.text, a.face);
+      dialogs.openPopup(a.text, a.face);
       break;
     case shift::Act::Spacing:
       changeSpacing(a.value);
       break;
     case shift::Act::TrafficBash:
-      openPopup(kTrafficBash, Face::supervisor_neutral);
+      dialogs.openPopup(kTrafficBash, Face::supervisor_neutral);
       break;
     case shift::Act::OpenFacility:
       openFacility(a);
@@ -177,7 +177,7 @@ void AirportShift::act(const shift::Action& a) {
 }
 
 void AirportShift::openFacility(const shift::Action& a) {
-  openPopup(a.text, Face::supervisor_happy);
+  dialogs.openPopup(a.text, Face::supervisor_happy);
   ground.setFacilityOpen(a.facility, true);
   std::shared_ptr<Cover>& cover = coverOf(a.facility);
   if (cover) cover->remove();  // a state without covers opens without a fade
@@ -190,7 +190,7 @@ void AirportShift::hundredMovements() {
   const int next = airportRecord().nextAirport;
   if (!adjustSavedData) return;
   if (next > 0 && profile && profile.number(UserProfile::kUnlocks, next) == -1) {
-    openPopup("\nLevel " + std::to_string(next) + " is now unlocked!", Face::supervisor_neutral);
+    dialogs.openPopup("\nLevel " + std::to_string(next) + " is now unlocked!", Face::supervisor_neutral);
     adjustSavedData->unlock(next, 0);
   }
   if (!profile || profile.number(UserProfile::kUnlocks, airport()) != 4)

@@ -54,7 +54,7 @@ void ChallengeShift::levelStart() {
   infoBarOverlay = s;
   addChild(s);
   m.tutorial_skip = true;
-  for (const challenges::Popup& p : row_->popups) openPopup(p.text, p.face);
+  for (const challenges::Popup& p : row_->popups) dialogs.openPopup(p.text, p.face);
   m.isChallenge = true;
   goalStart();
 
@@ -70,7 +70,7 @@ void ChallengeShift::levelStart() {
 }
 
 void ChallengeShift::beginningPauseHandler() {
-  if (shiftResultShown) {
+  if (dialogs.shiftResultShown) {
     // Play has ended behind a result alert: the countdown the strip has just made waits
     // with the level, so that no success follows the failure.
     frozen_ = false;
@@ -89,7 +89,7 @@ void ChallengeShift::beginningPauseHandler() {
 }
 
 void ChallengeShift::endFrozenStart() {
-  if (shiftResultShown) return;  // a result alert is open: nothing resumes play
+  if (dialogs.shiftResultShown) return;  // a result alert is open: nothing resumes play
   paused = false;
 }
 
@@ -102,7 +102,7 @@ void ChallengeShift::onActivated() {
   deviceHeld_ = false;
   if (!frozenEndedWhileHeld_) return;  // still frozen: the frozen start ends as usual
   frozenEndedWhileHeld_ = false;
-  if (shiftResultShown || !paused) return;
+  if (dialogs.shiftResultShown || !paused) return;
   endFrozenStart();
   if (CountdownTimer* c = countdown(); c && !paused) c->unPause();
 }
@@ -150,10 +150,10 @@ void ChallengeShift::createPrimaryAircraft() {
 }
 
 void ChallengeShift::succeed() {
-  openAlert(false, row_->successText);
+  dialogs.openAlert(false, row_->successText);
   if (adjustSavedData) adjustSavedData->challenges(row_->number);
 }
 
 void ChallengeShift::fail(const std::string& text) {
-  openAlert(false, text);
+  dialogs.openAlert(false, text);
 }

@@ -18,9 +18,6 @@
 #include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 #include "platform/tween/Tween.h"
-#include "popups/Alert.h"
-#include "popups/Alert_quit.h"
-#include "popups/Popup.h"
 #include "radar/Radar.h"
 #include "sounds/Sounds.h"
 #include "tools/AdjustSavedData.h"
@@ -330,73 +327,6 @@ void Level::setAircraftIndex(Aircraft& ac, const std::string& position) {
   }
 }
 
-// ---------------------------------------------------------------- popups and dialogs
-
-void Level::openPopup(const std::string& popupText, const std::string& character) {
-  observe("openPopup", {popupText, character});
-  if (closed_) return;
-  if (popupActive) {
-    popupQueue.push_back(popupText);
-    popupTextQueue.push_back(character);
-    return;
-  }
-  popup = std::make_shared<Popup>(*this, popupText, character);
-  addChild(popup);
-  popup->scaleX = popup->scaleY = 1.5;
-  int barIndex = infoBar ? getChildIndex(infoBar.get()) : -1;
-  if (barIndex >= 0) setChildIndex(popup.get(), static_cast<size_t>(std::max(barIndex - 1, 0)));
-  popupActive = true;
-  popup->mouseEnabled = false;
-  popup->mouseChildren = false;
-}
-
-void Level::closePopup() {
-  if (closed_) return;
-  popupActive = false;
-  if (popup) removeChild(popup.get());
-  popup = nullptr;
-  if (!popupQueue.empty()) {
-    std::string text = popupQueue.front();
-    std::string face = popupTextQueue.empty() ? Face::supervisor_neutral : popupTextQueue.front();
-    openPopup(text, face);
-    popupQueue.pop_front();
-    if (!popupTextQueue.empty()) popupTextQueue.pop_front();
-  }
-}
-
-void Level::openAlert(bool tutorialAlert, const std::string& alertText, double x, double y) {
-  observe("openAlert", {tutorialAlert ? "true" : "false", alertText});
-  if (closed_) return;
-  pause();
-  if (!tutorialAlert) shiftResultShown = true;
-  alert = std::make_shared<Alert>(*this, tutorialAlert, alertText, x, y);
-  addChild(alert);
-  alert->scaleX = alert->scaleY = 2;
-}
-
-void Level::closeAlert() {
-  if (closed_) return;
-  unPause();
-  if (alert) removeChild(alert.get());
-  alert = nullptr;
-}
-
-void Level::openAlert_quit() {
-  if (closed_) return;
-  pause();
-  alert_quit = std::make_shared<Alert_quit>(*this, "Are you sure you want to quit?");
-  addChild(alert_quit);
-  alert_quit->scaleX = alert_quit->scaleY = 2;
-}
-
-void Level::closeAlert_quit() {
-  if (closed_) return;
-  unPause();
-  if (alert_quit) removeChild(alert_quit.get());
-  alert_quit = nullptr;
-  if (infoBar) infoBar->menuAlertOpen = false;
-}
-
 void Level::updateInfoBar() {
   if (!infoBar) return;
   if (p && infoBar->rank) {
@@ -430,7 +360,7 @@ void Level::pause() {
 }
 
 void Level::unPause() {
-  if (!paused || shiftResultShown) return;
+  if (!paused || dialogs.shiftResultShown) return;
   paused = false;
   pool.resumeLoadingBars();
   unPauseSpecialFeatures();
@@ -478,11 +408,7 @@ void Level::close(const std::string& key) {
 
   // Nothing the shift started acts any more: popups still queued, the tutorial, route and
   // aircraft timers, the subclasses' one-shot timers.
-  popupQueue.clear();
-  popupTextQueue.clear();
-  if (popup) removeChild(popup.get());
-  popup = nullptr;
-  popupActive = false;
+  dialogs.clear();
   ground.clearHoldingSlots();
   scope_.end();
 }

@@ -19,6 +19,7 @@
 
 #include "general/Vocabulary.h"
 #include "levels/AircraftPool.h"
+#include "levels/DialogQueue.h"
 #include "levels/GroundRegistry.h"
 #include "levels/SeparationPass.h"
 #include "platform/core/Scope.h"
@@ -42,9 +43,6 @@ class SmallRadar;
 class LargeRadar;
 class AircraftInfo;
 class PanelSuper;
-class Popup;
-class Alert;
-class Alert_quit;
 class FlightPlan;
 namespace airports {
 struct AirportRecord;
@@ -104,13 +102,11 @@ class Level : public platform::Sprite {
   std::shared_ptr<platform::Clip> largeRadarPanel;
   std::shared_ptr<AircraftInfo> aircraftInfo;
   std::shared_ptr<PanelSuper> panel;
-  std::shared_ptr<Popup> popup;
-  std::shared_ptr<Alert> alert;
-  std::shared_ptr<Alert_quit> alert_quit;
 
   // ---- parts
   AircraftPool pool;
   GroundRegistry ground;
+  DialogQueue dialogs{*this};
 
   // ---- shift state
   int departures = 0;
@@ -126,16 +122,12 @@ class Level : public platform::Sprite {
   // ---- flags
   bool paused = false;
   double ffwd = 1;  // 2: double speed (set before the level is added)
-  bool popupActive = false;
   int aPanelIsOpen = -1;
   bool refreshingPanel = false;
   bool aircraftInfoOpen = false;
   bool largeRadarOpen = false;
   bool createAllObjectsComplete = false;
   bool emergencies = false;
-  // Set once a shift's result alert (a plain alert) has opened: from then on nothing
-  // resumes play, neither a dialog's button nor the bar's pause button.
-  bool shiftResultShown = false;
 
   // ---- traffic
   double primaryAircraftSpacing = 20000;
@@ -175,10 +167,6 @@ class Level : public platform::Sprite {
   LiftList array_aircraftCarrier2_arrivalElevator;
   LiftList array_aircraftCarrier2_departureElevator;
 
-  // ---- popup queue (texts and faces, first in first out)
-  std::deque<std::string> popupQueue;
-  std::deque<std::string> popupTextQueue;
-
   // The pair test of give-way and collision; runs after every aircraft has moved.
   SeparationPass separation{pool, ffwd, [this](Aircraft& a, Aircraft& b) { collide(a, b); }};
 
@@ -209,13 +197,6 @@ class Level : public platform::Sprite {
   void refreshPanel(Aircraft& aircraft);
   void closePanel();
 
-  // ---- popups, alerts, quit dialog
-  void openPopup(const std::string& popupText, const std::string& character = Face::supervisor_neutral);
-  void closePopup();
-  void openAlert(bool tutorial, const std::string& alertText, double x = 512, double y = 284);
-  void closeAlert();
-  void openAlert_quit();
-  void closeAlert_quit();
   void updateInfoBar();
 
   // Moves the bar, the strip, the small radar, the info box, the open panel, the large

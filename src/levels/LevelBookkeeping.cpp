@@ -37,7 +37,7 @@ void Level::passengerMoodMeterUpdate(double step) {
   if (infoBar && infoBar->needle) infoBar->needle->gotoAndStop(std::max(r, 1));
   if (r == 17 && !passengerMood100) {
     passengerMood100 = true;
-    openPopup("\n100% Passenger Mood Rating!", Face::stewardess_happy);
+    dialogs.openPopup("\n100% Passenger Mood Rating!", Face::stewardess_happy);
     if (adjustSavedData) adjustSavedData->unlock(airport(), 4);
     updateInfoBar();
   }
@@ -80,7 +80,7 @@ void Level::showAndSaveAchievements() {
 
   if (const char* next = RankLadder::promotion(profile.Rank(), total)) {
     if (adjustSavedData) adjustSavedData->Rank(next);
-    openPopup("Congratulations!  You've just achieved a higher rank.", Face::supervisor_happy);
+    dialogs.openPopup("Congratulations!  You've just achieved a higher rank.", Face::supervisor_happy);
     updateInfoBar();
   }
 
@@ -89,14 +89,14 @@ void Level::showAndSaveAchievements() {
   if (noAccidentCounter > best &&
       std::find(std::begin(marks), std::end(marks), noAccidentCounter) != std::end(marks)) {
     if (adjustSavedData) adjustSavedData->no_accidents(noAccidentCounter);
-    openPopup("Achievement Award:\n" + platform::formatNumber(noAccidentCounter) +
-                  " consecutive planes without an accident.",
-              Face::supervisor_happy);
+    dialogs.openPopup("Achievement Award:\n" + platform::formatNumber(noAccidentCounter) +
+                          " consecutive planes without an accident.",
+                      Face::supervisor_happy);
   }
 }
 
 void Level::safeAirportPopup() {
-  openPopup("You have earned the Safe Airport Award for this level.", Face::supervisor_happy);
+  dialogs.openPopup("You have earned the Safe Airport Award for this level.", Face::supervisor_happy);
 }
 
 void Level::oneSecondEvent() {
@@ -141,7 +141,7 @@ void Level::oneSecondEvent() {
       a->outOfFuel();
       const airports::AirportRecord& record = airportRecord();
       int n = record.complaintFirst - 1 + Tools::draw(platform().random, record.complaintCount);
-      openPopup(complaints[n - 1].text, complaints[n - 1].face);
+      dialogs.openPopup(complaints[n - 1].text, complaints[n - 1].face);
     }
     if (a->speed == 0 && a->flightPhase != Phase::loading) {
       a->cashBonus -= 17;

@@ -1,14 +1,11 @@
 #include "popups/Alert.h"
 
-#include "general/Main.h"
-#include "general/Tutorial.h"
-#include "levels/Level.h"
+#include "levels/DialogQueue.h"
 #include "platform/Platform.h"
-#include "tools/UserProfile.h"
 
-Alert::Alert(Level& level, bool tut, const std::string& t, double px, double py)
-    : p(&level), alertText(t), tutorial(tut) {
-  auto& catalog = level.platform().catalog;
+Alert::Alert(DialogQueue& dialogs, bool tut, const std::string& t, double px, double py)
+    : p(&dialogs), alertText(t), tutorial(tut) {
+  auto& catalog = dialogs.platform().catalog;
   art = std::make_shared<platform::Clip>(catalog, "Alert");
   art->gotoAndStop(tutorial ? 2 : 1);
   addChild(art);
@@ -35,7 +32,7 @@ Alert::Alert(Level& level, bool tut, const std::string& t, double px, double py)
   addChild(skipTutorialButton);
   x = px;
   y = py;
-  added.connect(level.scope(), [this] { start(); });
+  added.connect(dialogs.scope(), [this] { start(); });
 }
 
 void Alert::start() {
@@ -47,18 +44,16 @@ void Alert::start() {
   text->mouseEnabled = false;
   text->text = alertText.size() < 86 ? "\n" + alertText : alertText;
   growIn(*p, *this, grow_);
-  int next = p->airport() + 1;
-  const UserProfile& profile = p->main().currentProfile;
-  if (next >= 2 && next <= 6 && profile && profile.number(UserProfile::kUnlocks, next) == -1)
-    tutorialExists = true;
+  if (p->tutorialFollows()) tutorialExists = true;
 }
 
-void Alert::growIn(Level& level, platform::DisplayObject& box, std::shared_ptr<platform::Tween> (&grow)[2]) {
-  auto& sched = level.platform().scheduler;
+void Alert::growIn(DialogQueue& dialogs, platform::DisplayObject& box,
+                   std::shared_ptr<platform::Tween> (&grow)[2]) {
+  auto& sched = dialogs.platform().scheduler;
   auto self = box.self<platform::DisplayObject>();
-  grow[0] = platform::Tween::property(sched, level.scope(), self, &platform::DisplayObject::scaleX, 0.2, 2,
+  grow[0] = platform::Tween::property(sched, dialogs.scope(), self, &platform::DisplayObject::scaleX, 0.2, 2,
                                       700, platform::Easing::BounceOut);
-  grow[1] = platform::Tween::property(sched, level.scope(), self, &platform::DisplayObject::scaleY, 0.2, 2,
+  grow[1] = platform::Tween::property(sched, dialogs.scope(), self, &platform::DisplayObject::scaleY, 0.2, 2,
                                       700, platform::Easing::BounceOut);
 }
 
@@ -67,25 +62,11 @@ void Alert::okay() {
   answered_ = true;
   okConnection_.disconnect();
   auto keep = self<Alert>();
-  Level* level = p;
-  if (!tutorial) {
-    level->close(level->main().isChallenge ? "challenges" : "showProfile");
-  } else if (level->alert.get() == this) {
-    level->closeAlert();
-  } else {
-    // An older hint under a newer alert: it goes alone, and the newer one stays the level's.
-    removeFromParent();
-    level->unPause();
-  }
-  // After a close the level's scope has ended: the tutorial's timer no longer starts.
-  if (tutorialExists && level->tutorial && level->tutorial->tutorialActive && !level->isClosed())
-    level->tutorial->restartTutorialTimer();
+  p->answer(*this, tutorialExists);
 }
 
 void Alert::skipTutorial() {
   if (answered_) return;
   skipConnection_.disconnect();
-  if (tutorialExists && p->tutorial && p->tutorial->tutorialActive) p->tutorial->killTutorial();
-  p->main().tutorial_skip = true;
-  okay();
+  p->skipTutorial(*this, tutorialExists);
 }

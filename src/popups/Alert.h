@@ -9,16 +9,16 @@
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 
-class Level;
+class DialogQueue;
 
 class Alert : public platform::Sprite {
  public:
-  Alert(Level& level, bool tutorial, const std::string& alertText, double x = 512, double y = 284);
+  Alert(DialogQueue& dialogs, bool tutorial, const std::string& alertText, double x = 512, double y = 284);
   std::shared_ptr<platform::Clip> art;
   std::shared_ptr<platform::Clip> okayButton;
   std::shared_ptr<platform::DisplayObject> skipTutorialButton;
   std::shared_ptr<platform::TextField> text;
-  Level* p;
+  DialogQueue* p;
   std::string alertText;
   bool tutorial;
   bool tutorialExists = false;
@@ -27,7 +27,8 @@ class Alert : public platform::Sprite {
   void skipTutorial();
 
   // Grows a dialog from scale 0.2 to 2 in 0.7 s with a bounce (the alerts' entrance).
-  static void growIn(Level& level, platform::DisplayObject& box, std::shared_ptr<platform::Tween> (&grow)[2]);
+  static void growIn(DialogQueue& dialogs, platform::DisplayObject& box,
+                     std::shared_ptr<platform::Tween> (&grow)[2]);
 
  private:
   void start();

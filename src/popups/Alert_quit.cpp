@@ -1,11 +1,11 @@
 #include "popups/Alert_quit.h"
 
-#include "levels/Level.h"
+#include "levels/DialogQueue.h"
 #include "platform/Platform.h"
 #include "popups/Alert.h"
 
-Alert_quit::Alert_quit(Level& level, const std::string& t) : p(&level), myText(t) {
-  auto& catalog = level.platform().catalog;
+Alert_quit::Alert_quit(DialogQueue& dialogs, const std::string& t) : p(&dialogs), myText(t) {
+  auto& catalog = dialogs.platform().catalog;
   art = std::make_shared<platform::Clip>(catalog, "Alert_quit");
   addChild(art);
   text = std::make_shared<platform::TextField>();
@@ -29,7 +29,7 @@ Alert_quit::Alert_quit(Level& level, const std::string& t) : p(&level), myText(t
   addChild(playButton);
   x = 512;
   y = 284;
-  added.connect(level.scope(), [this] { start(); });
+  added.connect(dialogs.scope(), [this] { start(); });
 }
 
 void Alert_quit::start() {
@@ -47,7 +47,7 @@ void Alert_quit::quit() {
   quitConnection_.disconnect();
   playConnection_.disconnect();
   auto keep = self<Alert_quit>();
-  p->close("showProfile");
+  p->quit();
 }
 
 void Alert_quit::play() {

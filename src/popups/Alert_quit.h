@@ -8,16 +8,16 @@
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 
-class Level;
+class DialogQueue;
 
 class Alert_quit : public platform::Sprite {
  public:
-  Alert_quit(Level& level, const std::string& myText);
+  Alert_quit(DialogQueue& dialogs, const std::string& myText);
   std::shared_ptr<platform::Clip> art;
   std::shared_ptr<platform::Clip> quitButton;
   std::shared_ptr<platform::Clip> playButton;
   std::shared_ptr<platform::TextField> text;
-  Level* p;
+  DialogQueue* p;
   std::string myText;
 
   void quit();

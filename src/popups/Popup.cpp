@@ -1,11 +1,11 @@
 #include "popups/Popup.h"
 
-#include "levels/Level.h"
+#include "levels/DialogQueue.h"
 #include "platform/Platform.h"
 
-Popup::Popup(Level& level, const std::string& t, const std::string& c)
-    : popupText(t), character(c), p(&level) {
-  auto& catalog = level.platform().catalog;
+Popup::Popup(DialogQueue& dialogs, const std::string& t, const std::string& c)
+    : popupText(t), character(c), p(&dialogs) {
+  auto& catalog = dialogs.platform().catalog;
   face = std::make_shared<platform::Clip>(catalog, "Popup");
   addChild(face);
   text = std::make_shared<platform::TextField>();
@@ -19,7 +19,7 @@ Popup::Popup(Level& level, const std::string& t, const std::string& c)
   text->y = -130;
   text->mouseEnabled = false;
   addChild(text);
-  added.connect(level.scope(), [this] { start(); });
+  added.connect(dialogs.scope(), [this] { start(); });
 }
 
 void Popup::start() {
@@ -43,11 +43,11 @@ void Popup::fadeOut() {
   auto& sched = p->platform().scheduler;
   fade_ = platform::Tween::property(sched, p->scope(), self<platform::DisplayObject>(),
                                     &platform::DisplayObject::alpha, 1, 0, fadeMs, platform::Easing::BackIn);
-  Level* level = p;
-  fade_->finished.connect(p->scope(), [this, level] {
+  DialogQueue* dialogs = p;
+  fade_->finished.connect(p->scope(), [this, dialogs] {
     auto keep = self<Popup>();
     if (timer) timer->stop();
     timer = nullptr;
-    level->closePopup();
+    dialogs->closePopup();
   });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A character's short message: rises from below the bottom edge, stays about four
-// seconds, fades and then asks the level to show the next queued one.
+// seconds, fades and then asks the dialog queue to show the next queued one.
 #include <memory>
 #include <string>
 
@@ -10,16 +10,16 @@
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 
-class Level;
+class DialogQueue;
 
 class Popup : public platform::Sprite {
  public:
-  Popup(Level& level, const std::string& popupText, const std::string& character);
+  Popup(DialogQueue& dialogs, const std::string& popupText, const std::string& character);
   std::shared_ptr<platform::Clip> face;
   std::shared_ptr<platform::TextField> text;
   std::string popupText;
   std::string character;
-  Level* p;
+  DialogQueue* p;
   std::shared_ptr<platform::Timer> timer;
 
   static constexpr double startY = 1029;

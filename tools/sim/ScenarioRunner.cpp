@@ -183,7 +183,7 @@ const std::map<std::string, LevelCommand>& levelCommands() {
     t["unPause"] = [](Level& l, const json&) { l.unPause(); };
     // The OK of the alert on show, as the player presses it.
     t["alertOkay"] = [](Level& l, const json&) {
-      if (l.alert) l.alert->okay();
+      if (l.dialogs.alert) l.dialogs.alert->okay();
     };
     return t;
   }();

@@ -229,7 +229,7 @@ class Player {
     for (int f = 0; f < length && level() == lvl && !lvl->isClosed() && !done(); ++f) {
       act(*lvl);
       frames(1);
-      if (lvl->shiftResultShown && pick() < 0.02) break;
+      if (lvl->dialogs.shiftResultShown && pick() < 0.02) break;
     }
     endShift(lvl);
   }
@@ -298,8 +298,9 @@ class Player {
       lvl->infoBar->menuButton_pressed();
       lvl->infoBar->menuButton_released();
       frames(12);
-      if (lvl->alert_quit && lvl->alert_quit->quitButton && lvl->alert_quit->parent()) {
-        tapObject(*lvl->alert_quit->quitButton);
+      if (lvl->dialogs.alert_quit && lvl->dialogs.alert_quit->quitButton &&
+          lvl->dialogs.alert_quit->parent()) {
+        tapObject(*lvl->dialogs.alert_quit->quitButton);
         ++r_.inputs["quit"];
       }
       frames(2);

@@ -14,7 +14,7 @@ void Airport4Hook::shuttleArrival() {
   static const airports::Arrival approach{"Runway_10_arrival", -300, 197, 93.3, 140};
   if (!shift.spawn(approach, &Livery::SpaceShuttle, false)) return;
   if (shift.adjustSavedData) shift.adjustSavedData->achievements("shuttle");
-  shift.openPopup(shuttlePopup, Face::supervisor_happy);
+  shift.dialogs.openPopup(shuttlePopup, Face::supervisor_happy);
 }
 
 }  // namespace airport4

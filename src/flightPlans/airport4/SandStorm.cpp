@@ -56,7 +56,7 @@ void SandStorm::remove_sandOverlay() {
 void SandStorm::animateSand() {
   --sandStormPositionCounter;
   const int at = sandStormPositionCounter;
-  if (at == popupAt) p->openPopup(popupText, Face::supervisor_neutral);
+  if (at == popupAt) p->dialogs.openPopup(popupText, Face::supervisor_neutral);
   if (at == overlayAt) add_sandOverlay();
   if (sandstormOverlay && at < overlayAt && at > -sheetWidth && sandstormOverlay->alpha < 1)
     sandstormOverlay->alpha += fadeStep;

@@ -45,5 +45,5 @@ void TestRange::missileReturn(Missile& reporting) {
 
 void TestRange::shot_down() {
   interval1.cancel();
-  p->openPopup(closingMessage, Face::supervisor_neutral);
+  p->dialogs.openPopup(closingMessage, Face::supervisor_neutral);
 }

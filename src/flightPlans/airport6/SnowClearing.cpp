@@ -75,7 +75,8 @@ void SnowClearing::startPlowing_delay() {
 
 void SnowClearing::startPlowing() {
   interval1.cancel();
-  level_.openPopup("Runway 34 snow removal in progress.  Do not use runway 34!", Face::supervisor_neutral);
+  level_.dialogs.openPopup("Runway 34 snow removal in progress.  Do not use runway 34!",
+                           Face::supervisor_neutral);
   interval2 = later(noticeMs, &SnowClearing::plow_34);
 }
 
@@ -92,8 +93,9 @@ void SnowClearing::plow_34() {
 void SnowClearing::plow_34_complete() {
   interval3.cancel();
   stop_plow_34();
-  level_.openPopup("Runway 34 has been cleared and is now open.", Face::supervisor_neutral);
-  level_.openPopup("Runway 27 snow removal in progress.  Do not use runway 27!", Face::supervisor_neutral);
+  level_.dialogs.openPopup("Runway 34 has been cleared and is now open.", Face::supervisor_neutral);
+  level_.dialogs.openPopup("Runway 27 snow removal in progress.  Do not use runway 27!",
+                           Face::supervisor_neutral);
   interval4 = later(betweenRunwaysMs, &SnowClearing::mid_plow_delay);
 }
 
@@ -119,7 +121,8 @@ void SnowClearing::plow_27() {
 void SnowClearing::plow_27_complete() {
   interval5.cancel();
   stop_plow_27();
-  level_.openPopup("\nBoth runways have been cleared, and are open once again.", Face::supervisor_neutral);
+  level_.dialogs.openPopup("\nBoth runways have been cleared, and are open once again.",
+                           Face::supervisor_neutral);
 }
 
 void SnowClearing::stop_plow_27() {

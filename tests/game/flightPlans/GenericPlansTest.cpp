@@ -42,8 +42,8 @@ TEST_F(GenericPlansTest, GoAroundExitCostsTwoThousandOncePerPlan) {
   ASSERT_GT(a->posX, 1074);
   EXPECT_DOUBLE_EQ(level->salary, -2000);
   EXPECT_FALSE(plan->active);
-  ASSERT_TRUE(level->popup);
-  EXPECT_EQ(level->popup->popupText, "You allowed an arrival to exit your airspace.  $2000 penalty.");
+  ASSERT_TRUE(level->dialogs.popup);
+  EXPECT_EQ(level->dialogs.popup->popupText, "You allowed an arrival to exit your airspace.  $2000 penalty.");
   // Back in and out again under the same plan: nothing more.
   place(1060, 400, 90, 140, 500);
   frames(20);
@@ -61,8 +61,8 @@ TEST_F(GenericPlansTest, VectorsExitCostsOncePerPlanToo) {
   place(-40, 300, 270, 140, 500);
   frames(10);
   EXPECT_DOUBLE_EQ(level->salary, -2000);
-  ASSERT_TRUE(level->popup);
-  EXPECT_EQ(level->popup->character, "supervisor_angry");
+  ASSERT_TRUE(level->dialogs.popup);
+  EXPECT_EQ(level->dialogs.popup->character, "supervisor_angry");
 }
 
 TEST_F(GenericPlansTest, ExactlyOnTheAirspaceBoundIsInside) {
@@ -96,7 +96,7 @@ TEST_F(GenericPlansTest, DepartureLeavesWithoutPenalty) {
   EXPECT_FALSE(a->active);
   EXPECT_DOUBLE_EQ(level->salary, 0);
   EXPECT_TRUE(plan->active);
-  EXPECT_FALSE(level->popup);
+  EXPECT_FALSE(level->dialogs.popup);
 }
 
 TEST_F(GenericPlansTest, VectorsInAChallengeOpensTheAlertInsteadOfTheFine) {
@@ -104,10 +104,11 @@ TEST_F(GenericPlansTest, VectorsInAChallengeOpensTheAlertInsteadOfTheFine) {
   fly<Vectors>(1070, 400, 90);
   frames(10);
   EXPECT_DOUBLE_EQ(level->salary, 0);
-  ASSERT_TRUE(level->alert);
-  EXPECT_EQ(level->alert->alertText, "\nYou allowed an aircraft to leave your airspace. Try this again?");
+  ASSERT_TRUE(level->dialogs.alert);
+  EXPECT_EQ(level->dialogs.alert->alertText,
+            "\nYou allowed an aircraft to leave your airspace. Try this again?");
   EXPECT_TRUE(level->paused);
-  EXPECT_FALSE(level->popup);
+  EXPECT_FALSE(level->dialogs.popup);
 }
 
 TEST_F(GenericPlansTest, GoAroundInAChallengeStillFines) {
@@ -115,7 +116,7 @@ TEST_F(GenericPlansTest, GoAroundInAChallengeStillFines) {
   fly<GoAround>(1070, 400, 90);
   frames(10);
   EXPECT_DOUBLE_EQ(level->salary, -2000);
-  EXPECT_FALSE(level->alert);
+  EXPECT_FALSE(level->dialogs.alert);
 }
 
 TEST_F(GenericPlansTest, HoldTurnsRight179DegreesEveryTwelveSeconds) {

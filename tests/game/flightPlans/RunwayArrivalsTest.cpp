@@ -375,9 +375,9 @@ TEST_F(RunwayArrivalDetailTest, SnowClosedRunwayFinesTheLanding) {
   auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_34_arrival", 758, 1068, 318.4));
   flyTo(route, 3);
   EXPECT_DOUBLE_EQ(level->salary, -10000);
-  ASSERT_TRUE(level->popup);
-  EXPECT_EQ(level->popup->popupText, "Do not use runway 34!!  We are trying to clear the snow!");
-  EXPECT_EQ(level->popup->character, "supervisor_neutral");
+  ASSERT_TRUE(level->dialogs.popup);
+  EXPECT_EQ(level->dialogs.popup->popupText, "Do not use runway 34!!  We are trying to clear the snow!");
+  EXPECT_EQ(level->dialogs.popup->character, "supervisor_neutral");
   EXPECT_EQ(a->flightPhase, "landing_roll");
 }
 

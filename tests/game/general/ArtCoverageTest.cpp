@@ -79,9 +79,9 @@ void playTraffic(GameHarness& h, Level& level, double ms) {
   for (double t = 0; t < ms; t += 1000) {
     h.advance(1000);
     level.crashes = 0;
-    if (level.infoBarOverlay && level.shiftResultShown) {
-      level.shiftResultShown = false;
-      level.closeAlert();
+    if (level.infoBarOverlay && level.dialogs.shiftResultShown) {
+      level.dialogs.shiftResultShown = false;
+      level.dialogs.closeAlert();
     }
     if (level.paused) continue;
     for (const auto& a : level.pool.aircraft) {
@@ -90,7 +90,7 @@ void playTraffic(GameHarness& h, Level& level, double ms) {
         a->pushBack();
         // A new hire's first taxi clearance at airport 5 opens its hint, which pauses the
         // shift: answer it at once, as the player would.
-        if (level.alert) level.closeAlert();
+        if (level.dialogs.alert) level.dialogs.closeAlert();
       } else if ((a->flightPhase == "taxi_out" || a->flightPhase == "heli_request_departure") &&
                  a->instruction != "cleared_for_takeoff")
         a->cleared_for_takeoff();
@@ -151,7 +151,7 @@ void driveShiftStates(GameHarness& h, Level& level) {
   }
   ASSERT_FALSE(placed.empty());
   playTraffic(h, level, 3000);
-  ASSERT_FALSE(level.shiftResultShown);
+  ASSERT_FALSE(level.dialogs.shiftResultShown);
 
   // The command panel of every phase, with the info box.
   auto probe = placed.front();
@@ -233,14 +233,14 @@ void driveShiftStates(GameHarness& h, Level& level) {
     level.infoBar->menuButton_pressed();
     level.infoBar->menuButton_released();
     h.advance(1000);
-    EXPECT_TRUE(level.alert_quit);
-    if (level.alert_quit) level.alert_quit->play();
+    EXPECT_TRUE(level.dialogs.alert_quit);
+    if (level.dialogs.alert_quit) level.dialogs.alert_quit->play();
   }
   h.frames(2);
-  level.openAlert(true, "A tutorial alert with its skip area.");
+  level.dialogs.openAlert(true, "A tutorial alert with its skip area.");
   h.advance(1000);
-  EXPECT_TRUE(level.alert);
-  level.closeAlert();
+  EXPECT_TRUE(level.dialogs.alert);
+  level.dialogs.closeAlert();
 
   // Spray (airport 3 and the challenges) and a crash with its explosion to the end.
   level.makeSmoke(300, 300);
@@ -260,7 +260,7 @@ void driveShiftStates(GameHarness& h, Level& level) {
   const auto& popupArt = h.headless().catalog().get("Popup");
   for (const char* face : faces) {
     EXPECT_GT(popupArt.frameOfLabel(face), 0) << "the popup has no face " << face;
-    level.openPopup(std::string("A word from ") + face, face);
+    level.dialogs.openPopup(std::string("A word from ") + face, face);
   }
   playTraffic(h, level, 8 * (Popup::showMs + Popup::fadeMs + 1000));
 
@@ -327,7 +327,7 @@ TEST_P(ArtCoverageShift, TheShiftWithItsTrafficAndEveryStateOfItsScreen) {
   // The end of the shift: three crashes, the game-over alert, and its button.
   level->crashes = 3;
   play(h, 6000);
-  if (level->alert) level->alert->okay();
+  if (level->dialogs.alert) level->dialogs.alert->okay();
   h.frames(10);
   expectArtFits(h);
 }
@@ -350,7 +350,7 @@ TEST_P(ArtCoverageChallenge, TheChallengeWithItsStripCountdownAndResults) {
   playTraffic(h, *level, 180000);
   level->crashes = 3;
   play(h, 6000);
-  while (level->alert && !level->isClosed()) level->alert->okay();
+  while (level->dialogs.alert && !level->isClosed()) level->dialogs.alert->okay();
   h.frames(10);
   expectArtFits(h);
 }

@@ -332,7 +332,7 @@ TEST_F(CommandFixture, TutorialAlertsOpenOnceForANewHire) {
             "\nYou have assigned a holding pattern.  You can drag it to a landing runway if you wish.");
   EXPECT_TRUE(main->tutorial_holding);
   EXPECT_TRUE(l->paused);
-  l->closeAlert();
+  l->dialogs.closeAlert();
   a->hold();
   EXPECT_EQ(alerts.size(), 1u);
   a->goAround();

@@ -485,14 +485,14 @@ TEST_F(Pointer, FirstTimeHintsForAHeadingAndARunwayChange) {
             "You have assigned a heading to the aircraft by click-and-drag.  You can drag it to a landing "
             "runway if "
             "you wish.");
-  l->closeAlert();
+  l->dialogs.closeAlert();
   auto b = at(*l, 6, 500, 400, 300, "vectors");
   press(500, 400);
   move(650, 300);
   release(650, 300);
   ASSERT_EQ(alerts.size(), 2u);
   EXPECT_EQ(alerts[1], "\nYou have assigned a new landing runway to this aircraft.");
-  l->closeAlert();
+  l->dialogs.closeAlert();
   auto c = at(*l, 7, 300, 200, 300, "vectors");
   press(300, 200);
   move(300, 100);

@@ -231,10 +231,10 @@ TEST(ScreenSwitch, QuittingALevelThroughItsQuitDialogIsSafe) {
   h.frames(24);
   auto level = h.screen<Level>();
   ASSERT_TRUE(level);
-  level->openAlert_quit();
+  level->dialogs.openAlert_quit();
   h.frames(48);  // the dialog has grown to its size
-  ASSERT_TRUE(level->alert_quit);
-  auto quit = level->alert_quit->quitButton;
+  ASSERT_TRUE(level->dialogs.alert_quit);
+  auto quit = level->dialogs.alert_quit->quitButton;
   std::weak_ptr<Level> watch = level;
   Level* raw = level.get();
   level.reset();

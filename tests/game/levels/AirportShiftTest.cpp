@@ -216,13 +216,13 @@ TEST_F(LevelFixture, ThreeCrashesEndTheShiftWithTheGameOverAlertFourSecondsLater
   l->crashes = 3;
   hp.advance(1000);
   EXPECT_TRUE(l->gameOverPauseTimer);
-  EXPECT_FALSE(l->alert);
+  EXPECT_FALSE(l->dialogs.alert);
   hp.advance(3900);
-  EXPECT_FALSE(l->alert);
+  EXPECT_FALSE(l->dialogs.alert);
   hp.advance(200);
-  ASSERT_TRUE(l->alert);
+  ASSERT_TRUE(l->dialogs.alert);
   EXPECT_TRUE(l->paused);
-  EXPECT_EQ(l->alert->alertText, "\nYou've had three crashes, game over.  Try again?");
+  EXPECT_EQ(l->dialogs.alert->alertText, "\nYou've had three crashes, game over.  Try again?");
 }
 
 TEST_F(LevelFixture, TheScreenSwitchStartsAShiftAndItsQuitReturnsToTheProfileSummary) {

@@ -102,7 +102,7 @@ TEST_F(Bar, TheButtonsWorkThroughPresses) {
   EXPECT_FALSE(sounds().voiceOn);
   p = centre(*b.menuButton);
   hp.tap(*main, p.x, p.y);
-  EXPECT_TRUE(l->alert_quit);
+  EXPECT_TRUE(l->dialogs.alert_quit);
   EXPECT_EQ(b.menuButton->currentFrame(), 1);
 }
 
@@ -226,14 +226,14 @@ TEST_F(Bar, MenuButtonShowsItsPressAndOpensOneQuitDialog) {
   EXPECT_EQ(b.menuButton->currentFrame(), 2);
   b.menuButton_released();
   EXPECT_EQ(b.menuButton->currentFrame(), 1);
-  ASSERT_TRUE(l->alert_quit);
+  ASSERT_TRUE(l->dialogs.alert_quit);
   EXPECT_TRUE(b.menuAlertOpen);
   EXPECT_TRUE(l->paused);
-  EXPECT_EQ(l->alert_quit->x, 512);
-  EXPECT_EQ(l->alert_quit->y, 284);
-  auto first = l->alert_quit;
+  EXPECT_EQ(l->dialogs.alert_quit->x, 512);
+  EXPECT_EQ(l->dialogs.alert_quit->y, 284);
+  auto first = l->dialogs.alert_quit;
   b.menuButton_released();
-  EXPECT_EQ(l->alert_quit, first);  // no second dialog
+  EXPECT_EQ(l->dialogs.alert_quit, first);  // no second dialog
   hp.advance(750);
   EXPECT_DOUBLE_EQ(first->scaleX, 2);
   first->quit();
@@ -243,29 +243,29 @@ TEST_F(Bar, MenuButtonShowsItsPressAndOpensOneQuitDialog) {
 TEST_F(Bar, QuittingAChallengeLeadsToTheProfileAndItsResultToTheChallenges) {
   main->isChallenge = true;
   auto l = start();
-  l->openAlert_quit();
-  l->alert_quit->quit();
+  l->dialogs.openAlert_quit();
+  l->dialogs.alert_quit->quit();
   EXPECT_EQ(l->closedWith, "showProfile");
 
   auto r = start();
-  r->openAlert(false, "Challenge complete!");
-  r->alert->okay();
+  r->dialogs.openAlert(false, "Challenge complete!");
+  r->dialogs.alert->okay();
   EXPECT_EQ(r->closedWith, "challenges");
 
   main->isChallenge = false;
   auto c = start();
-  c->openAlert(false, "game over");
-  c->alert->okay();
+  c->dialogs.openAlert(false, "game over");
+  c->dialogs.alert->okay();
   EXPECT_EQ(c->closedWith, "showProfile");
 }
 
 TEST_F(Bar, ThePlayersPauseCanBeLiftedWithAHintOpen) {
   auto l = start();
   l->infoBar->pauseButton_clicked();
-  l->openAlert(true, "a hint");
+  l->dialogs.openAlert(true, "a hint");
   l->infoBar->pauseButton_clicked();
   EXPECT_FALSE(l->paused);  // resumes with the dialog still open
-  EXPECT_TRUE(l->alert);
+  EXPECT_TRUE(l->dialogs.alert);
 }
 
 // ---------------------------------------------------------------- a finished shift stays finished
@@ -288,15 +288,15 @@ TEST_F(Bar, NothingResumesAShiftWhoseResultIsOnScreen) {
     InfoBar& b = *l->infoBar;
     if (c.playerPausedFirst) b.pauseButton_clicked();
     if (c.quitDialogFirst) b.menuButton_released();
-    l->openAlert(false, "\nYou've had three crashes, game over.  Try again?");
-    auto result = l->alert;
-    if (c.hintOverTheResult) l->openAlert(true, "a first-time hint");
+    l->dialogs.openAlert(false, "\nYou've had three crashes, game over.  Try again?");
+    auto result = l->dialogs.alert;
+    if (c.hintOverTheResult) l->dialogs.openAlert(true, "a first-time hint");
 
     b.menuButton_released();  // no quit dialog over the result
-    EXPECT_EQ(l->alert_quit != nullptr, c.quitDialogFirst) << c.name;
-    if (l->alert_quit) l->alert_quit->play();  // removes the dialog, resumes nothing
-    EXPECT_FALSE(l->alert_quit) << c.name;
-    if (c.hintOverTheResult) l->alert->okay();  // the hint goes, the shift stays paused
+    EXPECT_EQ(l->dialogs.alert_quit != nullptr, c.quitDialogFirst) << c.name;
+    if (l->dialogs.alert_quit) l->dialogs.alert_quit->play();  // removes the dialog, resumes nothing
+    EXPECT_FALSE(l->dialogs.alert_quit) << c.name;
+    if (c.hintOverTheResult) l->dialogs.alert->okay();  // the hint goes, the shift stays paused
     b.pauseButton_clicked();
     b.pauseButton_clicked();
     EXPECT_TRUE(l->paused) << c.name;
@@ -314,7 +314,7 @@ TEST_F(Bar, AFinishedShiftsAircraftNoLongerMove) {
   auto l = start();
   auto a = fly(*l, 0, 500, 300, 500, 140, "inbound");
   l->infoBar->pauseButton_clicked();
-  l->openAlert(false, "game over");
+  l->dialogs.openAlert(false, "game over");
   l->infoBar->pauseButton_clicked();
   double x = a->posX;
   hp.advance(2000);
@@ -335,16 +335,16 @@ TEST_F(Bar, ShortTextsOfPopupsAndAlertsGetALeadingNewline) {
   auto l = start();
   for (const Case& c : cases) {
     std::string t = repeated(c.length);
-    l->openPopup(t);
-    ASSERT_TRUE(l->popup);
-    EXPECT_EQ(l->popup->text->text, c.popupNewline ? "\n" + t : t) << c.length;
-    EXPECT_EQ(l->popup->popupText, t);
-    l->openAlert(true, t);
-    EXPECT_EQ(l->alert->text->text, c.alertNewline ? "\n" + t : t) << c.length;
-    EXPECT_FALSE(l->alert->text->mouseEnabled);
-    l->alert->okay();
+    l->dialogs.openPopup(t);
+    ASSERT_TRUE(l->dialogs.popup);
+    EXPECT_EQ(l->dialogs.popup->text->text, c.popupNewline ? "\n" + t : t) << c.length;
+    EXPECT_EQ(l->dialogs.popup->popupText, t);
+    l->dialogs.openAlert(true, t);
+    EXPECT_EQ(l->dialogs.alert->text->text, c.alertNewline ? "\n" + t : t) << c.length;
+    EXPECT_FALSE(l->dialogs.alert->text->mouseEnabled);
+    l->dialogs.alert->okay();
     hp.advance(5100);
-    EXPECT_FALSE(l->popup);
+    EXPECT_FALSE(l->dialogs.popup);
   }
 }
 
@@ -354,21 +354,21 @@ TEST_F(Bar, EveryFaceKeyShowsItsOwnPictureAndClosesOnTime) {
   auto l = start();
   std::vector<int> frames;
   for (const char* f : faces) {
-    l->openPopup("A message from the crew", f);
-    ASSERT_TRUE(l->popup);
-    const platform::Clip& clip = *l->popup->face;
+    l->dialogs.openPopup("A message from the crew", f);
+    ASSERT_TRUE(l->dialogs.popup);
+    const platform::Clip& clip = *l->dialogs.popup->face;
     EXPECT_EQ(clip.currentFrame(), clip.asset().frameOfLabel(f)) << f;
     EXPECT_GT(clip.asset().frameOfLabel(f), 0) << f;
     frames.push_back(clip.currentFrame());
-    EXPECT_EQ(l->popup->x, 90);
-    EXPECT_EQ(l->popup->y, 1029);
+    EXPECT_EQ(l->dialogs.popup->x, 90);
+    EXPECT_EQ(l->dialogs.popup->y, 1029);
     hp.advance(750);
-    EXPECT_NEAR(l->popup->y, 768, 1e-9);
+    EXPECT_NEAR(l->dialogs.popup->y, 768, 1e-9);
     hp.advance(4100);
-    ASSERT_TRUE(l->popup) << f;  // fading since 4000 ms
-    EXPECT_LT(l->popup->alpha, 1);
+    ASSERT_TRUE(l->dialogs.popup) << f;  // fading since 4000 ms
+    EXPECT_LT(l->dialogs.popup->alpha, 1);
     hp.advance(250);
-    EXPECT_FALSE(l->popup) << f;
+    EXPECT_FALSE(l->dialogs.popup) << f;
   }
   std::sort(frames.begin(), frames.end());
   EXPECT_EQ(std::unique(frames.begin(), frames.end()) - frames.begin(), 8);  // eight faces
@@ -376,30 +376,30 @@ TEST_F(Bar, EveryFaceKeyShowsItsOwnPictureAndClosesOnTime) {
 
 TEST_F(Bar, AnUnknownFaceKeyStillShowsTheTextAndCloses) {
   auto l = start();
-  l->openPopup("Who is speaking here?", "controller_dog");
-  ASSERT_TRUE(l->popup);
-  EXPECT_EQ(l->popup->text->text, "Who is speaking here?");
+  l->dialogs.openPopup("Who is speaking here?", "controller_dog");
+  ASSERT_TRUE(l->dialogs.popup);
+  EXPECT_EQ(l->dialogs.popup->text->text, "Who is speaking here?");
   hp.advance(5100);
-  EXPECT_FALSE(l->popup);
+  EXPECT_FALSE(l->dialogs.popup);
 }
 
 // ---------------------------------------------------------------- alerts
 
 TEST_F(Bar, AnAlertHasTwoLooksAndGrowsIn) {
   auto l = start();
-  l->openAlert(false, "the end", 400, 300);
-  EXPECT_EQ(l->alert->art->currentFrame(), 1);
-  EXPECT_EQ(l->alert->x, 400);
-  EXPECT_EQ(l->alert->y, 300);
+  l->dialogs.openAlert(false, "the end", 400, 300);
+  EXPECT_EQ(l->dialogs.alert->art->currentFrame(), 1);
+  EXPECT_EQ(l->dialogs.alert->x, 400);
+  EXPECT_EQ(l->dialogs.alert->y, 300);
   hp.advance(50);
-  EXPECT_LT(l->alert->scaleX, 2);
+  EXPECT_LT(l->dialogs.alert->scaleX, 2);
   hp.advance(700);
-  EXPECT_DOUBLE_EQ(l->alert->scaleX, 2);
-  EXPECT_DOUBLE_EQ(l->alert->scaleY, 2);
+  EXPECT_DOUBLE_EQ(l->dialogs.alert->scaleX, 2);
+  EXPECT_DOUBLE_EQ(l->dialogs.alert->scaleY, 2);
   auto hint = start();
-  hint->openAlert(true, "a hint");
-  EXPECT_EQ(hint->alert->art->currentFrame(), 2);
-  EXPECT_TRUE(hint->alert->tutorial);
+  hint->dialogs.openAlert(true, "a hint");
+  EXPECT_EQ(hint->dialogs.alert->art->currentFrame(), 2);
+  EXPECT_TRUE(hint->dialogs.alert->tutorial);
 }
 
 TEST_F(Bar, ATutorialExistsWhileTheNextAirportIsLocked) {
@@ -412,33 +412,33 @@ TEST_F(Bar, ATutorialExistsWhileTheNextAirportIsLocked) {
     main->level = c.airport;
     if (c.airport < 6) main->currentProfile.setNumber(UserProfile::kUnlocks, c.airport + 1, c.nextUnlock);
     auto l = start();
-    l->openAlert(true, "a hint");
-    EXPECT_EQ(l->alert->tutorialExists, c.exists) << c.airport << " " << c.nextUnlock;
+    l->dialogs.openAlert(true, "a hint");
+    EXPECT_EQ(l->dialogs.alert->tutorialExists, c.exists) << c.airport << " " << c.nextUnlock;
     l->close("showProfile");
   }
 }
 
 TEST_F(Bar, SkipTutorialSetsTheRunsSkipFlagAndResumes) {
   auto l = start();
-  l->openAlert(true, "a hint");
-  ASSERT_TRUE(l->alert->skipTutorialButton);
-  l->alert->skipTutorial();
+  l->dialogs.openAlert(true, "a hint");
+  ASSERT_TRUE(l->dialogs.alert->skipTutorialButton);
+  l->dialogs.alert->skipTutorial();
   EXPECT_TRUE(main->tutorial_skip);
   EXPECT_FALSE(l->paused);
-  EXPECT_FALSE(l->alert);
+  EXPECT_FALSE(l->dialogs.alert);
 }
 
 TEST_F(Bar, TheSkipLabelOfATutorialAlertTakesThePress) {
   auto l = start();
-  l->openAlert(true, "a hint");
+  l->dialogs.openAlert(true, "a hint");
   hp.advance(750);  // grown to its full size
   // The label sits in the lower right corner: (80, 66) in the box, scaled by 2.
   hp.tap(*main, 512 + 2 * 80, 284 + 2 * 66);
   EXPECT_TRUE(main->tutorial_skip);
-  EXPECT_FALSE(l->alert);
+  EXPECT_FALSE(l->dialogs.alert);
 
   main->tutorial_skip = false;
-  l->openAlert(false, "game over");  // the plain look has the press area in the same corner
+  l->dialogs.openAlert(false, "game over");  // the plain look has the press area in the same corner
   hp.advance(750);
   hp.tap(*main, 512 + 2 * 80, 284 + 2 * 66);
   EXPECT_TRUE(main->tutorial_skip);
@@ -454,8 +454,8 @@ TEST_F(Bar, ThePlainLookOfAChallengeResultSkipsAndLeavesForTheChallenges) {
   auto l = start();
   l->tutorial = std::make_shared<Tutorial>(*l);
   ASSERT_TRUE(l->tutorial->tutorialActive);
-  l->openAlert(false, "\nChallenge failed.  Try again?");
-  ASSERT_TRUE(l->alert->tutorialExists);
+  l->dialogs.openAlert(false, "\nChallenge failed.  Try again?");
+  ASSERT_TRUE(l->dialogs.alert->tutorialExists);
   hp.advance(750);
   hp.tap(*main, 512 + 2 * 80, 284 + 2 * 66);
   EXPECT_FALSE(l->tutorial->tutorialActive);
@@ -467,9 +467,9 @@ TEST_F(Bar, ThePlainLookWithoutATutorialStillSetsTheSkipFlagAndCloses) {
   main->level = 6;  // after airport 6 no tutorial exists
   auto l = start();
   l->tutorial = std::make_shared<Tutorial>(*l);
-  l->openAlert(false, "game over");
-  EXPECT_FALSE(l->alert->tutorialExists);
-  l->alert->skipTutorial();
+  l->dialogs.openAlert(false, "game over");
+  EXPECT_FALSE(l->dialogs.alert->tutorialExists);
+  l->dialogs.alert->skipTutorial();
   EXPECT_TRUE(l->tutorial->tutorialActive);  // not ended: none exists
   EXPECT_TRUE(main->tutorial_skip);
   EXPECT_EQ(l->closedWith, "showProfile");
@@ -477,14 +477,14 @@ TEST_F(Bar, ThePlainLookWithoutATutorialStillSetsTheSkipFlagAndCloses) {
 
 TEST_F(Bar, AHintAnsweredUnderTheResultLeavesTheResultOpen) {
   auto l = start();
-  l->openAlert(true, "a first-time hint");
-  auto hint = l->alert;
-  l->openAlert(false, "game over");
-  auto result = l->alert;
+  l->dialogs.openAlert(true, "a first-time hint");
+  auto hint = l->dialogs.alert;
+  l->dialogs.openAlert(false, "game over");
+  auto result = l->dialogs.alert;
   hint->okay();
   EXPECT_EQ(hint->parent(), nullptr);
   EXPECT_EQ(result->parent(), l.get());
-  EXPECT_EQ(l->alert, result);
+  EXPECT_EQ(l->dialogs.alert, result);
   EXPECT_TRUE(l->paused);
   result->okay();
   EXPECT_EQ(l->closedWith, "showProfile");

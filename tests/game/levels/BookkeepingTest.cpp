@@ -292,8 +292,8 @@ TEST_F(Bookkeeping, Mood165GivesThe100PercentAwardOncePerShift) {
   EXPECT_EQ(l->infoBar->needle->currentFrame(), 17);
   EXPECT_TRUE(l->passengerMood100);
   EXPECT_EQ(popupsWith("\n100% Passenger Mood Rating!"), 1);
-  ASSERT_TRUE(l->popup);
-  EXPECT_EQ(l->popup->character, "stewardess_happy");
+  ASSERT_TRUE(l->dialogs.popup);
+  EXPECT_EQ(l->dialogs.popup->character, "stewardess_happy");
   EXPECT_EQ(stored().number(UserProfile::kUnlocks, 1), 4);
   EXPECT_EQ(main->currentProfile.number(UserProfile::kUnlocks, 1), 4);
 

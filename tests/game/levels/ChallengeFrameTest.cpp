@@ -68,7 +68,9 @@ TEST(ChallengeFrame, EachChallengeStartsFromItsRow) {
     EXPECT_FALSE(strip->mouseEnabled || strip->mouseChildren) << c.key;
     EXPECT_EQ(strip->label->text, c.caption) << c.key;
     EXPECT_EQ(strip->value->text, c.value) << c.key;
-    EXPECT_EQ(static_cast<int>(level->popupQueue.size()) + (level->popupActive ? 1 : 0), c.popups) << c.key;
+    EXPECT_EQ(static_cast<int>(level->dialogs.popupQueue.size()) + (level->dialogs.popupActive ? 1 : 0),
+              c.popups)
+        << c.key;
     // Frozen until the row's length has passed, then running; the countdown starts with play.
     EXPECT_TRUE(level->paused) << c.key;
     h.advance(c.frozenMs - 1);
@@ -126,9 +128,9 @@ TEST(ChallengeFrame, PlayInAQuitDialogOpenedDuringTheFrozenStartStartsPlayAtOnce
   auto level = startChallenge(h, "challenge3");
   ASSERT_TRUE(level);
   h.advance(1000);
-  level->openAlert_quit();
-  ASSERT_TRUE(level->alert_quit);
-  level->alert_quit->play();
+  level->dialogs.openAlert_quit();
+  ASSERT_TRUE(level->dialogs.alert_quit);
+  level->dialogs.alert_quit->play();
   EXPECT_FALSE(level->paused);
   h.advance(10000);  // the frozen start's end changes nothing more
   EXPECT_FALSE(level->paused);
@@ -147,16 +149,16 @@ TEST(ChallengeFrame, TheCrashRuleFailsFourSecondsAfterTheTickThatSawTheCrashOnce
   level->crashes = 3;  // a later crash starts no second timer
   h.advance(1000);
   EXPECT_EQ(level->gameOverPauseTimer, timer);
-  EXPECT_FALSE(level->alert) << "play goes on meanwhile";
+  EXPECT_FALSE(level->dialogs.alert) << "play goes on meanwhile";
   EXPECT_FALSE(level->paused);
   h.advance(1000);
-  ASSERT_TRUE(level->alert);
+  ASSERT_TRUE(level->dialogs.alert);
   EXPECT_TRUE(level->paused);
   EXPECT_FALSE(level->gameOverPauseTimer);
   h.advance(20000);
   EXPECT_EQ(h.findAll<Alert>().size(), 1u) << "one failure alert";
   EXPECT_FALSE(h.main().currentProfile.challenge("challenge4"));
-  level->alert->okay();
+  level->dialogs.alert->okay();
   EXPECT_TRUE(h.screen<Challenges>()) << "the OK leads to the challenges menu";
 }
 
@@ -206,10 +208,10 @@ TEST(ChallengeFrame, NothingResumesTheCountdownBehindAResultAlert) {
   h.advance(20000);
   level->crashes = 1;
   h.advance(1000);  // the tick arms the result timer
-  level->openAlert_quit();
+  level->dialogs.openAlert_quit();
   h.advance(4000);  // the failure opens over the dialog
-  ASSERT_TRUE(level->shiftResultShown);
-  level->alert_quit->play();
+  ASSERT_TRUE(level->dialogs.shiftResultShown);
+  level->dialogs.alert_quit->play();
   EXPECT_TRUE(level->paused);
   EXPECT_EQ(level->countdown()->state(), CountdownTimer::State::Paused);
   h.advance(400000);
@@ -222,8 +224,8 @@ TEST(ChallengeFrame, TheFrozenStartsEndLeavesAResultAlertPaused) {
   GameHarness h;
   auto level = startChallenge(h, "challenge3");
   ASSERT_TRUE(level);
-  level->openAlert_quit();
-  level->alert_quit->play();  // play starts during the frozen start
+  level->dialogs.openAlert_quit();
+  level->dialogs.alert_quit->play();  // play starts during the frozen start
   ASSERT_FALSE(level->paused);
   level->fail("\nYou allowed an aircraft to leave your airspace. Try this again?");
   h.advance(12000);

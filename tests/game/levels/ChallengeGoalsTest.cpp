@@ -184,7 +184,7 @@ TEST(DoubleSpeed, ChallengeElevenFliesAtDoubleSpeedAndIsWonAtFiftyMovements) {
   ASSERT_EQ(alertTexts(h).size(), 1u);
   EXPECT_EQ(alertTexts(h)[0], "\nFifty planes moved!  Nice work!");
   EXPECT_TRUE(h.main().currentProfile.challenge("challenge11"));
-  level->alert->okay();
+  level->dialogs.alert->okay();
   EXPECT_TRUE(h.main().currentProfile.challenge("challenge11"));
 }
 

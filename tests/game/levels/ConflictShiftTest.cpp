@@ -96,9 +96,9 @@ TEST_F(ConflictShift, ThirdCollisionEndsTheShiftAfterFourSeconds) {
   }
   EXPECT_EQ(level->crashes, 3);
   h.advance(1000);  // the tick notices the limit
-  EXPECT_FALSE(level->alert);
+  EXPECT_FALSE(level->dialogs.alert);
   h.advance(4000);
-  ASSERT_TRUE(level->alert);
+  ASSERT_TRUE(level->dialogs.alert);
   EXPECT_TRUE(level->paused);
 }
 

@@ -42,7 +42,8 @@ class CrashLadderTest : public LevelFixture {
     l->observer = [&](const std::string& call, const std::vector<std::string>& args) {
       const std::string& text = args.at(call == "openAlert" ? 1 : 0);
       // Each request once: a queued popup is reported again when it comes on show.
-      const bool replay = !level.popupActive && !level.popupQueue.empty() && level.popupQueue.front() == text;
+      const bool replay = !level.dialogs.popupActive && !level.dialogs.popupQueue.empty() &&
+                          level.dialogs.popupQueue.front() == text;
       if (call == "openPopup" && args.at(1) == Face::supervisor_angry && !replay) run.popups.push_back(text);
       if (call == "openAlert") {
         run.alert = text;

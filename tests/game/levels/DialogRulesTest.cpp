@@ -31,9 +31,9 @@ TEST_F(DialogRules, AHintsOkLeavesTheRunningTutorialTimerUnchanged) {
     auto l = startLevel();
     l->tutorial = std::make_shared<Tutorial>(*l);
     hp.advance(3000);
-    l->openAlert(true, "a first-time hint");
+    l->dialogs.openAlert(true, "a first-time hint");
     hp.advance(1000);
-    l->alert->okay();  // at 4 s
+    l->dialogs.alert->okay();  // at 4 s
     hp.advance(8000 - 4000 - 10);
     EXPECT_EQ(l->tutorial->step, 1) << nextUnlock;
     hp.advance(20);
@@ -51,8 +51,8 @@ TEST_F(DialogRules, PlayAfterThePlayersPauseLeavesTheMusicSilent) {
   ASSERT_FALSE(main->sounds->musicPlaying());
   hp.sound().clearRecords();
   l->infoBar->menuButton_released();
-  ASSERT_TRUE(l->alert_quit);
-  l->alert_quit->play();
+  ASSERT_TRUE(l->dialogs.alert_quit);
+  l->dialogs.alert_quit->play();
   EXPECT_FALSE(l->paused);
   EXPECT_FALSE(l->infoBar->menuAlertOpen);
   EXPECT_EQ(l->infoBar->pauseButton->currentFrame(), 2);

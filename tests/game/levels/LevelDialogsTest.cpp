@@ -23,7 +23,7 @@ TEST_F(LevelFixture, OpeningAPanelHidesAnotherAircraftsHeadingNeedle) {
 
 TEST_F(LevelFixture, PauseButtonDoesNothingWhileADialogHoldsTheLevel) {
   auto l = startLevel();
-  l->openAlert(false, "the end");
+  l->dialogs.openAlert(false, "the end");
   l->infoBar->pauseButton_clicked();
   EXPECT_TRUE(l->paused);
   EXPECT_EQ(l->infoBar->pauseButton->currentFrame(), 1);
@@ -79,8 +79,8 @@ TEST_F(LevelFixture, QuitDialogPlayAfterThePlayersPauseResumesWithThePauseButton
   auto l = startLevel();
   l->infoBar->pauseButton_clicked();
   l->infoBar->menuButton_released();
-  ASSERT_TRUE(l->alert_quit);
-  l->alert_quit->play();
+  ASSERT_TRUE(l->dialogs.alert_quit);
+  l->dialogs.alert_quit->play();
   EXPECT_FALSE(l->paused);
   EXPECT_EQ(l->infoBar->pauseButton->currentFrame(), 2);
   l->infoBar->pauseButton_clicked();  // pauses again
@@ -90,27 +90,29 @@ TEST_F(LevelFixture, QuitDialogPlayAfterThePlayersPauseResumesWithThePauseButton
 TEST_F(LevelFixture, TheTutorialShowsAHintEveryEightSecondsAndEnds) {
   auto l = startLevel();
   l->tutorial = std::make_shared<Tutorial>(*l);
-  ASSERT_TRUE(l->popup);
-  EXPECT_EQ(l->popup->popupText, "\nWelcome to your first shift!  Click on an aircraft to control it.");
-  EXPECT_EQ(l->popup->character, "supervisor_happy");
+  ASSERT_TRUE(l->dialogs.popup);
+  EXPECT_EQ(l->dialogs.popup->popupText,
+            "\nWelcome to your first shift!  Click on an aircraft to control it.");
+  EXPECT_EQ(l->dialogs.popup->character, "supervisor_happy");
   hp.advance(8000);
   EXPECT_EQ(l->tutorial->step, 2);
-  EXPECT_EQ(l->popup->popupText, "\nAirplanes will land themselves.  Your job is to avoid collisions.");
+  EXPECT_EQ(l->dialogs.popup->popupText,
+            "\nAirplanes will land themselves.  Your job is to avoid collisions.");
   hp.advance(8000 * 5);
   EXPECT_EQ(l->tutorial->step, 7);
   EXPECT_FALSE(l->tutorial->tutorialActive);
   hp.advance(20000);
   EXPECT_EQ(l->tutorial->step, 7);
-  EXPECT_FALSE(l->popup);  // airport 1 has four hints only
+  EXPECT_FALSE(l->dialogs.popup);  // airport 1 has four hints only
 }
 
 TEST_F(LevelFixture, SkippingTheTutorialEndsItAndSetsTheSkipFlag) {
   main->currentProfile.setNumber(UserProfile::kUnlocks, 2, -1);
   auto l = startLevel();
   l->tutorial = std::make_shared<Tutorial>(*l);
-  l->openAlert(true, "a first-time hint");
-  EXPECT_TRUE(l->alert->tutorialExists);
-  l->alert->skipTutorial();
+  l->dialogs.openAlert(true, "a first-time hint");
+  EXPECT_TRUE(l->dialogs.alert->tutorialExists);
+  l->dialogs.alert->skipTutorial();
   EXPECT_TRUE(main->tutorial_skip);
   EXPECT_FALSE(l->tutorial->tutorialActive);
   EXPECT_FALSE(l->paused);

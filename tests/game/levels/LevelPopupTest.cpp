@@ -10,14 +10,14 @@ using namespace level_test;
 
 TEST_F(LevelFixture, PopupsRequestedWithinASecondShowOneAfterAnotherInRequestOrder) {
   auto l = startLevel();
-  l->openPopup("first message here", "pilot");
+  l->dialogs.openPopup("first message here", "pilot");
   hp.advance(300);
-  l->openPopup("second message here", "stewardess_happy");
+  l->dialogs.openPopup("second message here", "stewardess_happy");
   hp.advance(300);
-  l->openPopup("third message here");
-  ASSERT_TRUE(l->popup);
-  EXPECT_EQ(l->popupQueue.size(), 2u);
-  EXPECT_EQ(l->popupTextQueue, (std::deque<std::string>{"stewardess_happy", "supervisor_neutral"}));
+  l->dialogs.openPopup("third message here");
+  ASSERT_TRUE(l->dialogs.popup);
+  EXPECT_EQ(l->dialogs.popupQueue.size(), 2u);
+  EXPECT_EQ(l->dialogs.popupTextQueue, (std::deque<std::string>{"stewardess_happy", "supervisor_neutral"}));
 
   // Each popup rises, stays four seconds from its start and fades in one more.
   struct Check {
@@ -36,83 +36,83 @@ TEST_F(LevelFixture, PopupsRequestedWithinASecondShowOneAfterAnotherInRequestOrd
   for (const Check& c : checks) {
     hp.advance(c.at - now);
     now = c.at;
-    ASSERT_TRUE(l->popup) << c.at;
-    EXPECT_EQ(l->popup->popupText, c.text) << c.at;
-    EXPECT_EQ(l->popup->character, c.face) << c.at;
-    EXPECT_TRUE(l->popupActive);
+    ASSERT_TRUE(l->dialogs.popup) << c.at;
+    EXPECT_EQ(l->dialogs.popup->popupText, c.text) << c.at;
+    EXPECT_EQ(l->dialogs.popup->character, c.face) << c.at;
+    EXPECT_TRUE(l->dialogs.popupActive);
   }
   hp.advance(300);
-  EXPECT_FALSE(l->popup);
-  EXPECT_FALSE(l->popupActive);
-  EXPECT_TRUE(l->popupQueue.empty());
-  EXPECT_TRUE(l->popupTextQueue.empty());
+  EXPECT_FALSE(l->dialogs.popup);
+  EXPECT_FALSE(l->dialogs.popupActive);
+  EXPECT_TRUE(l->dialogs.popupQueue.empty());
+  EXPECT_TRUE(l->dialogs.popupTextQueue.empty());
 }
 
 TEST_F(LevelFixture, APopupLiesUnderTheBarAndTheObjectDirectlyUnderIt) {
   auto l = startLevel();
   auto under = l->getChildAt(l->getChildIndex(l->infoBar.get()) - 1);
-  l->openPopup("hello there, controller");
-  int popupIndex = l->getChildIndex(l->popup.get());
+  l->dialogs.openPopup("hello there, controller");
+  int popupIndex = l->getChildIndex(l->dialogs.popup.get());
   EXPECT_EQ(popupIndex + 1, l->getChildIndex(under.get()));
   EXPECT_EQ(popupIndex + 2, l->getChildIndex(l->infoBar.get()));
-  EXPECT_EQ(l->popup->scaleX, 1.5);
-  EXPECT_FALSE(l->popup->mouseEnabled);
+  EXPECT_EQ(l->dialogs.popup->scaleX, 1.5);
+  EXPECT_FALSE(l->dialogs.popup->mouseEnabled);
 }
 
 TEST_F(LevelFixture, PopupRisesFromBelowTheFieldAndShortTextsMoveToTheSecondLine) {
   auto l = startLevel();
-  l->openPopup("14 characters");  // 13: gets a line break in front
-  EXPECT_EQ(l->popup->y, 1029);
-  EXPECT_EQ(l->popup->text->text, "\n14 characters");
+  l->dialogs.openPopup("14 characters");  // 13: gets a line break in front
+  EXPECT_EQ(l->dialogs.popup->y, 1029);
+  EXPECT_EQ(l->dialogs.popup->text->text, "\n14 characters");
   hp.advance(800);
-  EXPECT_EQ(l->popup->y, 768);
+  EXPECT_EQ(l->dialogs.popup->y, 768);
   hp.advance(5000);
-  l->openPopup("fifteen chars!!");
-  EXPECT_EQ(l->popup->text->text, "fifteen chars!!");
+  l->dialogs.openPopup("fifteen chars!!");
+  EXPECT_EQ(l->dialogs.popup->text->text, "fifteen chars!!");
 }
 
 TEST_F(LevelFixture, PopupsRunOnWhilePaused) {
   auto l = startLevel();
-  l->openPopup("first message here");
-  l->openPopup("second message here");
+  l->dialogs.openPopup("first message here");
+  l->dialogs.openPopup("second message here");
   l->pause();
   hp.advance(5200);
-  ASSERT_TRUE(l->popup);
-  EXPECT_EQ(l->popup->popupText, "second message here");
+  ASSERT_TRUE(l->dialogs.popup);
+  EXPECT_EQ(l->dialogs.popup->popupText, "second message here");
 }
 
 TEST_F(LevelFixture, AnAlertPausesAndItsTutorialOkResumes) {
   auto l = startLevel();
-  l->openAlert(true, "a hint");
+  l->dialogs.openAlert(true, "a hint");
   EXPECT_TRUE(l->paused);
-  ASSERT_TRUE(l->alert);
-  EXPECT_EQ(l->alert->x, 512);
-  EXPECT_EQ(l->alert->y, 284);
-  EXPECT_EQ(l->alert->text->text, "\na hint");
-  EXPECT_EQ(l->alert->art->currentFrame(), 2);
-  auto box = l->alert;
+  ASSERT_TRUE(l->dialogs.alert);
+  EXPECT_EQ(l->dialogs.alert->x, 512);
+  EXPECT_EQ(l->dialogs.alert->y, 284);
+  EXPECT_EQ(l->dialogs.alert->text->text, "\na hint");
+  EXPECT_EQ(l->dialogs.alert->art->currentFrame(), 2);
+  auto box = l->dialogs.alert;
   box->okay();
   EXPECT_FALSE(l->paused);
-  EXPECT_FALSE(l->alert);
+  EXPECT_FALSE(l->dialogs.alert);
   EXPECT_EQ(box->parent(), nullptr);
   EXPECT_FALSE(l->isClosed());
 }
 
 TEST_F(LevelFixture, QuitDialogPlayResumesAndLeavesATutorialAlertOpen) {
   auto l = startLevel();
-  l->openAlert(true, "a hint");
+  l->dialogs.openAlert(true, "a hint");
   l->infoBar->menuButton_released();
   EXPECT_TRUE(l->infoBar->menuAlertOpen);
-  ASSERT_TRUE(l->alert_quit);
-  EXPECT_EQ(l->alert_quit->text->text, "Are you sure you want to quit?");
-  l->alert_quit->play();
+  ASSERT_TRUE(l->dialogs.alert_quit);
+  EXPECT_EQ(l->dialogs.alert_quit->text->text, "Are you sure you want to quit?");
+  l->dialogs.alert_quit->play();
   EXPECT_FALSE(l->paused);
-  EXPECT_FALSE(l->alert_quit);
+  EXPECT_FALSE(l->dialogs.alert_quit);
   EXPECT_FALSE(l->infoBar->menuAlertOpen);
-  ASSERT_TRUE(l->alert);
-  EXPECT_EQ(l->alert->parent(), l.get());
-  l->alert->okay();
-  EXPECT_FALSE(l->alert);
+  ASSERT_TRUE(l->dialogs.alert);
+  EXPECT_EQ(l->dialogs.alert->parent(), l.get());
+  l->dialogs.alert->okay();
+  EXPECT_FALSE(l->dialogs.alert);
 }
 
 TEST_F(LevelFixture, UpdateInfoBarShowsPlainNumbersAndTheNewBestMark) {

@@ -19,9 +19,9 @@ TEST_F(LevelFixture, CloseRemovesThePoolBarRadarAndInfoBoxAndStopsEverything) {
   l->openPanel(*a);
   int fired = 0;
   l->startTimer(500, 0, [&] { ++fired; });
-  l->openPopup("first message here");
-  l->openPopup("second message here");
-  auto firstPopup = l->popup;
+  l->dialogs.openPopup("first message here");
+  l->dialogs.openPopup("second message here");
+  auto firstPopup = l->dialogs.popup;
 
   l->close("showProfile");
   EXPECT_TRUE(l->isClosed());
@@ -33,16 +33,16 @@ TEST_F(LevelFixture, CloseRemovesThePoolBarRadarAndInfoBoxAndStopsEverything) {
   EXPECT_EQ(l->largeRadar->parent(), nullptr);
   EXPECT_EQ(l->aircraftInfo->parent(), nullptr);
   EXPECT_FALSE(l->panel);
-  EXPECT_FALSE(l->popup);
-  EXPECT_TRUE(l->popupQueue.empty());
+  EXPECT_FALSE(l->dialogs.popup);
+  EXPECT_TRUE(l->dialogs.popupQueue.empty());
 
   int ticks = l->ticks;
   hp.advance(10000);
   EXPECT_EQ(fired, 0);
   EXPECT_EQ(l->ticks, ticks);
-  EXPECT_FALSE(l->popup);  // the queued popup is never shown
-  l->openPopup("after the end");
-  EXPECT_FALSE(l->popup);
+  EXPECT_FALSE(l->dialogs.popup);  // the queued popup is never shown
+  l->dialogs.openPopup("after the end");
+  EXPECT_FALSE(l->dialogs.popup);
 }
 
 TEST_F(LevelFixture, ASecondCloseDoesNothing) {
@@ -75,10 +75,10 @@ TEST_F(LevelFixture, ClosingFromTheAlertsOwnHandlerIsSafeAndNothingRunsAfter) {
     auto l = startLevel<Level1>();
     gone = l;
     l->startTimer(250, 0, [&] { ++fired; });
-    l->openPopup("queued one");
-    l->openPopup("queued two");
-    l->openAlert(false, "\nYou've had three crashes, game over.  Try again?");
-    auto alert = l->alert;
+    l->dialogs.openPopup("queued one");
+    l->dialogs.openPopup("queued two");
+    l->dialogs.openAlert(false, "\nYou've had three crashes, game over.  Try again?");
+    auto alert = l->dialogs.alert;
     l.reset();
     alert->okay();
     alert->okay();  // a second press does nothing
@@ -97,7 +97,7 @@ TEST_F(LevelFixture, QuitFromTheDialogLeadsToTheProfileSummaryFromAChallengeToo)
   auto l = startLevel<Challenge3>();
   EXPECT_TRUE(main->isChallenge);
   l->infoBar->menuButton_released();
-  auto dialog = l->alert_quit;
+  auto dialog = l->dialogs.alert_quit;
   ASSERT_TRUE(dialog);
   std::weak_ptr<Level> gone = l;
   l.reset();

@@ -143,10 +143,10 @@ TEST(ProfileRun, TheQuitDialogsQuitFlushesTheBestSalary) {
   newProfile(h, "Ann");
   Level& level = startShift(h, 2);
   level.salary = 4200;
-  level.openAlert_quit();
+  level.dialogs.openAlert_quit();
   h.frames(20);
-  ASSERT_TRUE(level.alert_quit);
-  level.alert_quit->quit();
+  ASSERT_TRUE(level.dialogs.alert_quit);
+  level.dialogs.alert_quit->quit();
   EXPECT_EQ(storedAt(h.storeOnDisk(), 0).highScore(2, 1), 4200);
 }
 

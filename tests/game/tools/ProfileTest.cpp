@@ -280,7 +280,7 @@ TEST_P(SafeAirport, IsWonAtEnoughMovementsPerMishap) {
   run.writer().checkAirportSafety(*level, 2);
   EXPECT_EQ(run.stored().flag(UserProfile::kSafeAirport, 2), c.wins);
   EXPECT_EQ(run.current().flag(UserProfile::kSafeAirport, 2), c.wins);
-  EXPECT_EQ(level->popupActive, c.wins) << "the award's popup";
+  EXPECT_EQ(level->dialogs.popupActive, c.wins) << "the award's popup";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -299,12 +299,12 @@ TEST(AdjustSavedData, TheSafeAirportAwardIsGivenOncePerAirport) {
   run.writer().checkAirportSafety(*level, 1);
   ASSERT_TRUE(run.stored().flag(UserProfile::kSafeAirport, 1));
   EXPECT_TRUE(run.onDisk().flag(UserProfile::kSafeAirport, 1)) << "flushed with the award";
-  level->closePopup();
-  const size_t queued = level->popupQueue.size();
-  const bool open = level->popupActive;
+  level->dialogs.closePopup();
+  const size_t queued = level->dialogs.popupQueue.size();
+  const bool open = level->dialogs.popupActive;
   run.writer().checkAirportSafety(*level, 1);
-  EXPECT_EQ(level->popupQueue.size(), queued);
-  EXPECT_EQ(level->popupActive, open) << "no second popup";
+  EXPECT_EQ(level->dialogs.popupQueue.size(), queued);
+  EXPECT_EQ(level->dialogs.popupActive, open) << "no second popup";
   run.writer().checkAirportSafety(*level, 7);  // outside 1..6 never wins
-  EXPECT_EQ(level->popupQueue.size(), queued);
+  EXPECT_EQ(level->dialogs.popupQueue.size(), queued);
 }

@@ -33,10 +33,10 @@ Level* startShift(snapshot::ScreenContext& ctx, int seconds) {
   if (!level) return nullptr;
   ctx.host.advance(1000.0 * seconds);
   // No hint of the first shift over the picture.
-  if (level->popup) {
-    level->popupQueue.clear();
-    level->popupTextQueue.clear();
-    level->closePopup();
+  if (level->dialogs.popup) {
+    level->dialogs.popupQueue.clear();
+    level->dialogs.popupTextQueue.clear();
+    level->dialogs.closePopup();
   }
   return level;
 }
@@ -65,8 +65,8 @@ SNAPSHOT_SCREEN(hud_bar, "the in-game bar in play (--paused 1, --sound 0)") {
 SNAPSHOT_SCREEN(hud_popup, "a character popup (--face KEY, --text TEXT)") {
   Level* level = startShift(ctx, 3);
   if (!level) return;
-  level->openPopup(ctx.option("text", "\nKeep those planes moving!"),
-                   ctx.option("face", Face::supervisor_neutral));
+  level->dialogs.openPopup(ctx.option("text", "\nKeep those planes moving!"),
+                           ctx.option("face", Face::supervisor_neutral));
   ctx.host.advance(1200);
 }
 
@@ -74,9 +74,10 @@ SNAPSHOT_SCREEN(hud_alert, "a modal alert (--tutorial 1 for the tutorial look)")
   Level* level = startShift(ctx, 3);
   if (!level) return;
   bool tutorial = ctx.intOption("tutorial", 0) != 0;
-  level->openAlert(tutorial, tutorial ? "Click and drag an aircraft to give it a new heading.  Release it "
-                                        "over a runway to land there instead."
-                                      : "\nYou've had three crashes, game over.  Try again?");
+  level->dialogs.openAlert(tutorial, tutorial
+                                         ? "Click and drag an aircraft to give it a new heading.  Release it "
+                                           "over a runway to land there instead."
+                                         : "\nYou've had three crashes, game over.  Try again?");
   ctx.host.advance(1000);
 }
 

@@ -25,7 +25,7 @@ SNAPSHOT_SCREEN(level, "an airport shift (--airport 1..6, --seconds S, --panel 1
   ctx.host.advance(1000.0 * ctx.intOption("seconds", 3));
   std::string popup = ctx.option("popup");
   if (!popup.empty()) {
-    level->openPopup(popup, Face::supervisor_happy);
+    level->dialogs.openPopup(popup, Face::supervisor_happy);
     ctx.host.advance(1000);
   }
   if (ctx.intOption("panel", 0)) {

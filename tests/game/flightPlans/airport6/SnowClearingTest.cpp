@@ -20,8 +20,8 @@ class SnowClearingTest : public LevelFixture {
     level = startLevel();
     level->observer = [this](const std::string& call, const std::vector<std::string>& args) {
       // Each request once: a queued popup is reported again when it comes on show.
-      bool replay =
-          !level->popupActive && !level->popupQueue.empty() && level->popupQueue.front() == args.at(0);
+      bool replay = !level->dialogs.popupActive && !level->dialogs.popupQueue.empty() &&
+                    level->dialogs.popupQueue.front() == args.at(0);
       if (call == "openPopup" && !replay) popups.push_back(args.at(0));
     };
     clearing = std::make_unique<SnowClearing>(*level);
