@@ -14,7 +14,10 @@
 // The store lives in a fresh folder of the build folder, so that its writes and syncs reach
 // the disk (the system's temporary folder may be in memory). speed_cpu is virtual seconds
 // per second of the frame thread's CPU time, and wall_over_cpu the shift's wall time over
-// that CPU time: what the frame thread waits for (the disk, mostly) shows there.
+// that CPU time: what the frame thread waits for (the disk, mostly) shows there, as do
+// other programs that keep the processors busy. So frame_thread_waits tells how often a
+// shift's frame thread blocked (on the disk or a lock) and frame_thread_preemptions how
+// often it was put aside for another thread.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,6 +81,7 @@ class ShiftRun {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const double cpuStart = threadCpuSeconds();
+    const ThreadSwitches switchesStart = threadSwitches();
     double liveWall = -1;
     for (double done = 0; done < ms; done += kStepMs) {
       hp_.advance(kStepMs);
@@ -88,6 +92,9 @@ class ShiftRun {
     }
     cpu_ = threadCpuSeconds() - cpuStart;
     wall_ = std::chrono::duration<double>(Clock::now() - start).count();
+    const ThreadSwitches switchesEnd = threadSwitches();
+    switches_ = {switchesEnd.waits - switchesStart.waits,
+                 switchesEnd.preemptions - switchesStart.preemptions};
     if (liveWall < 0) {
       liveMs_ = ms;
       liveWall = wall_;
@@ -96,6 +103,7 @@ class ShiftRun {
   }
   double wallSeconds() const { return wall_; }
   double cpuSeconds() const { return cpu_; }
+  ThreadSwitches switches() const { return switches_; }
 
   Tally tally() const {
     Tally t{level_->arrivals, level_->departures, level_->crashes, 0, level_->paused, liveMs_};
@@ -120,12 +128,14 @@ class ShiftRun {
   double liveMs_ = 0;
   double wall_ = 0;
   double cpu_ = 0;
+  ThreadSwitches switches_;
 };
 
 void BM_AirportShift(benchmark::State& state) {
   const int airport = static_cast<int>(state.range(0));
   int64_t frames = 0;
   double liveWall = 0, wall = 0, cpu = 0;
+  ThreadSwitches switches;
   Tally first;
   bool haveFirst = false;
   for (auto _ : state) {
@@ -144,6 +154,8 @@ void BM_AirportShift(benchmark::State& state) {
     state.PauseTiming();
     wall += run->wallSeconds();
     cpu += run->cpuSeconds();
+    switches.waits += run->switches().waits;
+    switches.preemptions += run->switches().preemptions;
     frames += run->scheduler().framesRun() - framesBefore;
     const Tally t = run->tally();
     run.reset();  // teardown is not part of the shift
@@ -173,6 +185,8 @@ void BM_AirportShift(benchmark::State& state) {
     state.counters["speed_cpu"] = iterations * kShiftMs / 1000.0 / cpu;
     state.counters["wall_over_cpu"] = wall / cpu;
   }
+  state.counters["frame_thread_waits"] = static_cast<double>(switches.waits) / iterations;
+  state.counters["frame_thread_preemptions"] = static_cast<double>(switches.preemptions) / iterations;
 }
 BENCHMARK(BM_AirportShift)
     ->ArgName("airport")
