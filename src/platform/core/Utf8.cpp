@@ -4,7 +4,7 @@
 
 namespace platform {
 
-size_t utf8SequenceLength(const std::string& s, size_t i) {
+size_t utf8SequenceLength(std::string_view s, size_t i) {
   const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char c = b(i);
   size_t n;
@@ -47,7 +47,7 @@ bool repairUtf8(std::string& s) {
   return true;
 }
 
-bool isValidUtf8(const std::string& s) {
+bool isValidUtf8(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
     const size_t n = utf8SequenceLength(s, i);
     if (n == 0) return false;

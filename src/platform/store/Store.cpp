@@ -35,7 +35,8 @@ struct Store::Channel {
     std::string encodeFailure;
   };
   std::mutex mutex;
-  RecordPtr next;           // the snapshot the writer takes next
+  std::string next;  // the snapshot the writer takes next
+  bool hasNext = false;
   bool scheduled = false;   // a drain of this channel is handed to the writer
   bool mainIsGood = false;  // the main copy was read or written whole: it may become the backup
   std::vector<Outcome> done;
@@ -43,21 +44,21 @@ struct Store::Channel {
   // On the writer: writes snapshots until none is left.
   void drain(StoreMedium& medium, int64_t maxBytes, Scheduler* loop, const std::weak_ptr<Store>& store) {
     for (;;) {
-      RecordPtr snapshot;
+      std::string snapshot;
       bool keepBackup = false;
       {
         std::lock_guard<std::mutex> lock(mutex);
-        if (!next) {
+        if (!hasNext) {
           scheduled = false;
           return;
         }
-        snapshot = std::move(next);
-        next = nullptr;
+        snapshot.swap(next);
+        hasNext = false;
         keepBackup = mainIsGood;
       }
       Outcome o;
-      StoreJson::Encoded e = StoreJson::encode(*snapshot);
-      snapshot.reset();
+      StoreJson::Encoded e = StoreJson::encodeSnapshot(snapshot);
+      snapshot = std::string();
       o.nonFinite = e.nonFinite;
       o.repairedTexts = e.repairedTexts;
       e.text.push_back('\n');
@@ -235,11 +236,13 @@ bool Store::flush(int /*minimumBytes*/) {
     updateTrouble();
     return false;
   }
-  RecordPtr snapshot = deepCopy(data_);
+  std::string snapshot = StoreJson::snapshot(*data_, snapshotBytes_);
+  snapshotBytes_ = snapshot.size() + snapshot.size() / 16;
   bool submit = false;
   {
     std::lock_guard<std::mutex> lock(channel_->mutex);
-    channel_->next = std::move(snapshot);  // replaces one not yet taken: the newest counts
+    channel_->next.swap(snapshot);  // replaces one not yet taken: the newest counts
+    channel_->hasNext = true;
     if (!channel_->scheduled) submit = channel_->scheduled = true;
   }
   if (submit) {

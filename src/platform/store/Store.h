@@ -115,6 +115,7 @@ class Store : public std::enable_shared_from_this<Store> {
   int lastError_ = 0;      // of the last failed write
   int failedFlushes_ = 0;
   int64_t maxFileBytes_ = kMaxFileBytes;
+  size_t snapshotBytes_ = 0;  // room for the next snapshot
   Trouble trouble_ = Trouble::None;
 };
 

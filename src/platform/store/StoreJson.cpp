@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -14,52 +15,115 @@ namespace {
 
 // ---------------------------------------------------------------- writing
 
+// A snapshot is a flat list of tagged values: 'n', 't', 'f'; 'd' and 8 bytes of a double;
+// 's', a 4-byte length and the bytes; '{', a 4-byte count and as many (key length, key,
+// value); '[', a 4-byte count and as many values.
+void putCount(std::string& t, size_t n) {
+  const auto u = static_cast<uint32_t>(n);
+  t.append(reinterpret_cast<const char*>(&u), sizeof u);
+}
+
+void putValue(std::string& t, const Value& v);
+
+void putRecord(std::string& t, const Record& r) {
+  t.push_back('{');
+  putCount(t, r.fields.size());
+  for (const auto& [key, value] : r.fields) {
+    putCount(t, key.size());
+    t.append(key);
+    putValue(t, value);
+  }
+}
+
+void putValue(std::string& t, const Value& v) {
+  if (v.isBool()) {
+    t.push_back(v.asBool() ? 't' : 'f');
+  } else if (v.isNumber()) {
+    const double x = v.asNumber();
+    t.push_back('d');
+    t.append(reinterpret_cast<const char*>(&x), sizeof x);
+  } else if (v.isString()) {
+    const std::string& s = v.asStringRef();
+    t.push_back('s');
+    putCount(t, s.size());
+    t.append(s);
+  } else if (v.isRecord()) {
+    putRecord(t, *v.asRecord());
+  } else if (v.isList()) {
+    const List& l = *v.asList();
+    t.push_back('[');
+    putCount(t, l.items.size());
+    for (const Value& item : l.items) putValue(t, item);
+  } else {
+    t.push_back('n');
+  }
+}
+
 struct Encoder {
+  explicit Encoder(std::string_view snapshot) : in(snapshot) {}
+  std::string_view in;
+  size_t at = 0;
   StoreJson::Encoded out;
 
-  void text(const std::string& raw) {
-    const std::string* s = &raw;
+  uint32_t count() {
+    uint32_t u = 0;
+    std::memcpy(&u, in.data() + at, sizeof u);
+    at += sizeof u;
+    return u;
+  }
+  std::string_view bytes(uint32_t n) {
+    std::string_view s = in.substr(at, n);
+    at += n;
+    return s;
+  }
+
+  void text(std::string_view raw) {
     std::string repaired;
     if (!isValidUtf8(raw)) {
-      repaired = raw;
+      repaired = std::string(raw);
       repairUtf8(repaired);
       ++out.repairedTexts;
-      s = &repaired;
+      raw = repaired;
     }
     std::string& o = out.text;
     o.push_back('"');
-    for (const char c : *s) {
+    size_t plain = 0;  // bytes since the last one that needed escaping, copied in one go
+    for (size_t i = 0; i < raw.size(); ++i) {
+      const char c = raw[i];
       const auto u = static_cast<unsigned char>(c);
-      if (c == '"' || c == '\\') {
-        o.push_back('\\');
-        o.push_back(c);
-      } else if (u < 0x20) {
-        static const char* hex = "0123456789abcdef";
-        switch (c) {
-          case '\n':
-            o += "\\n";
-            break;
-          case '\t':
-            o += "\\t";
-            break;
-          case '\r':
-            o += "\\r";
-            break;
-          case '\b':
-            o += "\\b";
-            break;
-          case '\f':
-            o += "\\f";
-            break;
-          default:
-            o += "\\u00";
-            o.push_back(hex[u >> 4]);
-            o.push_back(hex[u & 15]);
-        }
-      } else {
-        o.push_back(c);
+      if (c != '"' && c != '\\' && u >= 0x20) continue;
+      o.append(raw.data() + plain, i - plain);
+      plain = i + 1;
+      static const char* hex = "0123456789abcdef";
+      switch (c) {
+        case '"':
+          o += "\\\"";
+          break;
+        case '\\':
+          o += "\\\\";
+          break;
+        case '\n':
+          o += "\\n";
+          break;
+        case '\t':
+          o += "\\t";
+          break;
+        case '\r':
+          o += "\\r";
+          break;
+        case '\b':
+          o += "\\b";
+          break;
+        case '\f':
+          o += "\\f";
+          break;
+        default:
+          o += "\\u00";
+          o.push_back(hex[u >> 4]);
+          o.push_back(hex[u & 15]);
       }
     }
+    o.append(raw.data() + plain, raw.size() - plain);
     o.push_back('"');
   }
 
@@ -81,40 +145,50 @@ struct Encoder {
 #endif
   }
 
-  void value(const Value& v) {
-    if (v.isBool()) {
-      out.text += v.asBool() ? "true" : "false";
-    } else if (v.isString()) {
-      text(v.asString());
-    } else if (v.isNumber()) {
-      number(v.asNumber());
-    } else if (v.isRecord()) {
-      record(*v.asRecord());
-    } else if (v.isList()) {
-      out.text.push_back('[');
-      bool first = true;
-      for (const Value& item : v.asList()->items) {
-        if (!first) out.text.push_back(',');
-        first = false;
-        value(item);
+  void value() {
+    const char tag = in[at++];
+    switch (tag) {
+      case 't':
+        out.text += "true";
+        break;
+      case 'f':
+        out.text += "false";
+        break;
+      case 'd': {
+        double x = 0;
+        std::memcpy(&x, in.data() + at, sizeof x);
+        at += sizeof x;
+        number(x);
+        break;
       }
-      out.text.push_back(']');
-    } else {
-      out.text += "null";
+      case 's':
+        text(bytes(count()));
+        break;
+      case '{': {
+        const uint32_t n = count();
+        out.text.push_back('{');
+        for (uint32_t i = 0; i < n; ++i) {
+          if (i > 0) out.text.push_back(',');
+          text(bytes(count()));
+          out.text.push_back(':');
+          value();
+        }
+        out.text.push_back('}');
+        break;
+      }
+      case '[': {
+        const uint32_t n = count();
+        out.text.push_back('[');
+        for (uint32_t i = 0; i < n; ++i) {
+          if (i > 0) out.text.push_back(',');
+          value();
+        }
+        out.text.push_back(']');
+        break;
+      }
+      default:
+        out.text += "null";
     }
-  }
-
-  void record(const Record& r) {
-    out.text.push_back('{');
-    bool first = true;
-    for (const auto& [key, v] : r.fields) {
-      if (!first) out.text.push_back(',');
-      first = false;
-      text(key);
-      out.text.push_back(':');
-      value(v);
-    }
-    out.text.push_back('}');
   }
 };
 
@@ -123,12 +197,15 @@ struct Encoder {
 // Builds values straight from the parser's events. What each value costs in memory is
 // estimated as it is made, so that a text of tiny values nested or repeated cannot take
 // much more than the budget.
+constexpr const char* kTooMuchMemory = "takes too much memory to read";
+
 class Builder : public nlohmann::json_sax<nlohmann::json> {
  public:
   explicit Builder(int64_t budget) : budget_(budget) {}
 
   Value root;
   std::string why;
+  int64_t used() const { return used_; }
 
   bool null() override { return put(Value(), 0); }
   bool boolean(bool b) override { return put(Value(b), 0); }
@@ -194,7 +271,7 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
       f.list->items.push_back(std::move(v));
     }
     used_ += cost;
-    if (used_ > budget_) return fail("takes too much memory to read");
+    if (used_ > budget_) return fail(kTooMuchMemory);
     return true;
   }
 
@@ -270,41 +347,71 @@ size_t nextRecord(std::string_view t, size_t from) {
   return std::string_view::npos;
 }
 
-// One value, read whole as the only member of a record.
-bool readOne(std::string_view keyText, std::string_view valueText, std::string& key, Value& out) {
-  std::string doc;
-  doc.reserve(keyText.size() + valueText.size() + 3);
-  doc.push_back('{');
-  doc.append(keyText);
-  doc.push_back(':');
-  doc.append(valueText);
-  doc.push_back('}');
-  StoreJson::Decoded d = StoreJson::decode(doc);
-  if (!d.data || d.data->fields.size() != 1) return false;
-  key = d.data->fields.begin()->first;
-  out = d.data->fields.begin()->second;
-  return true;
-}
-
-}  // namespace
-
-StoreJson::Encoded StoreJson::encode(const Record& root) {
-  Encoder e;
-  e.record(root);
-  return std::move(e.out);
-}
-
-StoreJson::Decoded StoreJson::decode(std::string_view text) {
-  Builder b(kBudgetPerByte * static_cast<int64_t>(text.size()) + kBudgetSlack);
+// Reads a whole store within a memory budget; `used` is what it took.
+StoreJson::Decoded decodeWithin(std::string_view text, int64_t budget, int64_t& used) {
+  Builder b(budget);
   const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &b);
+  used = b.used();
   if (!ok) return {nullptr, b.why.empty() ? "is not a store" : b.why};
   if (!b.root.isRecord()) return {nullptr, "is not a store"};
   return {b.root.asRecord(), {}};
 }
 
+// Salvage reads one value at a time, all of them within one budget.
+struct Salvager {
+  int64_t left;
+  bool full = false;  // the budget is spent: nothing more is read
+
+  // One value, read whole as the only member of a record.
+  bool readOne(std::string_view keyText, std::string_view valueText, std::string& key, Value& out) {
+    if (full) return false;
+    std::string doc;
+    doc.reserve(keyText.size() + valueText.size() + 3);
+    doc.push_back('{');
+    doc.append(keyText);
+    doc.push_back(':');
+    doc.append(valueText);
+    doc.push_back('}');
+    int64_t used = 0;
+    StoreJson::Decoded d = decodeWithin(doc, left, used);
+    if (d.why == kTooMuchMemory) full = true;
+    if (!d.data || d.data->fields.size() != 1) return false;
+    left -= used;
+    key = d.data->fields.begin()->first;
+    out = d.data->fields.begin()->second;
+    return true;
+  }
+};
+
+}  // namespace
+
+StoreJson::Encoded StoreJson::encode(const Record& root) {
+  return encodeSnapshot(snapshot(root));
+}
+
+std::string StoreJson::snapshot(const Record& root, size_t sizeHint) {
+  std::string t;
+  t.reserve(sizeHint);
+  putRecord(t, root);
+  return t;
+}
+
+StoreJson::Encoded StoreJson::encodeSnapshot(std::string_view snapshot) {
+  Encoder e(snapshot);
+  e.out.text.reserve(snapshot.size() + snapshot.size() / 4);
+  if (!snapshot.empty()) e.value();
+  return std::move(e.out);
+}
+
+StoreJson::Decoded StoreJson::decode(std::string_view text) {
+  int64_t used = 0;
+  return decodeWithin(text, kBudgetPerByte * static_cast<int64_t>(text.size()) + kBudgetSlack, used);
+}
+
 StoreJson::Salvaged StoreJson::salvage(std::string_view t) {
   constexpr size_t npos = std::string_view::npos;
   Salvaged out;
+  Salvager s{kBudgetPerByte * static_cast<int64_t>(t.size()) + kBudgetSlack};
   auto data = Record::make();
   size_t i = skipSpace(t, 0);
   if (i >= t.size() || t[i] != '{') return out;
@@ -319,10 +426,10 @@ StoreJson::Salvaged StoreJson::salvage(std::string_view t) {
     const size_t end = valueEnd(t, v);
     std::string key;
     Value value;
-    if (end != npos && readOne(keyText, t.substr(v, end - v), key, value)) {
+    if (end != npos && s.readOne(keyText, t.substr(v, end - v), key, value)) {
       data->fields[key] = std::move(value);
       ++out.kept;
-    } else if (v < t.size() && t[v] == '[') {
+    } else if (v < t.size() && t[v] == '[' && !s.full) {
       // A list that does not read whole: keep each item that does.
       auto list = List::make();
       size_t j = skipSpace(t, v + 1);
@@ -336,7 +443,7 @@ StoreJson::Salvaged StoreJson::salvage(std::string_view t) {
         const size_t itemEnd = valueEnd(t, j);
         std::string one;
         Value item;
-        const bool whole = itemEnd != npos && readOne("\"\"", t.substr(j, itemEnd - j), one, item);
+        const bool whole = itemEnd != npos && s.readOne("\"\"", t.substr(j, itemEnd - j), one, item);
         const size_t after = whole ? skipSpace(t, itemEnd) : npos;
         if (whole && after < t.size() && (t[after] == ',' || t[after] == ']')) {
           list->items.push_back(std::move(item));
@@ -346,13 +453,17 @@ StoreJson::Salvaged StoreJson::salvage(std::string_view t) {
         }
         // A damaged item: go on from the next record of the list, if it is one of records.
         ++out.lost;
+        if (s.full) break;
         j = nextRecord(t, j + 1);
         if (j == npos) break;
       }
       std::string k;
       Value none;
-      if (readOne(keyText, "null", k, none)) data->fields[k] = Value(list);
-      if (!closed) break;
+      const bool full = s.full;
+      s.full = false;  // the key itself always fits
+      if (s.readOne(keyText, "null", k, none)) data->fields[k] = Value(list);
+      s.full = full;
+      if (!closed || full) break;
       i = j;
       i = skipSpace(t, i);
       if (i < t.size() && t[i] == ',') {

@@ -27,6 +27,11 @@ class StoreJson {
   // Whole numbers within the exact range of a double are written as integers.
   static Encoded encode(const Record& root);
 
+  // The data as it is now, flat in one buffer: cheap to take on the loop (no value is
+  // allocated), encoded later by the writer. `sizeHint` reserves room (the last size).
+  static std::string snapshot(const Record& root, size_t sizeHint = 0);
+  static Encoded encodeSnapshot(std::string_view snapshot);
+
   struct Decoded {
     RecordPtr data;   // null when the text is not a whole store
     std::string why;  // then: "is not a store", "nests too deeply", "takes too much memory"

@@ -40,6 +40,11 @@ class Value {
   std::string asString(const std::string& fallback = "") const {
     return isString() ? std::get<std::string>(v_) : fallback;
   }
+  // The text itself, without a copy (empty when the value is not text).
+  const std::string& asStringRef() const {
+    static const std::string none;
+    return isString() ? std::get<std::string>(v_) : none;
+  }
   RecordPtr asRecord() const { return isRecord() ? std::get<RecordPtr>(v_) : nullptr; }
   ListPtr asList() const { return isList() ? std::get<ListPtr>(v_) : nullptr; }
 

@@ -17,7 +17,10 @@
 #include <set>
 #include <sstream>
 
+#include <malloc.h>
 #include <sys/resource.h>
+
+#include <cstring>
 
 #include "platform/core/Log.h"
 
@@ -737,5 +740,73 @@ TEST_F(StoreTest, WhenNoCopyReadsWholeEveryWholeRecordIsKept) {
     store.reset();
     service = StoreService(dir.string(), &log);
     EXPECT_EQ(profileNames(service.open("S")->data()), nine);
+  }
+}
+
+namespace {
+
+// A sanitizer's own bookkeeping makes memory and time figures mean little.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+long residentKb(const char* key) {
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(std::string(key) + ":", 0) == 0) return std::stol(line.substr(std::strlen(key) + 1));
+  return -1;
+}
+
+}  // namespace
+
+// A file of 16 MB that is all brackets: refused (and set aside) within a few times its
+// size in memory, and in well under a second a megabyte.
+TEST_F(StoreTest, FilesOfBracketsAreRefusedWithinBoundedMemoryAndTime) {
+  constexpr size_t kBytes = 16u << 20;
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* reason;
+  };
+  std::string wide = "{\"a\":[";
+  while (wide.size() < kBytes) wide += "[],";
+  wide += "[]]}";
+  const std::vector<Case> cases{
+      {"nested", "{\"a\":" + std::string(kBytes, '[') + std::string(kBytes, ']') + "}", "nests too deeply"},
+      {"side by side", wide, "takes too much memory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    log.clear();
+    writeFile(dir / "S.json", c.text);
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";  // count the peak from here
+    const long before = residentKb("VmRSS");
+    const auto began = std::chrono::steady_clock::now();
+    {
+      StoreService service(dir.string(), &log);
+      auto store = service.open("S");
+      EXPECT_TRUE(store->data()->get("a").asList() == nullptr ||
+                  store->data()->get("a").asList()->items.size() < 2000000);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const double peakMb = static_cast<double>(residentKb("VmHWM") - before) / 1024;
+    std::printf("16 MB of brackets %s: %.0f MB at most while opening, %.2f s\n", c.what, peakMb, seconds);
+    EXPECT_TRUE(log.contains(c.reason));
+    EXPECT_EQ(filesMatching(R"(S\.corrupt-.*\.json)").size(), 1u);
+    if (!kSanitized) {
+      EXPECT_LT(peakMb, 16 * 16 + 64) << "bounded by the reading budget";
+      EXPECT_LT(seconds, 16);
+    }
   }
 }
