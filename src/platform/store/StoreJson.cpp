@@ -79,7 +79,9 @@ struct Encoder {
 
   void text(std::string_view raw) {
     std::string repaired;
-    if (!isValidUtf8(raw)) {
+    bool ascii = true;  // the common case, checked without a call per byte
+    for (const char c : raw) ascii &= static_cast<unsigned char>(c) < 0x80;
+    if (!ascii && !isValidUtf8(raw)) {
       repaired = std::string(raw);
       repairUtf8(repaired);
       ++out.repairedTexts;

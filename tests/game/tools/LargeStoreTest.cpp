@@ -76,7 +76,8 @@ TEST_P(LargeStore, OpensChangesFlushesAndReopensWhole) {
   // A change: one more profile and a new best at airport 3 for the first one.
   auto list = store->data()->get(StoreKey::savedProfileArray).asList();
   list->items.front().asRecord()->get("earnings").asRecord()->set("level3", 987654.5);
-  list->items.push_back(platform::Value(storeWithProfiles(1)->get(StoreKey::savedProfileArray).asList()->items[0]));
+  list->items.push_back(
+      platform::Value(storeWithProfiles(1)->get(StoreKey::savedProfileArray).asList()->items[0]));
   start = std::chrono::steady_clock::now();
   ASSERT_TRUE(store->flush());
   const double frameMs = msSince(start);  // what the frame thread spends on it
@@ -101,8 +102,8 @@ TEST_P(LargeStore, OpensChangesFlushesAndReopensWhole) {
       "store of %d profiles: %.1f MB; first flush %.0f ms; open %.0f ms, peak memory while opening %s; "
       "flush of a change %.0f ms (%.0f ms of it on the frame thread)\n",
       count, bytes / 1e6, firstFlushMs, openMs,
-      peakCounted ? (std::to_string(peakKb / 1024) + " MB (" + std::to_string(peakKb * 1024.0 / bytes).substr(0, 4) +
-                     " x the file)")
+      peakCounted ? (std::to_string(peakKb / 1024) + " MB (" +
+                     std::to_string(peakKb * 1024.0 / bytes).substr(0, 4) + " x the file)")
                         .c_str()
                   : "not counted",
       flushMs, frameMs);
