@@ -23,6 +23,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "support/NoFileWrites.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -745,19 +746,6 @@ TEST_F(StoreTest, WhenNoCopyReadsWholeEveryWholeRecordIsKept) {
 
 namespace {
 
-// A sanitizer's own bookkeeping makes memory and time figures mean little.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 long residentKb(const char* key) {
   std::ifstream in("/proc/self/status");
   for (std::string line; std::getline(in, line);)
@@ -804,7 +792,7 @@ TEST_F(StoreTest, FilesOfBracketsAreRefusedWithinBoundedMemoryAndTime) {
     std::printf("16 MB of brackets %s: %.0f MB at most while opening, %.2f s\n", c.what, peakMb, seconds);
     EXPECT_TRUE(log.contains(c.reason));
     EXPECT_EQ(filesMatching(R"(S\.corrupt-.*\.json)").size(), 1u);
-    if (!kSanitized) {
+    if (!kSanitizedBuild) {
       EXPECT_LT(peakMb, 16 * 16 + 64) << "bounded by the reading budget";
       EXPECT_LT(seconds, 16);
     }
