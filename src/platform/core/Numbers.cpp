@@ -59,7 +59,7 @@ std::string neighbour(const std::string& scientific, int step) {
   std::string sign, digits;
   for (size_t i = 0; i < e; ++i) {
     const char c = scientific[i];
-    if (c == '-') sign = "-";
+    if (c == '-') sign.assign(1, '-');
     if (c >= '0' && c <= '9') digits += c;
   }
   const auto dot = scientific.find('.');
@@ -113,8 +113,9 @@ std::string toCharsForm(double x, const std::string& shortest) {
 
   std::string exponentText = std::to_string(std::abs(exponent));
   if (exponentText.size() < 2) exponentText.insert(0, 1, '0');
-  const std::string scientific = sign + digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + "e" +
-                                 (exponent < 0 ? "-" : "+") + exponentText;
+  std::string scientific = sign + digits.substr(0, 1);
+  if (n > 1) scientific.append(1, '.').append(digits, 1);
+  scientific.append(1, 'e').append(1, exponent < 0 ? '-' : '+').append(exponentText);
   std::string plain;
   if (exponent + 1 >= n) {
     char buf[400];

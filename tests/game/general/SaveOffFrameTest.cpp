@@ -15,7 +15,8 @@
 
 TEST(SaveOffFrame, AShiftNeverWritesTheStoreOnTheFrameThread) {
   if (!ATC_CAN_FORBID_FILE_WRITES) GTEST_SKIP() << "the check uses a seccomp filter of Linux on x86-64";
-  if (kSanitizedBuild) GTEST_SKIP() << "a sanitizer's checks write to a pipe of their own on the frame thread";
+  if (kSanitizedBuild)
+    GTEST_SKIP() << "a sanitizer's checks write to a pipe of their own on the frame thread";
 #if ATC_CAN_FORBID_FILE_WRITES
   TempFolder folder;
   const pid_t child = ::fork();
