@@ -1,5 +1,6 @@
 // sim SCENARIO.json   (or "-" to read the scenario from standard input)
 // sim --routes N      (the route dump of airport N)
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -10,6 +11,9 @@
 #include "ScenarioRunner.h"
 
 int main(int argc, char** argv) {
+  // A trace runs to tens of megabytes: written in large blocks, not in pages.
+  static char outBuffer[1 << 20];
+  std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
   if (argc == 3 && std::string(argv[1]) == "--routes") {
     try {
       return sim::dumpRoutes(std::stoi(argv[2]), std::cout, std::cerr);
