@@ -106,7 +106,7 @@ class ShiftRun {
   ThreadSwitches switches() const { return switches_; }
 
   Tally tally() const {
-    Tally t{level_->arrivals, level_->departures, level_->crashes, 0, level_->paused, liveMs_};
+    Tally t{level_->book.arrivals, level_->book.departures, level_->book.crashes, 0, level_->paused, liveMs_};
     for (const auto& a : level_->pool.aircraft) t.active += a->active ? 1 : 0;
     return t;
   }

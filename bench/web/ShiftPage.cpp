@@ -28,7 +28,7 @@ int main() {
       main.weather = true;
       main.trafficIntensity = 10;
       main.nextEvent(nullptr, "level3");
-      if (auto* level = dynamic_cast<Level*>(main.gameState.get())) level->arrivals = 72;
+      if (auto* level = dynamic_cast<Level*>(main.gameState.get())) level->book.arrivals = 72;
     });
     return root;
   });

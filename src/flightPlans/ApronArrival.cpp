@@ -2,11 +2,10 @@
 
 #include "flightPlans/Airports.h"
 #include "general/Aircraft.h"
-#include "general/Main.h"
-#include "general/RankLadder.h"
 #include "general/Vocabulary.h"
+#include "levels/DialogQueue.h"
 #include "levels/GroundRegistry.h"
-#include "levels/Level.h"
+#include "levels/ShiftBook.h"
 #include "platform/core/Scheduler.h"
 
 ApronArrival::ApronArrival(Aircraft& aircraft, const Table& table)
@@ -98,12 +97,9 @@ Route::Action ApronArrival::stand(std::string departure) {
 
 Route::Action ApronArrival::hint() {
   return [](Route& r) {
-    Level* l = r.a->level;
-    Main* m = l ? l->p : nullptr;
-    if (!m || !m->currentProfile) return;
-    if (m->currentProfile.Rank() != RankLadder::firstRank || m->tutorial_taxiIn || m->tutorial_skip) return;
-    m->tutorial_taxiIn = true;
-    l->dialogs.openPopup(
+    ShiftBook* book = r.a->book();
+    if (!book || !book->firstTime(&FirstTimeHints::taxiIn)) return;
+    r.a->dialogs()->openPopup(
         "\nThe aircraft will taxi to the nearest parking gate.  It will avoid collisions by itself during "
         "taxi.",
         Face::stewardess_happy);

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "general/Aircraft.h"
+#include "levels/DialogQueue.h"
 #include "levels/Level.h"
+#include "levels/ShiftBook.h"
 #include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 #include "tools/Tools.h"
@@ -71,13 +73,13 @@ void FlightPlan::log(const std::string& line) const {
 
 // ---- the level's services; a plan of an aircraft without a level (tests of motion) has none.
 void FlightPlan::adjustCount(const std::string& kind, double amount) const {
-  if (Level* l = level()) l->adjustCount(kind, amount);
+  if (ShiftBook* book = a->book()) book->adjustCount(kind, amount);
 }
 void FlightPlan::openPopup(const std::string& text, const std::string& face) const {
-  if (Level* l = level()) l->dialogs.openPopup(text, face);
+  if (DialogQueue* dialogs = a->dialogs()) dialogs->openPopup(text, face);
 }
 void FlightPlan::openAlert(bool tutorial, const std::string& text) const {
-  if (Level* l = level()) l->dialogs.openAlert(tutorial, text);
+  if (DialogQueue* dialogs = a->dialogs()) dialogs->openAlert(tutorial, text);
 }
 void FlightPlan::setAircraftIndex(const std::string& position) const {
   if (Level* l = level()) l->setAircraftIndex(*a, position);

@@ -59,6 +59,14 @@ GroundRegistry* Aircraft::ground() const {
   return level ? &level->ground : nullptr;
 }
 
+ShiftBook* Aircraft::book() const {
+  return level ? &level->book : nullptr;
+}
+
+DialogQueue* Aircraft::dialogs() const {
+  return level ? &level->dialogs : nullptr;
+}
+
 // ---------------------------------------------------------------- set-up
 
 void Aircraft::init(Level* holder, const platform::Scope& levelScope) {
@@ -303,12 +311,13 @@ void Aircraft::setAircraftType(const Livery& livery) {
 }
 
 void Aircraft::startAircraftSound(const std::string& kind) {
-  if (!level || !level->p || !level->p->sounds || !level->p->sounds->soundsOn) return;
+  Main* m = mainObject();
+  if (!m || !m->sounds || !m->sounds->soundsOn) return;
   soundOn = true;
   if (kind == Movement::departure)
-    level->p->sounds->departureSound(*this);
+    m->sounds->departureSound(*this);
   else
-    level->p->sounds->arrivalSound(*this);
+    m->sounds->arrivalSound(*this);
   soundListener_.disconnect();
   if (soundChannel)
     soundListener_ = soundChannel->completed.connect(slotScope_, [this] { stopAircraftSound(); });
@@ -359,7 +368,7 @@ void Aircraft::aircraftHasCrashed() {
 }
 
 void Aircraft::outOfFuel() {
-  if (level) level->adjustCount(Booking::adjustment, -10000);
+  if (level) level->book.adjustCount(Booking::adjustment, -10000);
   showTextField(true, "LOW FUEL");
 }
 

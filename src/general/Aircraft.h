@@ -32,10 +32,13 @@ class FlightPlan;
 struct Waypoint;
 class Emergency;
 class GroundRegistry;
+class ShiftBook;
+class DialogQueue;
 namespace airports {
 struct AirportRecord;
 }
 struct ControllerCharacter;
+struct FirstTimeHints;
 struct AircraftType;
 struct Livery;
 
@@ -81,8 +84,10 @@ class Aircraft : public platform::Sprite {
   int airportNumber() const;
   // The record of that airport; nullptr without a level or outside airports 1 to 6.
   const airports::AirportRecord* airportRecord() const;
-  // The ground registry of the level's shift; nullptr without a level.
+  // The parts of the level's shift; nullptr without a level.
   GroundRegistry* ground() const;
+  ShiftBook* book() const;
+  DialogQueue* dialogs() const;
 
   // ---- identity and pool
   int arrayPos = 0;
@@ -281,7 +286,7 @@ class Aircraft : public platform::Sprite {
     speedAssigned *= f;
   }
   void restack(const std::string& position);
-  void tutorialOnce(bool Main::*flag, const std::string& text);
+  void tutorialOnce(bool FirstTimeHints::*hint, const std::string& text);
   void clearance(const std::string& name, bool takeoff);
   std::string crossedRunway() const;
   void newFlightScope();

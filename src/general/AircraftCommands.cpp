@@ -18,7 +18,7 @@
 #include "sounds/Sounds.h"
 
 Main* Aircraft::mainObject() const {
-  return level ? level->p : nullptr;
+  return level ? &level->main() : nullptr;
 }
 
 // Queues the pilot's read-back; the level's watcher (the scenario runner) is told of it.
@@ -29,26 +29,20 @@ void Aircraft::readBack(const std::string& key, const std::string& runway) {
 }
 
 const ControllerCharacter& Aircraft::controllerCharacter() const {
-  Main* m = mainObject();
-  return ControllerCharacter::of(m ? m->currentProfile : UserProfile());
+  return level ? level->book.character() : ControllerCharacter::of(std::string());
 }
 
 void Aircraft::moodStep(double step) {
-  if (level) level->passengerMoodMeterUpdate(step);
+  if (level) level->book.passengerMoodMeterUpdate(step);
 }
 
 void Aircraft::restack(const std::string& position) {
   if (level) level->setAircraftIndex(*this, position);
 }
 
-// The one-time tutorial alert of a command: only for a new hire who has not seen it and
-// has not skipped the tutorial.
-void Aircraft::tutorialOnce(bool Main::*flag, const std::string& text) {
-  Main* m = mainObject();
-  if (!m || !level) return;
-  if (m->currentProfile.Rank() != RankLadder::firstRank || m->*flag || m->tutorial_skip) return;
-  m->*flag = true;
-  level->dialogs.openAlert(true, text);
+// The one-time tutorial alert of a command (the book's show-once rule).
+void Aircraft::tutorialOnce(bool FirstTimeHints::*hint, const std::string& text) {
+  if (level && level->book.firstTime(hint)) level->dialogs.openAlert(true, text);
 }
 
 void Aircraft::goAround() {
@@ -59,7 +53,7 @@ void Aircraft::goAround() {
   moodStep(-0.2);
   restack(Stack::top);
   showTextField(true, "GO AROUND");
-  tutorialOnce(&Main::tutorial_missedApproach,
+  tutorialOnce(&FirstTimeHints::missedApproach,
                "\nYou have told the aircraft not to land, and climb straight ahead.  You can drag it to "
                "a landing runway any time.");
 }
@@ -71,7 +65,7 @@ void Aircraft::hold() {
   readBack(Reply::hold_overhead);
   moodStep(-0.2);
   showTextField(true, "HOLDING PATTERN");
-  tutorialOnce(&Main::tutorial_holding,
+  tutorialOnce(&FirstTimeHints::holding,
                "\nYou have assigned a holding pattern.  You can drag it to a landing runway if you wish.");
 }
 
@@ -194,7 +188,7 @@ void Aircraft::pushBack() {
   if (airportRecord() && airportRecord()->carrierDeck) {
     readBack(Reply::roger);
     showTextField(false, "", true);
-    tutorialOnce(&Main::tutorial_taxiOut,
+    tutorialOnce(&FirstTimeHints::taxiOut,
                  "\nThe aircraft will taxi to the nearest departure runway.  It will avoid collisions by "
                  "itself during taxi.");
   } else {

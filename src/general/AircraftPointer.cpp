@@ -136,7 +136,7 @@ void Aircraft::vector_mouseUp(platform::Point pointer) {
       break;
     }
     showTextField(false);
-    tutorialOnce(&Main::tutorial_runwayChange, "\nYou have assigned a new landing runway to this aircraft.");
+    tutorialOnce(&FirstTimeHints::runwayChange, "\nYou have assigned a new landing runway to this aircraft.");
     hideNeedle();
     panelInfoParameter = d.panelText;
     readBack(d.replyKey, d.readBackRunway);
@@ -149,7 +149,7 @@ void Aircraft::vector_mouseUp(platform::Point pointer) {
                         .headingAssigned = assigned,
                         .altitudeAssigned = 400});
     showTextField(true, "HOLD HEADING");
-    tutorialOnce(&Main::tutorial_vector,
+    tutorialOnce(&FirstTimeHints::vector,
                  "You have assigned a heading to the aircraft by click-and-drag.  You can drag it to a "
                  "landing runway if you wish.");
     readBack(turnReadBack(heading, assigned));

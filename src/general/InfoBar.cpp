@@ -63,7 +63,7 @@ InfoBar::InfoBar(Level& l) : level(&l) {
 void InfoBar::init() {
   if (initDone_) return;
   initDone_ = true;
-  main = level->p ? level->p : &level->main();
+  main = &level->main();
   const platform::Scope& s = level->scope();
   pauseButton->click.connect(s, [this](platform::PointerEvent&) { pauseButton_clicked(); });
   musicButton->click.connect(s, [this](platform::PointerEvent&) { musicButton_clicked(); });

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "general/FirstTimeHints.h"
 #include "platform/core/Scope.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/net/Http.h"
@@ -47,13 +48,7 @@ class Main : public platform::Sprite {
   bool weather = false;
   bool isChallenge = false;
   bool introSongPlaying = false;
-  bool tutorial_vector = false;
-  bool tutorial_runwayChange = false;
-  bool tutorial_taxiIn = false;
-  bool tutorial_taxiOut = false;
-  bool tutorial_holding = false;
-  bool tutorial_missedApproach = false;
-  bool tutorial_skip = false;
+  FirstTimeHints tutorialSeen;  // a new hire's first-time hints shown in this run
   // A watcher for tools (the scenario runner), unset in play: every level built takes it
   // as its observer, so that the level's start is watched too.
   std::function<void(const std::string& call, const std::vector<std::string>& args)> levelObserver;

@@ -15,11 +15,43 @@
 #include "tools/Tools.h"
 #include "tools/UserProfile.h"
 
+namespace {
+
+// The crash ladder's warning at crash `crash` of a shift that the character's row ends at
+// crash `limit`; nullptr for none.
+const char* crashWarning(int crash, int limit) {
+  static const struct {
+    int crash, limit;
+    const char* text;
+  } warnings[] = {
+      {1, 3, "\nOUCH!  Please be careful!"},
+      {1, 4, "\nOUCH!  Please be careful!"},
+      {2, 3, "\nTwo crashes.  One more, and your shift is OVER!"},
+      {2, 4, "\nI'm glad I wasn't onboard either of those flights!"},
+      {3, 4, "You have had three crashes.  You have one extra 'crash' left, then game over."},
+  };
+  for (const auto& w : warnings)
+    if (w.crash == crash && w.limit == limit) return w.text;
+  return nullptr;
+}
+
+// The result alert of a shift that ended at its crash limit.
+const char* gameOverText(int limit) {
+  if (limit == 1) return "\nYou've had a single crash, which ends this round.  Try again?";
+  if (limit == 4) return "\nYou've had four crashes, game over.  Try again?";
+  return "\nYou've had three crashes, game over.  Try again?";
+}
+
+}  // namespace
+
 AirportShift::AirportShift(Main& main, int airportNumber, int challenge)
     : Level(main, airportNumber), challenge_(challenge), hook_(airports::makeHook(airportNumber, *this)) {
   const airports::AirportRecord& data = airportRecord();
   makeBackground(data.background);
   hook_->addProps();
+  // The challenges show the common award texts; an airport may word its own.
+  const airports::AwardTexts texts = challenge != 0 ? airports::AwardTexts{} : data.awards;
+  book.movementAwards = ShiftBook::MovementAwards{texts.hundred, texts.twoFifty};
   for (const airports::Runway& r : data.runways) this->*(r.field) = r.rect;
 
   // The case of the profile's progress state: covers, facilities already open.
@@ -60,7 +92,7 @@ void AirportShift::levelStart() {
     if (next && m.currentProfile.number(UserProfile::kUnlocks, next) == -1)
       tutorial = std::make_shared<Tutorial>(*this);
   }
-  loadSavedSalary();
+  book.loadSavedSalary();
   m.isChallenge = false;  // the result alert's OK leads to the profile summary
 }
 
@@ -150,49 +182,6 @@ void AirportShift::splashAnimation(int ship) {
   hook_->splashAnimation(ship);
 }
 
-void AirportShift::showAndSaveAchievements() {
-  Level::showAndSaveAchievements();
-  if (isClosed()) return;
-  Main& m = main();
-  UserProfile& current = m.currentProfile;
-  auto data = m.storeData();
-  if (!current || !data) return;
-  auto list = data->get(StoreKey::savedProfileArray).asList();
-  if (!list) return;
-
-  // The challenges show the common texts; an airport may word its own.
-  const airports::AwardTexts texts = isChallengeLevel() ? airports::AwardTexts{} : airportRecord().awards;
-  const char* hundred = texts.hundred;
-  const char* twoFifty = texts.twoFifty;
-  const int n = airport();
-  const int moved = arrivals + departures;
-  double tier = 0;
-  for (double t : {2000000.0, 1000000.0, 500000.0, 250000.0})
-    if (salary >= t) {
-      tier = t;
-      break;
-    }
-
-  const std::string id = current.LastPlayed();
-  for (size_t i = 0; i < list->items.size(); ++i) {
-    auto record = list->items[i].asRecord();
-    if (!record || record->get(UserProfile::kLastPlayed).asString() != id) continue;
-    UserProfile stored = UserProfile::of(record);
-    for (const auto& [mark, text] : {std::pair<int, const char*>{100, hundred}, {250, twoFifty}}) {
-      if (moved != mark) continue;
-      dialogs.openPopup(text, Face::supervisor_happy);
-      if (stored.number(UserProfile::kMaxPlanesMoved, n) < mark) {
-        stored.setNumber(UserProfile::kMaxPlanesMoved, n, mark);
-        current.setNumber(UserProfile::kMaxPlanesMoved, n, mark);
-      }
-    }
-    if (tier > 0 && tier > stored.number(UserProfile::kMaxEarned, n)) {
-      stored.setNumber(UserProfile::kMaxEarned, n, tier);
-      current.setNumber(UserProfile::kMaxEarned, n, tier);
-    }
-  }
-}
-
 void AirportShift::makeSmoke(double x, double y) {
   if (isClosed() || (!airportRecord().spray && !isChallengeLevel())) return;
   auto smoke = std::make_shared<Smoke>(platform().catalog);
@@ -225,15 +214,6 @@ void AirportShift::createSpecialActivity2() {
   spawnFrom(airportRecord().special2);
 }
 
-const ControllerCharacter& AirportShift::character() const {
-  return ControllerCharacter::of(main().currentProfile);
-}
-
-int AirportShift::crashLimit() const {
-  if (main().levelStyle == PlayStyle::suddenDeath) return 1;
-  return character().crashLimit;
-}
-
 void AirportShift::oneSecondEvent() {
   if (paused) return;
   Level::oneSecondEvent();
@@ -243,33 +223,19 @@ void AirportShift::oneSecondEvent() {
 }
 
 void AirportShift::crashLadder() {
-  // A character with an extra crash is told how many are left.
-  bool ringer = character().crashLimit == 4;
-  bool suddenDeath = main().levelStyle == PlayStyle::suddenDeath;
-  if (crashes >= 1 && !crash_1_message_shown) {
-    crash_1_message_shown = true;
-    if (suddenDeath)
+  // The character's row ends the shift at its crash limit; sudden death ends it at the
+  // first crash as well, and the row's warnings of later crashes still show.
+  const int rowLimit = book.character().crashLimit;
+  const int limit = book.crashLimit();
+  bool* shown[] = {&crash_1_message_shown, &crash_2_message_shown, &crash_3_message_shown,
+                   &crash_4_message_shown};
+  for (int n = 1; n <= 4; ++n) {
+    if (book.crashes < n || *shown[n - 1]) continue;
+    *shown[n - 1] = true;
+    if (n == limit || n == rowLimit)
       startGameOverPause();
-    else
-      dialogs.openPopup("\nOUCH!  Please be careful!", Face::supervisor_angry);
-  }
-  if (crashes >= 2 && !crash_2_message_shown) {
-    crash_2_message_shown = true;
-    dialogs.openPopup(ringer ? "\nI'm glad I wasn't onboard either of those flights!"
-                             : "\nTwo crashes.  One more, and your shift is OVER!",
-                      Face::supervisor_angry);
-  }
-  if (crashes >= 3 && !crash_3_message_shown) {
-    crash_3_message_shown = true;
-    if (ringer)
-      dialogs.openPopup("You have had three crashes.  You have one extra 'crash' left, then game over.",
-                        Face::supervisor_angry);
-    else
-      startGameOverPause();
-  }
-  if (crashes >= 4 && !crash_4_message_shown) {
-    crash_4_message_shown = true;
-    if (ringer) startGameOverPause();
+    else if (const char* text = crashWarning(n, rowLimit))
+      dialogs.openPopup(text, Face::supervisor_angry);
   }
 }
 
@@ -280,14 +246,7 @@ void AirportShift::startGameOverPause() {
 
 void AirportShift::gameOverPauseTimerComplete() {
   gameOverPauseTimer = nullptr;
-  std::string text;
-  if (main().levelStyle == PlayStyle::suddenDeath)
-    text = "\nYou've had a single crash, which ends this round.  Try again?";
-  else if (character().crashLimit == 4)
-    text = "\nYou've had four crashes, game over.  Try again?";
-  else
-    text = "\nYou've had three crashes, game over.  Try again?";
-  dialogs.openAlert(false, text);
+  dialogs.openAlert(false, gameOverText(book.crashLimit()));
 }
 
 void AirportShift::close(const std::string& key) {

@@ -59,11 +59,6 @@ class AirportShift : public Level {
   // now; nullptr when no table serves the key.
   const Livery* typeOfDraw(const std::string& runway, int draw) const;
 
-  // The number of crashes that ends the shift.
-  int crashLimit() const;
-  // The row of the character in play.
-  const ControllerCharacter& character() const;
-
   // ---- the one-second checks
   // Stops and drops the primary timer, sets the spacing from the new base and starts a new
   // repeating primary timer: its phase restarts.
@@ -97,9 +92,6 @@ class AirportShift : public Level {
   void establishInitialActivity() override;
   void showDestination(Aircraft& aircraft) override;
   void hideDestination() override;
-  // The base awards, then the 100 and 250 movement awards and the salary tier of the
-  // airport, recorded in the stored record and the profile in play (no flush of its own).
-  void showAndSaveAchievements() override;
   // An airport with spray (the float base) and every challenge: a spray puff just above
   // bg at (x, y).
   void makeSmoke(double x, double y) override;

@@ -119,9 +119,9 @@ bool AirportShift::gateHolds(shift::Gate gate) const {
     case shift::Gate::Always:
       return true;
     case shift::Gate::Weather:
-      return m.weather && !character().spared;
+      return m.weather && !book.character().spared;
     case shift::Gate::Emergencies:
-      return m.emergencies && !character().spared;
+      return m.emergencies && !book.character().spared;
     case shift::Gate::NewHire:
       return m.currentProfile && m.currentProfile.Rank() == RankLadder::firstRank;
   }
@@ -132,9 +132,9 @@ void AirportShift::runChecks() {
   for (const shift::Check& c : airportRecord().checks) {
     bool& done = eventDone(c.flag);
     if (done) continue;
-    const int count = c.counter == shift::Counter::Arrivals     ? arrivals
-                      : c.counter == shift::Counter::Departures ? departures
-                                                                : arrivals + departures;
+    const int count = c.counter == shift::Counter::Arrivals     ? book.arrivals
+                      : c.counter == shift::Counter::Departures ? book.departures
+                                                                : book.arrivals + book.departures;
     if (count < c.atLeast) continue;
     if (c.whileClosed && ground.facilityOpen(c.whileClosed)) continue;
     if (c.whileOff && switchOn(c.whileOff)) continue;
@@ -182,19 +182,19 @@ void AirportShift::openFacility(const shift::Action& a) {
   std::shared_ptr<Cover>& cover = coverOf(a.facility);
   if (cover) cover->remove();  // a state without covers opens without a fade
   cover = nullptr;
-  if (adjustSavedData) adjustSavedData->unlock(airport(), a.state);
+  if (book.adjustSavedData) book.adjustSavedData->unlock(airport(), a.state);
 }
 
 void AirportShift::hundredMovements() {
   const UserProfile& profile = main().currentProfile;
   const int next = airportRecord().nextAirport;
-  if (!adjustSavedData) return;
+  if (!book.adjustSavedData) return;
   if (next > 0 && profile && profile.number(UserProfile::kUnlocks, next) == -1) {
     dialogs.openPopup("\nLevel " + std::to_string(next) + " is now unlocked!", Face::supervisor_neutral);
-    adjustSavedData->unlock(next, 0);
+    book.adjustSavedData->unlock(next, 0);
   }
   if (!profile || profile.number(UserProfile::kUnlocks, airport()) != 4)
-    adjustSavedData->unlock(airport(), 3);
+    book.adjustSavedData->unlock(airport(), 3);
 }
 
 // ---------------------------------------------------------------- destination arrow

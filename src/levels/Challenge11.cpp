@@ -3,7 +3,7 @@
 #include "general/InfoBarOverlay.h"
 
 void Challenge11::goalTick() {
-  const int moved = arrivals + departures;
+  const int moved = book.arrivals + book.departures;
   if (InfoBarOverlay* s = strip()) s->setValue(moved);
   if (moved >= movementsToWin) succeed();
 }

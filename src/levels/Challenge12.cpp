@@ -3,5 +3,5 @@
 #include "general/InfoBarOverlay.h"
 
 void Challenge12::goalTick() {
-  if (InfoBarOverlay* s = strip()) s->setValue(crashes * 2);
+  if (InfoBarOverlay* s = strip()) s->setValue(book.crashes * 2);
 }

@@ -43,7 +43,7 @@ void ChallengeShift::levelStart() {
       specialActivity2_timer = startTimer(specialActivity2Spacing, 0, [this] { createSpecialActivity2(); });
     }
   }
-  loadSavedSalary();
+  book.loadSavedSalary();
 
   // The strip's start delay is the frozen start, so its countdown starts with play.
   auto s = std::make_shared<InfoBarOverlay>(row_->countdown, row_->countdownSeconds, row_->frozenMs,
@@ -53,7 +53,7 @@ void ChallengeShift::levelStart() {
   s->y = 768;
   infoBarOverlay = s;
   addChild(s);
-  m.tutorial_skip = true;
+  m.tutorialSeen.skip = true;
   for (const challenges::Popup& p : row_->popups) dialogs.openPopup(p.text, p.face);
   m.isChallenge = true;
   goalStart();
@@ -110,7 +110,7 @@ void ChallengeShift::onActivated() {
 void ChallengeShift::oneSecondEvent() {
   if (paused) return;
   Level::oneSecondEvent();
-  if (row_->crashRule && crashes >= 1 && !crash_3_message_shown) {
+  if (row_->crashRule && book.crashes >= 1 && !crash_3_message_shown) {
     crash_3_message_shown = true;
     startResultTimer();
   }
@@ -151,7 +151,7 @@ void ChallengeShift::createPrimaryAircraft() {
 
 void ChallengeShift::succeed() {
   dialogs.openAlert(false, row_->successText);
-  if (adjustSavedData) adjustSavedData->challenges(row_->number);
+  if (book.adjustSavedData) book.adjustSavedData->challenges(row_->number);
 }
 
 void ChallengeShift::fail(const std::string& text) {

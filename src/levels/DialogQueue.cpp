@@ -93,7 +93,7 @@ void DialogQueue::answer(Alert& box, bool tutorialFollows) {
 
 void DialogQueue::skipTutorial(Alert& box, bool tutorialFollows) {
   if (tutorialFollows && level_.tutorial && level_.tutorial->tutorialActive) level_.tutorial->killTutorial();
-  level_.main().tutorial_skip = true;
+  level_.main().tutorialSeen.skip = true;
   box.okay();
 }
 

@@ -9,6 +9,7 @@
 #include "general/Aircraft.h"
 #include "general/AircraftInfo.h"
 #include "general/ControlInterface.h"
+#include "general/ControllerCharacter.h"
 #include "general/InfoBar.h"
 #include "general/Livery.h"
 #include "general/Main.h"
@@ -35,8 +36,19 @@ class Background : public platform::Sprite {
 
 }  // namespace
 
-Level::Level(Main& main, int airport) : main_(&main), platform_(&main.platform()), airport_(airport) {
+Level::Level(Main& main, int airport)
+    : book(main, airport), main_(&main), platform_(&main.platform()), airport_(airport) {
   observer = main.levelObserver;
+  book.outlet.popup = [this](const std::string& text, const std::string& face) {
+    dialogs.openPopup(text, face);
+  };
+  book.outlet.counters = [this] { updateInfoBar(); };
+  book.outlet.moodNeedle = [this](int frame) {
+    if (infoBar && infoBar->needle) infoBar->needle->gotoAndStop(frame);
+  };
+  book.outlet.observe = [this](const std::string& call, const std::vector<std::string>& args) {
+    observe(call, args);
+  };
   array_aircraftCarrier1_arrivalElevator = std::make_shared<std::vector<LiftEntry>>();
   array_aircraftCarrier1_departureElevator = std::make_shared<std::vector<LiftEntry>>();
   array_aircraftCarrier2_arrivalElevator = std::make_shared<std::vector<LiftEntry>>();
@@ -70,25 +82,19 @@ void Level::onAdded() {
 
 void Level::init() {
   infoBar = std::make_shared<InfoBar>(*this);
-  p = dynamic_cast<Main*>(parent());
-  if (!p) {
+  if (!dynamic_cast<Main*>(parent()))
     platform().log.write("Level: not displayed inside Main; using the Main it was made with");
-    p = main_;
-  }
-  adjustSavedData = std::make_shared<AdjustSavedData>(*p, airport());
-  adjustSavedData->observer = [this](const std::string& call, const std::vector<std::string>& args) {
-    observe(call, args);
-  };
+  book.startWriting();
   createAllObjects();
   frameConnection_ = platform().scheduler.onFrame(scope_, [this] { activity(); });
   keyConnection_ = platform().stage.keyDownEvent.connect(scope_, [this](int code) { keyDownHandler(code); });
-  p->introSongPlaying = false;
-  if (p->sounds) {
-    p->sounds->stopAll();
-    p->sounds->startMusic(airport());
+  main_->introSongPlaying = false;
+  if (main_->sounds) {
+    main_->sounds->stopAll();
+    main_->sounds->startMusic(airport());
   }
-  adjustSavedData->LastPlayed();
-  noAccidentCounter = 0;
+  book.adjustSavedData->LastPlayed();
+  book.noAccidentCounter = 0;
   controlInterface = std::make_shared<ControlInterface>(*this);
 }
 
@@ -167,9 +173,8 @@ void Level::collide(Aircraft& A, Aircraft& B) {
     B.crash();
     if (A.threeWayElibible) threeWay();
   }
-  adjustCount(Booking::crash);
-  Main* m = p ? p : main_;
-  if (m && m->sounds) m->sounds->crashSound();
+  book.adjustCount(Booking::crash);
+  if (main_->sounds) main_->sounds->crashSound();
   crashCounter();
 }
 
@@ -329,15 +334,15 @@ void Level::setAircraftIndex(Aircraft& ac, const std::string& position) {
 
 void Level::updateInfoBar() {
   if (!infoBar) return;
-  if (p && infoBar->rank) {
-    std::string rank = p->currentProfile ? p->currentProfile.Rank() : "";
+  if (infoBar->rank) {
+    std::string rank = main_->currentProfile ? main_->currentProfile.Rank() : "";
     if (!rank.empty() && infoBar->rank->asset().frameOfLabel(rank) > 0) infoBar->rank->gotoAndStop(rank);
   }
-  if (infoBar->departuresText) infoBar->departuresText->text = platform::formatNumber(departures);
-  if (infoBar->arrivalsText) infoBar->arrivalsText->text = platform::formatNumber(arrivals);
-  if (infoBar->crashesText) infoBar->crashesText->text = platform::formatNumber(crashes);
-  if (infoBar->salaryText) infoBar->salaryText->text = platform::formatNumber(salary);
-  if (salary > savedSalary && savedSalary != 0 && infoBar->newHighScore)
+  if (infoBar->departuresText) infoBar->departuresText->text = platform::formatNumber(book.departures);
+  if (infoBar->arrivalsText) infoBar->arrivalsText->text = platform::formatNumber(book.arrivals);
+  if (infoBar->crashesText) infoBar->crashesText->text = platform::formatNumber(book.crashes);
+  if (infoBar->salaryText) infoBar->salaryText->text = platform::formatNumber(book.salary);
+  if (book.salary > book.savedSalary && book.savedSalary != 0 && infoBar->newHighScore)
     infoBar->newHighScore->gotoAndStop(2);
 }
 
@@ -366,16 +371,76 @@ void Level::unPause() {
   unPauseSpecialFeatures();
 }
 
-// ---------------------------------------------------------------- bookkeeping
+// ---------------------------------------------------------------- traffic and the tick
 
-// aircraftSpacing, passengerMoodMeterUpdate, adjustCount, showAndSaveAchievements,
-// safeAirportPopup and the base oneSecondEvent: LevelBookkeeping.cpp.
+void Level::aircraftSpacing(double value) {
+  static const double factors[] = {1.5, 1.4, 1.3, 1.2, 1.1, 1, 0.92, 0.84, 0.76, 0.68, 0.6};
+  double intensity = main_->trafficIntensity;
+  for (int i = 0; i <= 10; ++i)
+    if (intensity == i) {
+      primaryAircraftSpacing = value * factors[i];
+      return;
+    }
+}
+
+void Level::oneSecondEvent() {
+  if (paused || closed_) return;
+  for (auto& a : pool.aircraft) {
+    if (!a) continue;
+    auto sBlip = smallRadar && a->arrayPos < static_cast<int>(smallRadar->blipArray.size())
+                     ? smallRadar->blipArray[a->arrayPos]
+                     : nullptr;
+    auto lBlip = largeRadar && a->arrayPos < static_cast<int>(largeRadar->blipArray.size())
+                     ? largeRadar->blipArray[a->arrayPos]
+                     : nullptr;
+    if (a->active) {
+      if (sBlip) sBlip->visible = true;
+      if (lBlip) lBlip->visible = true;
+      if (smallRadar) smallRadar->updateBlip(a->posX, a->posY, a->altitude, a->speed, a->arrayPos);
+      if (largeRadar) largeRadar->updateBlip(a->posX, a->posY, a->altitude, a->speed, a->arrayPos);
+    } else {
+      if (sBlip) sBlip->visible = false;
+      if (lBlip) lBlip->visible = false;
+    }
+  }
+
+  restackOverlays();
+
+  static const struct {
+    const char* text;
+    const char* face;
+  } complaints[] = {
+      {"\nOur passengers are tired of waiting!", Face::stewardess_angry},
+      {"\nThe airlines are complaining about delays.", Face::supervisor_neutral},
+      {"\n\nHey, why the delay?", Face::pilot},
+      {"\nKeep us moving!  Time is money!", Face::pilot},
+      {"\nKeep those planes moving!", Face::supervisor_angry},
+  };
+  for (int i = 0; i < static_cast<int>(pool.aircraft.size()); ++i) {
+    auto a = pool.aircraft[i];
+    if (!a || !a->active) continue;
+    if (a->fuel >= 10) a->fuel -= a->fuelBurn;
+    if (a->fuel <= 10 && a->speed == 0 && !a->complaintMade) {
+      a->complaintMade = true;
+      a->outOfFuel();
+      const airports::AirportRecord& record = airportRecord();
+      int n = record.complaintFirst - 1 + Tools::draw(platform().random, record.complaintCount);
+      dialogs.openPopup(complaints[n - 1].text, complaints[n - 1].face);
+    }
+    if (a->speed == 0 && a->flightPhase != Phase::loading) {
+      a->cashBonus -= 17;
+      book.passengerMoodMeterUpdate(-0.005);
+    }
+  }
+  book.passengerMoodMeterUpdate(book.character().moodDrift);
+}
 
 // ---------------------------------------------------------------- teardown
 
 void Level::close(const std::string& key) {
   if (closed_) return;
   closed_ = true;
+  book.close();
   auto keep = self<Level>();  // the caller may be a handler of one of our own dialogs
   observe("close", {key});
 
@@ -399,9 +464,7 @@ void Level::close(const std::string& key) {
   if (largeRadarPanel) removeChild(largeRadarPanel.get());
   if (aircraftInfo) removeChild(aircraftInfo.get());
 
-  if (adjustSavedData && p) adjustSavedData->highScore(airport(), p->levelStyle, salary);
-  // The best salary and the last awards reach the device now, not with a later booking.
-  if (p && p->sharedObject) p->sharedObject->flushNow();
+  book.writeBest();
 
   keyConnection_.disconnect();
   frameConnection_.disconnect();
@@ -421,8 +484,7 @@ void Level::leaveLevel(const std::string& key) {
     *t = nullptr;
   }
   if (bg) removeChild(bg.get());
-  Main* m = p ? p : main_;
-  m->nextEvent(this, key);
+  main_->nextEvent(this, key);
 }
 
 // ---------------------------------------------------------------- helpers for subclasses
@@ -460,11 +522,6 @@ std::shared_ptr<Aircraft> Level::placeArrival(int slot, const std::string& route
   AircraftPool::putInPlay(*a, plan, Phase::inbound, x, y, 140, heading, altitude, true);
   observeSpawn(*a, giveType(*a));
   return a;
-}
-
-void Level::loadSavedSalary() {
-  Main* m = p ? p : main_;
-  savedSalary = m->currentProfile ? m->currentProfile.highScore(airport(), m->levelStyle) : 0;
 }
 
 void Level::observeSpawn(const Aircraft& aircraft, const Livery* livery) const {

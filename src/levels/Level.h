@@ -22,6 +22,7 @@
 #include "levels/DialogQueue.h"
 #include "levels/GroundRegistry.h"
 #include "levels/SeparationPass.h"
+#include "levels/ShiftBook.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Clip.h"
 #include "platform/display/DisplayObject.h"
@@ -35,7 +36,6 @@ class Timer;
 class Main;
 class Aircraft;
 struct Livery;
-class AdjustSavedData;
 class ControlInterface;
 class Tutorial;
 class InfoBar;
@@ -87,8 +87,6 @@ class Level : public platform::Sprite {
   void observeSpawn(const Aircraft& aircraft, const Livery* livery) const;
 
   // ---- links
-  Main* p = nullptr;  // the display parent, set in init
-  std::shared_ptr<AdjustSavedData> adjustSavedData;
   std::shared_ptr<ControlInterface> controlInterface;
   std::shared_ptr<Tutorial> tutorial;
 
@@ -107,17 +105,7 @@ class Level : public platform::Sprite {
   AircraftPool pool;
   GroundRegistry ground;
   DialogQueue dialogs{*this};
-
-  // ---- shift state
-  int departures = 0;
-  int arrivals = 0;
-  int crashes = 0;
-  double salary = 0;
-  double savedSalary = 0;
-  int noAccidentCounter = 0;
-  double totalMovements = 0;
-  double passengerMood = 9;
-  bool passengerMood100 = false;
+  ShiftBook book;
 
   // ---- flags
   bool paused = false;
@@ -205,9 +193,6 @@ class Level : public platform::Sprite {
 
   // ---- bookkeeping
   void aircraftSpacing(double value);
-  void passengerMoodMeterUpdate(double step);
-  void adjustCount(const std::string& property, double salaryAdj = 0);
-  void safeAirportPopup();
 
   // ---- hooks
   virtual void oneSecondEvent();
@@ -218,7 +203,6 @@ class Level : public platform::Sprite {
   // level's own dialogs, also when the subclass then discards the level.
   virtual void close(const std::string& key);
   virtual void establishInitialActivity() {}
-  virtual void showAndSaveAchievements();
   virtual void pause();
   virtual void unPause();
   virtual void animation_arrestorCable(int ship) {}
@@ -259,8 +243,6 @@ class Level : public platform::Sprite {
   // The shared end of every airport's and challenge's close: stops the spawn timers,
   // removes bg and switches to the screen of `key`.
   void leaveLevel(const std::string& key);
-  // Reads the stored best salary of this airport for Main.levelStyle into savedSalary.
-  void loadSavedSalary();
 
  private:
   void onAdded();

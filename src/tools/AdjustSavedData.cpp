@@ -2,7 +2,7 @@
 
 #include "general/Main.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
+#include "levels/ShiftBook.h"
 #include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 #include "tools/UserProfile.h"
@@ -77,7 +77,7 @@ void AdjustSavedData::earnings(double value) {
   addToTable(UserProfile::kEarnings, airport, value);
 }
 
-void AdjustSavedData::checkAirportSafety(Level& p, int level) {
+void AdjustSavedData::checkAirportSafety(ShiftBook& book, int level) {
   if (UserProfile::levelKey(level).empty()) return;
   bool awarded = false;
   bool done = false;  // a match that already holds the award ends the whole operation
@@ -92,7 +92,7 @@ void AdjustSavedData::checkAirportSafety(Level& p, int level) {
     if (moves >= 125 && moves >= 50 * crashes) {
       stored.setFlag(UserProfile::kSafeAirport, level, true);
       main.currentProfile.setFlag(UserProfile::kSafeAirport, level, true);
-      p.safeAirportPopup();
+      book.safeAirportPopup();
       awarded = true;
     }
   });

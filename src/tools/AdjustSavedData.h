@@ -8,7 +8,7 @@
 #include <vector>
 
 class Main;
-class Level;
+class ShiftBook;
 class UserProfile;
 
 class AdjustSavedData {
@@ -28,7 +28,9 @@ class AdjustSavedData {
   void movements(int level);
   void earnings(double value);
   void mishaps(int level);
-  void checkAirportSafety(Level& p, int level);
+  // The safe airport award of `level` for each match that has earned it, announced by the
+  // shift's book.
+  void checkAirportSafety(ShiftBook& book, int level);
   void Rank(const std::string& value);
   void no_accidents(double value);
   void unlock(int level, double value);

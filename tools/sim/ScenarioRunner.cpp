@@ -175,8 +175,8 @@ const std::map<std::string, LevelCommand>& levelCommands() {
     std::map<std::string, LevelCommand> t;
     // The shift's counters as given, without booking (no salary, profile or awards).
     t["setCounters"] = [](Level& l, const json& c) {
-      if (auto a = c.find("arrivals"); a != c.end()) l.arrivals = a->get<int>();
-      if (auto d = c.find("departures"); d != c.end()) l.departures = d->get<int>();
+      if (auto a = c.find("arrivals"); a != c.end()) l.book.arrivals = a->get<int>();
+      if (auto d = c.find("departures"); d != c.end()) l.book.departures = d->get<int>();
       l.updateInfoBar();
     };
     t["pause"] = [](Level& l, const json&) { l.pause(); };

@@ -51,7 +51,8 @@ struct LevelPrint {
 };
 
 LevelPrint printOf(const Level& level) {
-  LevelPrint p{level.arrivals, level.departures, level.crashes, level.salary, level.passengerMood, {}};
+  LevelPrint p{level.book.arrivals, level.book.departures,    level.book.crashes,
+               level.book.salary,   level.book.passengerMood, {}};
   for (const auto& a : level.pool.aircraft) {
     if (!a) continue;
     p.positions.push_back(a->x);

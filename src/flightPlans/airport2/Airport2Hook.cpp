@@ -35,7 +35,7 @@ void Airport2Hook::a380Arrival() {
 
 void Airport2Hook::concordeArrival() {
   if (!guest(Livery::Concorde)) return;
-  if (shift.adjustSavedData) shift.adjustSavedData->achievements("concorde");
+  if (shift.book.adjustSavedData) shift.book.adjustSavedData->achievements("concorde");
   unlockedConcorde = true;
 }
 

@@ -13,7 +13,7 @@ Airport4Hook::Airport4Hook(AirportShift& shift) : AirportHook(shift), testRange(
 void Airport4Hook::shuttleArrival() {
   static const airports::Arrival approach{"Runway_10_arrival", -300, 197, 93.3, 140};
   if (!shift.spawn(approach, &Livery::SpaceShuttle, false)) return;
-  if (shift.adjustSavedData) shift.adjustSavedData->achievements("shuttle");
+  if (shift.book.adjustSavedData) shift.book.adjustSavedData->achievements("shuttle");
   shift.dialogs.openPopup(shuttlePopup, Face::supervisor_happy);
 }
 

@@ -55,7 +55,7 @@ Route::Action CarrierArrival::splash(int ship) {
     r.a->recycle();
     if (!l) return;
     l->splashAnimation(ship);
-    l->adjustCount(Booking::crash);
+    l->book.adjustCount(Booking::crash);
   };
 }
 

@@ -216,10 +216,10 @@ TEST_P(Awards, MarksAndTiersAreRecordedInBothCopies) {
   l->observer = [&](const std::string& call, const std::vector<std::string>& args) {
     if (call == "openPopup" && args.at(1) == "supervisor_happy") popups.push_back(args.at(0));
   };
-  l->arrivals = c.moved - c.moved / 2;
-  l->departures = c.moved / 2;
-  l->salary = c.salary;
-  l->showAndSaveAchievements();
+  l->book.arrivals = c.moved - c.moved / 2;
+  l->book.departures = c.moved / 2;
+  l->book.salary = c.salary;
+  l->book.showAndSaveAchievements();
 
   std::vector<std::string> expected;
   if (*c.popup) expected.push_back(c.popup);

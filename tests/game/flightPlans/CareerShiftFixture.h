@@ -38,8 +38,8 @@ class CareerShiftFixture : public level_test::LevelFixture {
   }
   // Sets the counters to `n` movements and runs to just after the next one-second tick.
   void tickAt(Level& l, int n) {
-    l.arrivals = n;
-    l.departures = 0;
+    l.book.arrivals = n;
+    l.book.departures = 0;
     const double now = hp.platform().scheduler.now();
     const double next = (static_cast<long long>(now - startMs) / 1000 + 1) * 1000.0 + startMs;
     hp.advance(next - now + 1);

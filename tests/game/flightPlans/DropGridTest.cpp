@@ -62,10 +62,7 @@ const char* endText(End e) {
 class DropGrid : public ChangeFixture, public ::testing::WithParamInterface<Target> {
  protected:
   // A fresh level for each flight, so that every flight finds its gates free.
-  void freshLevel() {
-    level = std::make_shared<Level>(*main, main->level);
-    level->p = main.get();
-  }
+  void freshLevel() { level = std::make_shared<Level>(*main, main->level); }
 
   // Flies one dropped aircraft to the end of its chain; `trail` gets the plans it went through.
   End fly(const Target& t, double x, double y, double heading, std::string& trail) {

@@ -40,27 +40,27 @@ TEST_F(GenericPlansTest, GoAroundExitCostsTwoThousandOncePerPlan) {
   auto plan = fly<GoAround>(1070, 400, 90);
   frames(5);
   ASSERT_GT(a->posX, 1074);
-  EXPECT_DOUBLE_EQ(level->salary, -2000);
+  EXPECT_DOUBLE_EQ(level->book.salary, -2000);
   EXPECT_FALSE(plan->active);
   ASSERT_TRUE(level->dialogs.popup);
   EXPECT_EQ(level->dialogs.popup->popupText, "You allowed an arrival to exit your airspace.  $2000 penalty.");
   // Back in and out again under the same plan: nothing more.
   place(1060, 400, 90, 140, 500);
   frames(20);
-  EXPECT_DOUBLE_EQ(level->salary, -2000);
+  EXPECT_DOUBLE_EQ(level->book.salary, -2000);
   // A new plan charges again.
   fly<GoAround>(1070, 400, 90);
   frames(10);
-  EXPECT_DOUBLE_EQ(level->salary, -4000);
+  EXPECT_DOUBLE_EQ(level->book.salary, -4000);
 }
 
 TEST_F(GenericPlansTest, VectorsExitCostsOncePerPlanToo) {
   fly<Vectors>(-45, 300, 270);
   frames(10);
-  EXPECT_DOUBLE_EQ(level->salary, -2000);
+  EXPECT_DOUBLE_EQ(level->book.salary, -2000);
   place(-40, 300, 270, 140, 500);
   frames(10);
-  EXPECT_DOUBLE_EQ(level->salary, -2000);
+  EXPECT_DOUBLE_EQ(level->book.salary, -2000);
   ASSERT_TRUE(level->dialogs.popup);
   EXPECT_EQ(level->dialogs.popup->character, "supervisor_angry");
 }
@@ -69,11 +69,11 @@ TEST_F(GenericPlansTest, ExactlyOnTheAirspaceBoundIsInside) {
   fly<Vectors>(1074, 773, 90);
   a->speed = a->speedAssigned = 0;
   frames(1);
-  EXPECT_DOUBLE_EQ(level->salary, 0);
+  EXPECT_DOUBLE_EQ(level->book.salary, 0);
   fly<Vectors>(-50, -50, 90);
   a->speed = a->speedAssigned = 0;
   frames(1);
-  EXPECT_DOUBLE_EQ(level->salary, 0);
+  EXPECT_DOUBLE_EQ(level->book.salary, 0);
 }
 
 TEST_F(GenericPlansTest, PastTheWorldEdgeTheAircraftIsRecycled) {
@@ -94,7 +94,7 @@ TEST_F(GenericPlansTest, DepartureLeavesWithoutPenalty) {
   auto plan = fly<Vectors>(1070, 400, 90);
   frames(400);
   EXPECT_FALSE(a->active);
-  EXPECT_DOUBLE_EQ(level->salary, 0);
+  EXPECT_DOUBLE_EQ(level->book.salary, 0);
   EXPECT_TRUE(plan->active);
   EXPECT_FALSE(level->dialogs.popup);
 }
@@ -103,7 +103,7 @@ TEST_F(GenericPlansTest, VectorsInAChallengeOpensTheAlertInsteadOfTheFine) {
   level->infoBarOverlay = std::make_shared<platform::Sprite>();
   fly<Vectors>(1070, 400, 90);
   frames(10);
-  EXPECT_DOUBLE_EQ(level->salary, 0);
+  EXPECT_DOUBLE_EQ(level->book.salary, 0);
   ASSERT_TRUE(level->dialogs.alert);
   EXPECT_EQ(level->dialogs.alert->alertText,
             "\nYou allowed an aircraft to leave your airspace. Try this again?");
@@ -115,7 +115,7 @@ TEST_F(GenericPlansTest, GoAroundInAChallengeStillFines) {
   level->infoBarOverlay = std::make_shared<platform::Sprite>();
   fly<GoAround>(1070, 400, 90);
   frames(10);
-  EXPECT_DOUBLE_EQ(level->salary, -2000);
+  EXPECT_DOUBLE_EQ(level->book.salary, -2000);
   EXPECT_FALSE(level->dialogs.alert);
 }
 

@@ -317,7 +317,7 @@ TEST_F(GroundEdges, TheTaxiInHintShowsOnceForANewHire) {
   EXPECT_EQ(popups[0],
             "\nThe aircraft will taxi to the nearest parking gate.  It will avoid collisions by itself "
             "during taxi.");
-  EXPECT_TRUE(main->tutorial_taxiIn);
+  EXPECT_TRUE(main->tutorialSeen.taxiIn);
   auto second = place("Apron2_arrival", "taxi_in", 589, 560, 360, 40);
   ASSERT_TRUE(runUntil([&] { return second->gate != 0; }, 300));
   // The hint again no more (a new hire's coaching on the first arrival may follow).

@@ -283,7 +283,7 @@ TEST_P(ApronArrivalWalk, TaxisToItsGateAndRestsAtTheStand) {
 
   // One arrival booked (by the apron route at airports 1 to 3, by the runway at 4 and 6).
   EXPECT_EQ(bookingsOf("arrival"), 1);
-  EXPECT_EQ(level->arrivals, 1);
+  EXPECT_EQ(level->book.arrivals, 1);
   EXPECT_FALSE(*level->ground.holdingSlot(1) || *level->ground.holdingSlot(2) ||
                *level->ground.holdingSlot(3));
 }
@@ -426,7 +426,7 @@ TEST_P(RunwayDepartureWalk, LinesUpTakesOffOnceAndLeavesTheWorld) {
   ASSERT_TRUE(runUntil([&] { return !watched->active; }, 3000));
   EXPECT_EQ(bookingsOf("departure"), 1);
   EXPECT_EQ(bookingsOf("arrival"), 1);
-  EXPECT_EQ(level->departures, 1);
+  EXPECT_EQ(level->book.departures, 1);
   EXPECT_FALSE(watched->rotated) << "recycled";
 }
 

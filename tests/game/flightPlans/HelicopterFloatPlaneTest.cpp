@@ -111,8 +111,8 @@ TEST_P(HelicopterCycle, LandsOnThePadLoadsAsksToGoLiftsOffAndLeaves) {
   if (c.touchdownHeading < 0) {
     EXPECT_NEAR(a->heading, approachHeading, 2.4 + 1e-9);
   }
-  EXPECT_EQ(level->arrivals, 1);
-  EXPECT_EQ(level->departures, 0);
+  EXPECT_EQ(level->book.arrivals, 1);
+  EXPECT_EQ(level->book.departures, 0);
   EXPECT_EQ(counting->landings, c.landingsCounted);
   EXPECT_TRUE(a->loadingAnimationOn);
 
@@ -134,7 +134,7 @@ TEST_P(HelicopterCycle, LandsOnThePadLoadsAsksToGoLiftsOffAndLeaves) {
   const double padHeading = a->heading;
   frames(100);  // not cleared: it stays
   EXPECT_DOUBLE_EQ(a->posX, c.padX);
-  EXPECT_EQ(level->departures, 0);
+  EXPECT_EQ(level->book.departures, 0);
 
   // Cleared: ahead along the pad heading to the lift-off point, then climbing away.
   a->cleared_for_takeoff();
@@ -144,13 +144,13 @@ TEST_P(HelicopterCycle, LandsOnThePadLoadsAsksToGoLiftsOffAndLeaves) {
   EXPECT_DOUBLE_EQ(a->headingAssigned, c.climbHeading > 0 ? c.climbHeading : padHeading);
   EXPECT_DOUBLE_EQ(a->altitudeAssigned, c.climbAltitude);
   EXPECT_FALSE(a->loadingAnimationOn);
-  EXPECT_EQ(level->departures, 1);
+  EXPECT_EQ(level->book.departures, 1);
   frames(24 * 40);
   EXPECT_GT(a->altitude, 0);
   ASSERT_GE(until([&] { return !a->active; }, 24 * 200), -1);
   EXPECT_FALSE(a->active);  // recycled at the world's edge
-  EXPECT_EQ(level->departures, 1);
-  EXPECT_EQ(level->arrivals, 1);
+  EXPECT_EQ(level->book.departures, 1);
+  EXPECT_EQ(level->book.arrivals, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FourPads, HelicopterCycle, testing::ValuesIn(heliCases),
@@ -200,7 +200,7 @@ TEST_F(HeliFloat, TheFloatPlaneLandsOnTheWaterDocksLoadsRunsRotatesAndLeaves) {
   EXPECT_LE(a->altitude, 0);
   EXPECT_TRUE(a->oceanSprayOn);
   EXPECT_EQ(counting->landings, 1);
-  EXPECT_EQ(level->arrivals, 0);
+  EXPECT_EQ(level->book.arrivals, 0);
 
   ASSERT_GE(until([&] { return a->flightPhase == "taxi_in"; }), 0);
   EXPECT_DOUBLE_EQ(a->headingAssigned, 90);
@@ -223,7 +223,7 @@ TEST_F(HeliFloat, TheFloatPlaneLandsOnTheWaterDocksLoadsRunsRotatesAndLeaves) {
   EXPECT_EQ(a->panelInfoParameter, "FROM FLOATBASE");
   EXPECT_DOUBLE_EQ(a->speed, 0);
   EXPECT_DOUBLE_EQ(a->headingAssigned, 208);
-  EXPECT_EQ(level->arrivals, 1);
+  EXPECT_EQ(level->book.arrivals, 1);
   EXPECT_TRUE(a->loadingAnimationOn);
   frames(40);
   EXPECT_DOUBLE_EQ(a->heading, 208);
@@ -235,7 +235,7 @@ TEST_F(HeliFloat, TheFloatPlaneLandsOnTheWaterDocksLoadsRunsRotatesAndLeaves) {
   EXPECT_TRUE(a->oceanSprayOn);
   EXPECT_FALSE(a->loadingAnimationOn);
   EXPECT_DOUBLE_EQ(a->headingAssigned, 231);
-  EXPECT_EQ(level->departures, 0);
+  EXPECT_EQ(level->book.departures, 0);
 
   // Rotation when the speed passes 60, not at a point: once, with the spray off.
   double speedAtRotation = 0;
@@ -250,10 +250,10 @@ TEST_F(HeliFloat, TheFloatPlaneLandsOnTheWaterDocksLoadsRunsRotatesAndLeaves) {
   EXPECT_TRUE(a->rotated);
   EXPECT_FALSE(a->oceanSprayOn);
   EXPECT_DOUBLE_EQ(a->altitudeAssigned, 500);
-  EXPECT_EQ(level->departures, 1);
+  EXPECT_EQ(level->book.departures, 1);
   ASSERT_GE(until([&] { return !a->active; }, 24 * 200), -1);
   EXPECT_FALSE(a->active);
-  EXPECT_EQ(level->departures, 1);
+  EXPECT_EQ(level->book.departures, 1);
   EXPECT_EQ(counting->landings, 1);
 }
 
@@ -275,7 +275,7 @@ TEST_F(HeliFloat, AFloatBaseDropCountsOneLandingOnTheFrameAfterTheHandOver) {
   EXPECT_TRUE(a->oceanSprayOn);
   ASSERT_GE(until([&] { return a->flightPhase == "loading"; }), 0);
   EXPECT_EQ(counting->landings, 1);
-  EXPECT_EQ(level->arrivals, 1);
+  EXPECT_EQ(level->book.arrivals, 1);
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ TEST_P(HelipadChangeTest, TurnsFarOutPointsWithinTheLast100PxAndLands) {
     EXPECT_DOUBLE_EQ(a->heading, c.heading);
   }
   EXPECT_EQ(a->panelInfoParameter, "FROM HELIPAD");
-  EXPECT_EQ(level->arrivals, c.books ? 1 : 0);
-  EXPECT_EQ(level->departures, 0);
+  EXPECT_EQ(level->book.arrivals, c.books ? 1 : 0);
+  EXPECT_EQ(level->book.departures, 0);
 }
 
 // On the pad the helicopter loads, asks to go, and once cleared lifts off, books its
@@ -93,7 +93,7 @@ TEST_P(HelipadChangeTest, ThePadsDepartureLoadsAsksToGoAndLiftsOff) {
   dropHelipad(c.route);
   frame();
   ASSERT_EQ(a->flightPlan->routeName(), "Helicopter_departure");
-  const int arrivals = level->arrivals;
+  const int arrivals = level->book.arrivals;
   hp.advance(HelicopterDeparture::loadingTime - 100);
   EXPECT_EQ(a->flightPhase, "loading");
   hp.advance(200);
@@ -101,8 +101,8 @@ TEST_P(HelipadChangeTest, ThePadsDepartureLoadsAsksToGoAndLiftsOff) {
   a->cleared_for_takeoff();
   for (int i = 0; i < 24 * 300 && a->active; ++i) frame();
   EXPECT_FALSE(a->active);
-  EXPECT_EQ(level->departures, 1);
-  EXPECT_EQ(level->arrivals, arrivals);
+  EXPECT_EQ(level->book.departures, 1);
+  EXPECT_EQ(level->book.arrivals, arrivals);
 }
 
 INSTANTIATE_TEST_SUITE_P(FourPads, HelipadChangeTest, ::testing::ValuesIn(pads()),

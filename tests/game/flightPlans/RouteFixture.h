@@ -35,7 +35,6 @@ class RouteFixture : public ::testing::Test {
   void useLevel(int airport) {
     if (level && level->airport() == airport) return;
     level = makeLevel(*main, airport);
-    level->p = main.get();
   }
   std::function<std::shared_ptr<Level>(Main&, int)> makeLevel = [](Main& m, int airport) {
     return std::make_shared<Level>(m, airport);

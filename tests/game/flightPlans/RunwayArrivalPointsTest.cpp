@@ -492,7 +492,7 @@ TEST_P(RunwayArrivalPointsTest, EachPointActsAsItsRowSays) {
     a->setPicturePos(row.x, row.y - 0.05 * kAltitude);
     recording->restacks.clear();
     int landingsBefore = recording->landings;
-    int arrivalsBefore = recording->arrivals;
+    int arrivalsBefore = recording->book.arrivals;
 
     route->checkWaypoints();
 
@@ -509,7 +509,7 @@ TEST_P(RunwayArrivalPointsTest, EachPointActsAsItsRowSays) {
     EXPECT_DOUBLE_EQ(a->altitudeAssigned, row.landed ? 0 : kAltitude);
     EXPECT_EQ(recording->restacks, row.restacks);
     EXPECT_EQ(recording->landings - landingsBefore, row.landings);
-    EXPECT_EQ(recording->arrivals - arrivalsBefore, row.bookings);
+    EXPECT_EQ(recording->book.arrivals - arrivalsBefore, row.bookings);
     EXPECT_EQ(a->instruction, row.instruction);
     EXPECT_EQ(a->panelInfoParameter, row.panelText ? row.panelText : c.runway);
     EXPECT_EQ(a->body->visible, row.visible);
@@ -587,7 +587,7 @@ TEST_P(RunwayChangeRecaptureTest, TouchdownActsOnceAfterTheChange) {
   EXPECT_NE(a->flightPlan, route) << "not handed over";
   EXPECT_EQ(recording->landings, c.landings);
   // Airport 6 also books the arrival itself (cash bonus 1500).
-  EXPECT_DOUBLE_EQ(recording->salary, c.salary);
+  EXPECT_DOUBLE_EQ(recording->book.salary, c.salary);
   EXPECT_TRUE(route->waypoint(1)->active);  // the entry point is never reached
 }
 
@@ -643,7 +643,7 @@ TEST_F(AbortedTakeoffTest, RunwayFiveTakeOffPositionLiesInTheTouchdownBox) {
   EXPECT_DOUBLE_EQ(a->speedAssigned, 70);
   rollToHandOver(route);
   EXPECT_EQ(a->flightPlan->routeName(), "Apron3_arrival");
-  EXPECT_EQ(recording->arrivals, 0);  // airport 1 books at the apron
+  EXPECT_EQ(recording->book.arrivals, 0);  // airport 1 books at the apron
 }
 
 TEST_F(AbortedTakeoffTest, BookedAsAnArrivalByTheRouteOnAirportsFourAndSix) {
@@ -667,11 +667,11 @@ TEST_F(AbortedTakeoffTest, BookedAsAnArrivalByTheRouteOnAirportsFourAndSix) {
     if (heading <= 0) heading += 360;
     double x = c.fromX + 0.2 * (c.toX - c.fromX), y = c.fromY + 0.2 * (c.toY - c.fromY);
     auto route = abortOn(c.airport, c.route, x, y, heading);
-    int arrivalsBefore = recording->arrivals;
+    int arrivalsBefore = recording->book.arrivals;
     rollToHandOver(route);
     EXPECT_TRUE(a->threshold->active);  // never reached
     EXPECT_EQ(a->flightPlan->routeName(), c.next);
-    EXPECT_EQ(recording->arrivals - arrivalsBefore, c.booked);
+    EXPECT_EQ(recording->book.arrivals - arrivalsBefore, c.booked);
     EXPECT_EQ(a->flightPhase, "taxi_in");
   }
 }

@@ -273,7 +273,7 @@ TEST_P(RunwayArrivalsTest, FliesEveryPointToItsHandOver) {
   EXPECT_EQ(a->flightPhase, "taxi_in");
   EXPECT_EQ(a->instruction, "hold_short");
   EXPECT_DOUBLE_EQ(a->altitude, 0);
-  EXPECT_EQ(level->arrivals, c.booksArrival ? 1 : 0);
+  EXPECT_EQ(level->book.arrivals, c.booksArrival ? 1 : 0);
 }
 
 // The airports spawn their runway arrivals on the lines flown above.
@@ -374,7 +374,7 @@ TEST_F(RunwayArrivalDetailTest, SnowClosedRunwayFinesTheLanding) {
   level->ground.setRunwayClosed(34, true);
   auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_34_arrival", 758, 1068, 318.4));
   flyTo(route, 3);
-  EXPECT_DOUBLE_EQ(level->salary, -10000);
+  EXPECT_DOUBLE_EQ(level->book.salary, -10000);
   ASSERT_TRUE(level->dialogs.popup);
   EXPECT_EQ(level->dialogs.popup->popupText, "Do not use runway 34!!  We are trying to clear the snow!");
   EXPECT_EQ(level->dialogs.popup->character, "supervisor_neutral");
@@ -386,22 +386,22 @@ TEST_F(RunwayArrivalDetailTest, OpenRunwayIsNotFined) {
   level->ground.setRunwayClosed(34, true);  // the other runway's closure does not matter
   auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_27_arrival_6", 1324, -300, 221.4));
   flyTo(route, 4);
-  EXPECT_DOUBLE_EQ(level->salary, 0);
+  EXPECT_DOUBLE_EQ(level->book.salary, 0);
   level->ground.setRunwayClosed(27, true);
   makeSlot(6);
   route = std::dynamic_pointer_cast<Route>(spawn("Runway_27_arrival_6", 1324, -300, 221.4));
   flyTo(route, 4);
-  EXPECT_DOUBLE_EQ(level->salary, -10000);
+  EXPECT_DOUBLE_EQ(level->book.salary, -10000);
 }
 
 TEST_F(RunwayArrivalDetailTest, Airport4BooksTheArrivalAtTheRunwayExit) {
   makeSlot(4);
   auto route = std::dynamic_pointer_cast<Route>(spawn("Runway_10_arrival", -300, 197, 93.3));
   flyTo(route, 3);
-  EXPECT_EQ(level->arrivals, 0);
+  EXPECT_EQ(level->book.arrivals, 0);
   flyTo(route, 4);
-  EXPECT_EQ(level->arrivals, 1);
-  EXPECT_DOUBLE_EQ(level->salary, a->cashBonus);
+  EXPECT_EQ(level->book.arrivals, 1);
+  EXPECT_DOUBLE_EQ(level->book.salary, a->cashBonus);
 }
 
 TEST_F(RunwayArrivalDetailTest, AfterTouchdownTheAircraftRollsOutToItsTarget) {

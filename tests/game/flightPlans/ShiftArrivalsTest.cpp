@@ -41,7 +41,7 @@ class ShiftArrivalsTest : public LevelFixture {
       EXPECT_GT(crossings, 0);
     }
     EXPECT_GT(landed, 0) << "airport " << airport;
-    EXPECT_GT(l->arrivals, 0) << "airport " << airport;
+    EXPECT_GT(l->book.arrivals, 0) << "airport " << airport;
     EXPECT_FALSE(hp.log().contains("route registry: no route")) << "airport " << airport;
     l->close("showProfile");
   }

@@ -165,15 +165,15 @@ TEST_F(AircraftInLevel, AnEmergencyCrashIsReportedAndBooksNothing) {
   level->observer = [&](const std::string& call, const std::vector<std::string>& args) {
     calls.push_back(call + (args.empty() ? "" : " " + args[0]));
   };
-  double salary = level->salary;
-  int crashes = level->crashes;
+  double salary = level->book.salary;
+  int crashes = level->book.crashes;
   place(90, 90, 140, 6, "aboutToCrash");
   a->moveAircraft();
   a->moveAircraft();
   EXPECT_TRUE(a->exploding);
   EXPECT_TRUE(a->crashed);
-  EXPECT_DOUBLE_EQ(level->salary, salary);
-  EXPECT_EQ(level->crashes, crashes);
+  EXPECT_DOUBLE_EQ(level->book.salary, salary);
+  EXPECT_EQ(level->book.crashes, crashes);
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0], "openPopup An emergency situation has ended with a crash.");
   EXPECT_EQ(calls[1], "crash slot");
@@ -182,9 +182,9 @@ TEST_F(AircraftInLevel, AnEmergencyCrashIsReportedAndBooksNothing) {
 
 TEST_F(AircraftInLevel, LowFuelFinesAndLabels) {
   ASSERT_TRUE(level);
-  double salary = level->salary;
+  double salary = level->book.salary;
   a->outOfFuel();
-  EXPECT_DOUBLE_EQ(level->salary, salary - 10000);
+  EXPECT_DOUBLE_EQ(level->book.salary, salary - 10000);
   ASSERT_TRUE(a->textfieldAdded);
   EXPECT_EQ(a->textfield->text, "LOW FUEL");
 }

@@ -78,7 +78,7 @@ void play(GameHarness& h, double ms) {
 void playTraffic(GameHarness& h, Level& level, double ms) {
   for (double t = 0; t < ms; t += 1000) {
     h.advance(1000);
-    level.crashes = 0;
+    level.book.crashes = 0;
     if (level.infoBarOverlay && level.dialogs.shiftResultShown) {
       level.dialogs.shiftResultShown = false;
       level.dialogs.closeAlert();
@@ -213,11 +213,11 @@ void driveShiftStates(GameHarness& h, Level& level) {
       EXPECT_EQ(bar.rank->currentLabel(), rank) << "the rank badge shows no picture of this rank";
     }
     m.currentProfile.setRank(keptRank);
-    for (int step = 0; step < 20; ++step) level.passengerMoodMeterUpdate(1);
-    for (int step = 0; step < 40; ++step) level.passengerMoodMeterUpdate(-1);
-    level.passengerMoodMeterUpdate(9 - level.passengerMood);
-    level.savedSalary = 100;
-    level.salary = 200;
+    for (int step = 0; step < 20; ++step) level.book.passengerMoodMeterUpdate(1);
+    for (int step = 0; step < 40; ++step) level.book.passengerMoodMeterUpdate(-1);
+    level.book.passengerMoodMeterUpdate(9 - level.book.passengerMood);
+    level.book.savedSalary = 100;
+    level.book.salary = 200;
     level.updateInfoBar();
   }
 
@@ -325,7 +325,7 @@ TEST_P(ArtCoverageShift, TheShiftWithItsTrafficAndEveryStateOfItsScreen) {
               180000);  // three minutes of spawns: arrivals, landings, taxiing, loading, departures
   driveShiftStates(h, *level);
   // The end of the shift: three crashes, the game-over alert, and its button.
-  level->crashes = 3;
+  level->book.crashes = 3;
   play(h, 6000);
   if (level->dialogs.alert) level->dialogs.alert->okay();
   h.frames(10);
@@ -348,7 +348,7 @@ TEST_P(ArtCoverageChallenge, TheChallengeWithItsStripCountdownAndResults) {
   ASSERT_TRUE(level);
   ASSERT_TRUE(level->infoBarOverlay);
   playTraffic(h, *level, 180000);
-  level->crashes = 3;
+  level->book.crashes = 3;
   play(h, 6000);
   while (level->dialogs.alert && !level->isClosed()) level->dialogs.alert->okay();
   h.frames(10);

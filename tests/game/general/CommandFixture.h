@@ -21,7 +21,7 @@ struct ReadBack {
 
 class CommandFixture : public level_test::LevelFixture {
  protected:
-  CommandFixture() { main->tutorial_skip = true; }
+  CommandFixture() { main->tutorialSeen.skip = true; }
 
   std::shared_ptr<level_test::ProbeLevel> start(int airport = 1) {
     main->level = airport;

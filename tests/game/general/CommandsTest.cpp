@@ -46,13 +46,13 @@ TEST_F(CommandFixture, SpeedStepsFollowTheControllersCharacter) {
 TEST_F(CommandFixture, SlowerReadsBackAndCostsMoodFasterOnlyReadsBack) {
   auto l = start();
   auto a = fly(*l, 5, 300, 300, 300, 140, "vectors");
-  l->passengerMood = 5;
+  l->book.passengerMood = 5;
   a->slower();
   EXPECT_EQ(lastKey(), "slow_down");
-  EXPECT_DOUBLE_EQ(l->passengerMood, 4.8);
+  EXPECT_DOUBLE_EQ(l->book.passengerMood, 4.8);
   a->faster();
   EXPECT_EQ(lastKey(), "speed_up");
-  EXPECT_DOUBLE_EQ(l->passengerMood, 4.8);
+  EXPECT_DOUBLE_EQ(l->book.passengerMood, 4.8);
 }
 
 TEST_F(CommandFixture, ASpeedStepPastTheEndChangesNothingSaysNothingAndCostsNothing) {
@@ -63,11 +63,11 @@ TEST_F(CommandFixture, ASpeedStepPastTheEndChangesNothingSaysNothingAndCostsNoth
   a->slower();
   ASSERT_EQ(a->speedAdjusted, "slow");
   const double speed = a->speed;
-  const double mood = l->passengerMood;
+  const double mood = l->book.passengerMood;
   const size_t said = readBacks.size();
   a->slower();
   EXPECT_EQ(a->speed, speed);
-  EXPECT_EQ(l->passengerMood, mood);
+  EXPECT_EQ(l->book.passengerMood, mood);
   EXPECT_EQ(readBacks.size(), said);
   a->faster();
   a->faster();
@@ -82,7 +82,7 @@ TEST_F(CommandFixture, ASpeedStepPastTheEndChangesNothingSaysNothingAndCostsNoth
 TEST_F(CommandFixture, GoAroundClimbsOnTheGoAroundPlanWithItsLabel) {
   auto l = start();
   auto a = fly(*l, 5, 300, 300, 200, 140, "final_approach");
-  l->passengerMood = 5;
+  l->book.passengerMood = 5;
   a->goAround();
   EXPECT_TRUE(std::dynamic_pointer_cast<GoAround>(a->flightPlan));
   EXPECT_FALSE(std::dynamic_pointer_cast<Vectors>(a->flightPlan));
@@ -90,7 +90,7 @@ TEST_F(CommandFixture, GoAroundClimbsOnTheGoAroundPlanWithItsLabel) {
   EXPECT_EQ(a->altitudeAssigned, 500);
   EXPECT_EQ(a->speed, 140);
   EXPECT_EQ(lastKey(), "going_around");
-  EXPECT_DOUBLE_EQ(l->passengerMood, 4.8);
+  EXPECT_DOUBLE_EQ(l->book.passengerMood, 4.8);
   ASSERT_TRUE(a->textfield);
   EXPECT_EQ(a->textfield->text, "GO AROUND");
 }
@@ -217,7 +217,7 @@ TEST_F(CommandFixture, AbortTakeoffTakesTheArrivalRouteOfItsRunway) {
     a->panelInfoParameter = c.runway;
     a->instruction = "cleared_for_takeoff";
     a->taxiSpeed = 40;
-    l->passengerMood = 5;
+    l->book.passengerMood = 5;
     readBacks.clear();
     a->abort_takeoff();
     SCOPED_TRACE(std::to_string(c.airport) + " " + c.runway);
@@ -235,7 +235,7 @@ TEST_F(CommandFixture, AbortTakeoffTakesTheArrivalRouteOfItsRunway) {
     }
     EXPECT_EQ(a->instruction, "hold_short");
     EXPECT_EQ(keys(), std::vector<std::string>{"abort_takeoff"});
-    EXPECT_DOUBLE_EQ(l->passengerMood, 4.8);
+    EXPECT_DOUBLE_EQ(l->book.passengerMood, 4.8);
     main->removeChild(l.get());
   }
 }
@@ -322,7 +322,7 @@ TEST_F(CommandFixture, PushBackReadsBackByAirport) {
 }
 
 TEST_F(CommandFixture, TutorialAlertsOpenOnceForANewHire) {
-  main->tutorial_skip = false;
+  main->tutorialSeen.skip = false;
   main->currentProfile.setRank("Nervous New Hire");
   auto l = start();
   auto a = fly(*l, 5, 300, 300, 300, 140, "vectors");
@@ -330,7 +330,7 @@ TEST_F(CommandFixture, TutorialAlertsOpenOnceForANewHire) {
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_EQ(alerts[0],
             "\nYou have assigned a holding pattern.  You can drag it to a landing runway if you wish.");
-  EXPECT_TRUE(main->tutorial_holding);
+  EXPECT_TRUE(main->tutorialSeen.holding);
   EXPECT_TRUE(l->paused);
   l->dialogs.closeAlert();
   a->hold();
@@ -345,14 +345,14 @@ TEST_F(CommandFixture, TutorialAlertsOpenOnceForANewHire) {
 
 TEST_F(CommandFixture, NoTutorialForOtherRanksOrWhenSkipped) {
   main->currentProfile.setRank("Trainee");
-  main->tutorial_skip = false;
+  main->tutorialSeen.skip = false;
   auto l = start();
   auto a = fly(*l, 5, 300, 300, 300, 140, "vectors");
   a->hold();
   main->currentProfile.setRank("Nervous New Hire");
-  main->tutorial_skip = true;
+  main->tutorialSeen.skip = true;
   a->goAround();
   EXPECT_TRUE(alerts.empty());
-  EXPECT_FALSE(main->tutorial_holding);
-  EXPECT_FALSE(main->tutorial_missedApproach);
+  EXPECT_FALSE(main->tutorialSeen.holding);
+  EXPECT_FALSE(main->tutorialSeen.missedApproach);
 }

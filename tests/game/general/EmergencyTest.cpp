@@ -148,7 +148,7 @@ TEST_F(Emergencies, ACriticalEmergencyGoesDownAndCrashesWithoutBooking) {
   auto a = declared(*l, 2, 200, "vectors");
   hp.advance(Emergency::durationMs);
   ASSERT_EQ(a->flightPhase, "aboutToCrash");
-  const double salary = l->salary;
+  const double salary = l->book.salary;
   a->altitude = 12;
   hp.runFrames(1);
   EXPECT_DOUBLE_EQ(a->altitude, 7);
@@ -161,8 +161,8 @@ TEST_F(Emergencies, ACriticalEmergencyGoesDownAndCrashesWithoutBooking) {
   EXPECT_EQ(crashCalls, 1);
   EXPECT_EQ(popups.back(), "An emergency situation has ended with a crash.|supervisor_neutral");
   EXPECT_FALSE(a->textfieldAdded);  // the label goes with the crash
-  EXPECT_EQ(l->crashes, 0);
-  EXPECT_DOUBLE_EQ(l->salary, salary);
+  EXPECT_EQ(l->book.crashes, 0);
+  EXPECT_DOUBLE_EQ(l->book.salary, salary);
   hp.runFrames(60);
   EXPECT_FALSE(a->active);  // the wreck is back in the pool
   EXPECT_FALSE(a->emergency);

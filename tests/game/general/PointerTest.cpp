@@ -473,7 +473,7 @@ TEST_F(Pointer, AReleaseOffTheFieldLeavesTheGestureOpenUntilTheNextPress) {
 
 TEST_F(Pointer, FirstTimeHintsForAHeadingAndARunwayChange) {
   lendRunwayChange(1, "RunwayChange_27R");
-  main->tutorial_skip = false;
+  main->tutorialSeen.skip = false;
   main->currentProfile.setRank("Nervous New Hire");
   auto l = start(1);
   auto a = at(*l, 5, 300, 400, 300, "vectors");

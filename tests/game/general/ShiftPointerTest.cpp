@@ -16,7 +16,7 @@ class ShiftPointer : public testing::Test {
   ShiftPointer() {
     h.start();
     h.main().currentProfile = UserProfile(h.services().date);
-    h.main().tutorial_skip = true;
+    h.main().tutorialSeen.skip = true;
     h.startScreen("level1");
     h.advance(8000);
     level = h.screen<Level>();

@@ -177,7 +177,7 @@ TEST_F(LevelFixture, ACheckThatOpensAFacilityWaitsWhileThatFacilityIsOpen) {
         main->addChild(l);
         l->eventDone(c.flag) = false;
         l->ground.setFacilityOpen(opening->facility, open);
-        l->arrivals = l->departures = c.atLeast;  // every counter at the check's count
+        l->book.arrivals = l->book.departures = c.atLeast;  // every counter at the check's count
         l->runChecks();
         EXPECT_EQ(l->eventDone(c.flag), !open);
         EXPECT_EQ(popup, !open);
@@ -213,7 +213,7 @@ TEST_F(LevelFixture, AnActionOfAnotherAirportsHookDoesNothing) {
 
 TEST_F(LevelFixture, ThreeCrashesEndTheShiftWithTheGameOverAlertFourSecondsLater) {
   auto l = startLevel<Level1>();
-  l->crashes = 3;
+  l->book.crashes = 3;
   hp.advance(1000);
   EXPECT_TRUE(l->gameOverPauseTimer);
   EXPECT_FALSE(l->dialogs.alert);
@@ -236,7 +236,7 @@ TEST_F(LevelFixture, TheScreenSwitchStartsAShiftAndItsQuitReturnsToTheProfileSum
   EXPECT_FALSE(l->specialActivity1_timer);  // no runway-05 arrivals, no helicopters
   EXPECT_FALSE(l->specialActivity2_timer);
   EXPECT_TRUE(main->isChallenge);
-  EXPECT_TRUE(main->tutorial_skip);
+  EXPECT_TRUE(main->tutorialSeen.skip);
   EXPECT_TRUE(l->infoBarOverlay);
   std::weak_ptr<platform::DisplayObject> gone = main->gameState;
   l->close("showProfile");

@@ -423,7 +423,7 @@ TEST_F(Bar, SkipTutorialSetsTheRunsSkipFlagAndResumes) {
   l->dialogs.openAlert(true, "a hint");
   ASSERT_TRUE(l->dialogs.alert->skipTutorialButton);
   l->dialogs.alert->skipTutorial();
-  EXPECT_TRUE(main->tutorial_skip);
+  EXPECT_TRUE(main->tutorialSeen.skip);
   EXPECT_FALSE(l->paused);
   EXPECT_FALSE(l->dialogs.alert);
 }
@@ -434,14 +434,14 @@ TEST_F(Bar, TheSkipLabelOfATutorialAlertTakesThePress) {
   hp.advance(750);  // grown to its full size
   // The label sits in the lower right corner: (80, 66) in the box, scaled by 2.
   hp.tap(*main, 512 + 2 * 80, 284 + 2 * 66);
-  EXPECT_TRUE(main->tutorial_skip);
+  EXPECT_TRUE(main->tutorialSeen.skip);
   EXPECT_FALSE(l->dialogs.alert);
 
-  main->tutorial_skip = false;
+  main->tutorialSeen.skip = false;
   l->dialogs.openAlert(false, "game over");  // the plain look has the press area in the same corner
   hp.advance(750);
   hp.tap(*main, 512 + 2 * 80, 284 + 2 * 66);
-  EXPECT_TRUE(main->tutorial_skip);
+  EXPECT_TRUE(main->tutorialSeen.skip);
   EXPECT_EQ(l->closedWith, "showProfile");  // and then does what its OK does
 }
 
@@ -459,7 +459,7 @@ TEST_F(Bar, ThePlainLookOfAChallengeResultSkipsAndLeavesForTheChallenges) {
   hp.advance(750);
   hp.tap(*main, 512 + 2 * 80, 284 + 2 * 66);
   EXPECT_FALSE(l->tutorial->tutorialActive);
-  EXPECT_TRUE(main->tutorial_skip);
+  EXPECT_TRUE(main->tutorialSeen.skip);
   EXPECT_EQ(l->closedWith, "challenges");
 }
 
@@ -471,7 +471,7 @@ TEST_F(Bar, ThePlainLookWithoutATutorialStillSetsTheSkipFlagAndCloses) {
   EXPECT_FALSE(l->dialogs.alert->tutorialExists);
   l->dialogs.alert->skipTutorial();
   EXPECT_TRUE(l->tutorial->tutorialActive);  // not ended: none exists
-  EXPECT_TRUE(main->tutorial_skip);
+  EXPECT_TRUE(main->tutorialSeen.skip);
   EXPECT_EQ(l->closedWith, "showProfile");
 }
 

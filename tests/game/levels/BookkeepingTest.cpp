@@ -71,9 +71,9 @@ TEST_F(Bookkeeping, ThirtyStandingTicksLeaveADepartureWorth990) {
   EXPECT_EQ(a->cashBonus, 1500 - 30 * 17);
   a->speed = 40;  // rolls and never stands again before it lifts off
   hp.advance(3000);
-  l->adjustCount("departure", a->cashBonus);
-  EXPECT_EQ(l->salary, 990);
-  EXPECT_EQ(l->departures, 1);
+  l->book.adjustCount("departure", a->cashBonus);
+  EXPECT_EQ(l->book.salary, 990);
+  EXPECT_EQ(l->book.departures, 1);
   EXPECT_EQ(l->infoBar->salaryText->text, "990");
   EXPECT_EQ(main->currentProfile.number(UserProfile::kEarnings, 1), 990);
   EXPECT_EQ(main->currentProfile.number(UserProfile::kMovements, 1), 1);
@@ -97,8 +97,8 @@ TEST_F(Bookkeeping, TheBonusMayBecomeNegative) {
   a->fuel = 100;
   hp.advance(100 * 1000);
   EXPECT_EQ(a->cashBonus, 1500 - 100 * 17);
-  l->adjustCount("arrival", a->cashBonus);
-  EXPECT_EQ(l->salary, -200);
+  l->book.adjustCount("arrival", a->cashBonus);
+  EXPECT_EQ(l->book.salary, -200);
   EXPECT_EQ(l->infoBar->salaryText->text, "-200");
 }
 
@@ -127,9 +127,9 @@ TEST_F(Bookkeeping, CharacterMultipliersApplyFromTheirMoodThresholds) {
   for (const Case& c : cases) {
     main->currentProfile.setProfile(c.character);
     auto l = start();
-    l->passengerMood = c.mood;
-    l->adjustCount(c.property, c.amount);
-    EXPECT_EQ(l->salary, c.booked) << c.character << " at " << c.mood << " " << c.property;
+    l->book.passengerMood = c.mood;
+    l->book.adjustCount(c.property, c.amount);
+    EXPECT_EQ(l->book.salary, c.booked) << c.character << " at " << c.mood << " " << c.property;
     EXPECT_EQ(main->currentProfile.number(UserProfile::kEarnings, 1), 0 + c.booked)
         << c.character << " at " << c.mood;
     main->currentProfile.setNumber(UserProfile::kEarnings, 1, 0);
@@ -140,23 +140,23 @@ TEST_F(Bookkeeping, CharacterMultipliersApplyFromTheirMoodThresholds) {
 TEST_F(Bookkeeping, AFractionalSalaryIsShownUnrounded) {
   main->currentProfile.setProfile("HIGH STRUNG LIFER");
   auto l = start();
-  l->adjustCount("departure", 990);
-  EXPECT_EQ(l->salary, 1237.5);
+  l->book.adjustCount("departure", 990);
+  EXPECT_EQ(l->book.salary, 1237.5);
   EXPECT_EQ(l->infoBar->salaryText->text, "1237.5");
-  l->salary = 2000000;
+  l->book.salary = 2000000;
   l->updateInfoBar();
   EXPECT_EQ(l->infoBar->salaryText->text, "2000000");
-  l->passengerMood = 8;  // below the character's mark
-  l->adjustCount("adjustment", -2002000);
+  l->book.passengerMood = 8;  // below the character's mark
+  l->book.adjustCount("adjustment", -2002000);
   EXPECT_EQ(l->infoBar->salaryText->text, "-2000");
 }
 
 TEST_F(Bookkeeping, AnUnknownPropertyBooksNothingButStillRefreshesTheBar) {
   auto l = start();
-  l->salary = 12;
-  l->adjustCount("refuel", 500);
-  EXPECT_EQ(l->salary, 12);
-  EXPECT_EQ(l->arrivals + l->departures + l->crashes, 0);
+  l->book.salary = 12;
+  l->book.adjustCount("refuel", 500);
+  EXPECT_EQ(l->book.salary, 12);
+  EXPECT_EQ(l->book.arrivals + l->book.departures + l->book.crashes, 0);
   EXPECT_EQ(l->infoBar->salaryText->text, "12");
 }
 
@@ -172,7 +172,7 @@ TEST_F(Bookkeeping, FuelBurnsTo976AndStaysThere) {
   hp.advance(100 * 1000);
   EXPECT_NEAR(a->fuel, 9.76, 1e-9);
   EXPECT_FALSE(a->complaintMade);  // it never stood still
-  EXPECT_EQ(l->salary, 0);
+  EXPECT_EQ(l->book.salary, 0);
 }
 
 TEST_F(Bookkeeping, AStandingLowFuelAircraftIsFinedAndComplainsOncePerFlight) {
@@ -183,18 +183,18 @@ TEST_F(Bookkeeping, AStandingLowFuelAircraftIsFinedAndComplainsOncePerFlight) {
   hp.advance(1000);
   EXPECT_TRUE(a->complaintMade);
   EXPECT_FALSE(b->complaintMade);
-  EXPECT_EQ(l->salary, -10000);
+  EXPECT_EQ(l->book.salary, -10000);
   ASSERT_TRUE(a->textfield);
   EXPECT_EQ(a->textfield->text, "LOW FUEL");
   ASSERT_EQ(popups.size(), 1u);
 
   hp.advance(20 * 1000);
-  EXPECT_EQ(l->salary, -10000);  // once for this flight
+  EXPECT_EQ(l->book.salary, -10000);  // once for this flight
   EXPECT_EQ(popups.size(), 1u);
 
   b->fuel = 9.76;  // a second aircraft in the same state complains on its own
   hp.advance(1000);
-  EXPECT_EQ(l->salary, -20000);
+  EXPECT_EQ(l->book.salary, -20000);
   EXPECT_EQ(popups.size(), 2u);
   EXPECT_EQ(main->currentProfile.number(UserProfile::kEarnings, 1), -20000);
 
@@ -222,7 +222,7 @@ TEST_F(Bookkeeping, ComplaintsComeFromTheTableAndAtAirport5FromItsLastThreeRows)
       }
       hp.advance(1000);
     }
-    EXPECT_EQ(l->salary, -10000 * 100) << airport;  // one fine per flight
+    EXPECT_EQ(l->book.salary, -10000 * 100) << airport;  // one fine per flight
     // (a queued popup is requested again when its turn comes, so there are a few more)
     ASSERT_GE(popups.size(), 100u) << airport;
     std::set<std::pair<std::string, std::string>> seen(popups.begin(), popups.end());
@@ -245,12 +245,12 @@ TEST_F(Bookkeeping, ComplaintsComeFromTheTableAndAtAirport5FromItsLastThreeRows)
 TEST_F(Bookkeeping, MoodDriftsUpAndTheRookieDriftsFaster) {
   auto l = start();
   hp.advance(1000);
-  EXPECT_DOUBLE_EQ(l->passengerMood, 9 + 0.012);
+  EXPECT_DOUBLE_EQ(l->book.passengerMood, 9 + 0.012);
   l->close("showProfile");
   main->currentProfile.setProfile("ROOKIE SAVANT");
   auto r = start();
   hp.advance(1000);
-  EXPECT_DOUBLE_EQ(r->passengerMood, 9 + 0.015);
+  EXPECT_DOUBLE_EQ(r->book.passengerMood, 9 + 0.015);
 }
 
 TEST_F(Bookkeeping, MoodIsHeldBetween0And17AndTheNeedleShowsItRounded) {
@@ -265,53 +265,53 @@ TEST_F(Bookkeeping, MoodIsHeldBetween0And17AndTheNeedleShowsItRounded) {
       {0.5, 0.5, 1},  {8.0, 8.5, 9},    {-0.125, 8.375, 8},
   };
   for (const Step& s : steps) {
-    l->passengerMoodMeterUpdate(s.step);
-    EXPECT_NEAR(l->passengerMood, s.mood, 1e-12) << s.step;
+    l->book.passengerMoodMeterUpdate(s.step);
+    EXPECT_NEAR(l->book.passengerMood, s.mood, 1e-12) << s.step;
     EXPECT_EQ(l->infoBar->needle->currentFrame(), s.frame) << s.mood;
   }
-  l->passengerMoodMeterUpdate(100);
-  EXPECT_EQ(l->passengerMood, 17);
+  l->book.passengerMoodMeterUpdate(100);
+  EXPECT_EQ(l->book.passengerMood, 17);
   EXPECT_EQ(l->infoBar->needle->currentFrame(), 17);
 }
 
 TEST_F(Bookkeeping, ACrashAtMood15LeavesTheMoodAt0) {
   auto l = start();
-  l->passengerMood = 1.5;
-  l->adjustCount("crash");
-  EXPECT_EQ(l->passengerMood, 0);
+  l->book.passengerMood = 1.5;
+  l->book.adjustCount("crash");
+  EXPECT_EQ(l->book.passengerMood, 0);
   EXPECT_EQ(l->infoBar->needle->currentFrame(), 1);
-  EXPECT_EQ(l->crashes, 1);
+  EXPECT_EQ(l->book.crashes, 1);
   EXPECT_EQ(main->currentProfile.number(UserProfile::kMishaps, 1), 1);
   EXPECT_EQ(l->infoBar->crashesText->text, "1");
 }
 
 TEST_F(Bookkeeping, Mood165GivesThe100PercentAwardOncePerShift) {
   auto l = start();
-  l->passengerMood = 16.5;
-  l->passengerMoodMeterUpdate(0);
+  l->book.passengerMood = 16.5;
+  l->book.passengerMoodMeterUpdate(0);
   EXPECT_EQ(l->infoBar->needle->currentFrame(), 17);
-  EXPECT_TRUE(l->passengerMood100);
+  EXPECT_TRUE(l->book.passengerMood100);
   EXPECT_EQ(popupsWith("\n100% Passenger Mood Rating!"), 1);
   ASSERT_TRUE(l->dialogs.popup);
   EXPECT_EQ(l->dialogs.popup->character, "stewardess_happy");
   EXPECT_EQ(stored().number(UserProfile::kUnlocks, 1), 4);
   EXPECT_EQ(main->currentProfile.number(UserProfile::kUnlocks, 1), 4);
 
-  l->passengerMoodMeterUpdate(-5);  // falls and rises again
-  l->passengerMoodMeterUpdate(10);
+  l->book.passengerMoodMeterUpdate(-5);  // falls and rises again
+  l->book.passengerMoodMeterUpdate(10);
   EXPECT_EQ(popupsWith("\n100% Passenger Mood Rating!"), 1);
   main->currentProfile.setNumber(UserProfile::kUnlocks, 1, 0);
-  l->passengerMoodMeterUpdate(-5);
-  l->passengerMoodMeterUpdate(10);
+  l->book.passengerMoodMeterUpdate(-5);
+  l->book.passengerMoodMeterUpdate(10);
   EXPECT_EQ(main->currentProfile.number(UserProfile::kUnlocks, 1), 0);  // not written again
 }
 
 TEST_F(Bookkeeping, MoodJustBelowTheRoundingMarkGivesNoAward) {
   auto l = start();
-  l->passengerMood = 16.49;
-  l->passengerMoodMeterUpdate(0);
+  l->book.passengerMood = 16.49;
+  l->book.passengerMoodMeterUpdate(0);
   EXPECT_EQ(l->infoBar->needle->currentFrame(), 16);
-  EXPECT_FALSE(l->passengerMood100);
+  EXPECT_FALSE(l->book.passengerMood100);
   EXPECT_EQ(popupsWith("\n100% Passenger Mood Rating!"), 0);
 }
 
@@ -320,10 +320,10 @@ TEST_F(Bookkeeping, MoodJustBelowTheRoundingMarkGivesNoAward) {
 TEST_F(Bookkeeping, FiftyOneMovementsAndOneMorePromoteToTrainee) {
   main->currentProfile.setNumber(UserProfile::kMovements, 3, 51);
   auto l = start();
-  l->adjustCount("arrival", 1000);
+  l->book.adjustCount("arrival", 1000);
   EXPECT_EQ(main->currentProfile.Rank(), "Trainee");
   EXPECT_EQ(stored().Rank(), "Trainee");
-  EXPECT_EQ(l->totalMovements, 52);
+  EXPECT_EQ(l->book.totalMovements, 52);
   EXPECT_EQ(popupsWith("Congratulations!  You've just achieved a higher rank."), 1);
   EXPECT_EQ(l->infoBar->rank->currentLabel(), "Trainee");
 }
@@ -331,9 +331,9 @@ TEST_F(Bookkeeping, FiftyOneMovementsAndOneMorePromoteToTrainee) {
 TEST_F(Bookkeeping, ExactlyTheLimitDoesNotPromote) {
   main->currentProfile.setNumber(UserProfile::kMovements, 2, 49);
   auto l = start();
-  l->adjustCount("departure", 1000);  // total 50: the limit must be exceeded
+  l->book.adjustCount("departure", 1000);  // total 50: the limit must be exceeded
   EXPECT_EQ(main->currentProfile.Rank(), "Nervous New Hire");
-  l->adjustCount("departure", 1000);
+  l->book.adjustCount("departure", 1000);
   EXPECT_EQ(main->currentProfile.Rank(), "Trainee");
 }
 
@@ -345,7 +345,7 @@ TEST_F(Bookkeeping, AProfileFarBehindClimbsOneRankPerMovement) {
                          "Safe Controller", "Experienced Controller",
                          "Tin Pusher",      "Tin Pusher"};
   for (const char* rank : climb) {
-    l->adjustCount("arrival", 1000);
+    l->book.adjustCount("arrival", 1000);
     EXPECT_EQ(main->currentProfile.Rank(), rank);
     EXPECT_EQ(l->infoBar->rank->currentLabel(), rank);
   }
@@ -357,11 +357,11 @@ TEST_F(Bookkeeping, TheLadderRunsToGuruAndNoFurther) {
   main->currentProfile.setNumber(UserProfile::kMovements, 6, 6000);
   auto l = start();
   for (int i = 1; i < 13; ++i) {
-    l->adjustCount("arrival", 0);
+    l->book.adjustCount("arrival", 0);
     EXPECT_EQ(main->currentProfile.Rank(), ranks[i]);
     EXPECT_EQ(l->infoBar->rank->currentFrame(), i + 1);
   }
-  l->adjustCount("arrival", 0);
+  l->book.adjustCount("arrival", 0);
   EXPECT_EQ(main->currentProfile.Rank(), "Guru");
 }
 
@@ -369,7 +369,7 @@ TEST_F(Bookkeeping, ARankOutsideTheLadderIsNeverChanged) {
   main->currentProfile.setRank("Air Marshal");
   main->currentProfile.setNumber(UserProfile::kMovements, 1, 9000);
   auto l = start();
-  l->adjustCount("arrival", 0);
+  l->book.adjustCount("arrival", 0);
   EXPECT_EQ(main->currentProfile.Rank(), "Air Marshal");
   EXPECT_EQ(l->infoBar->rank->currentFrame(), 1);  // the badge keeps its frame
 }
@@ -389,8 +389,8 @@ TEST_F(Bookkeeping, NoAccidentAwardAtTheMarksAboveTheStoredBest) {
     popups.clear();
     main->currentProfile.setNumber(UserProfile::kNoMishapCount, 1, c.storedBest);
     auto l = start();
-    l->noAccidentCounter = c.run - 1;
-    l->adjustCount("arrival", 0);
+    l->book.noAccidentCounter = c.run - 1;
+    l->book.adjustCount("arrival", 0);
     const std::string text =
         "Achievement Award:\n" + std::to_string(c.run) + " consecutive planes without an accident.";
     EXPECT_EQ(popupsWith(text), c.award ? 1 : 0) << c.storedBest << " " << c.run;
@@ -402,13 +402,13 @@ TEST_F(Bookkeeping, NoAccidentAwardAtTheMarksAboveTheStoredBest) {
 
 TEST_F(Bookkeeping, ACrashResetsTheRunWithoutAccident) {
   auto l = start();
-  l->noAccidentCounter = 99;
-  l->adjustCount("crash");
-  EXPECT_EQ(l->noAccidentCounter, 0);
-  l->adjustCount("arrival", 100);  // the 100th movement of the shift, the first since the crash
+  l->book.noAccidentCounter = 99;
+  l->book.adjustCount("crash");
+  EXPECT_EQ(l->book.noAccidentCounter, 0);
+  l->book.adjustCount("arrival", 100);  // the 100th movement of the shift, the first since the crash
   EXPECT_EQ(popupsWith("Achievement Award:\n100 consecutive planes without an accident."), 0);
-  for (int i = 0; i < 99; ++i) l->adjustCount("arrival", 100);
-  EXPECT_EQ(l->noAccidentCounter, 100);
+  for (int i = 0; i < 99; ++i) l->book.adjustCount("arrival", 100);
+  EXPECT_EQ(l->book.noAccidentCounter, 100);
   EXPECT_EQ(popupsWith("Achievement Award:\n100 consecutive planes without an accident."), 1);
   EXPECT_EQ(stored().number(UserProfile::kNoMishapCount, 1), 100);
 }
@@ -427,13 +427,13 @@ TEST_F(Bookkeeping, SafeAirportAwardAt125MovementsDependsOnTheMishaps) {
     main->currentProfile.setFlag(UserProfile::kSafeAirport, 2, false);
     main->level = 2;
     auto l = start();
-    l->adjustCount("arrival", 0);
+    l->book.adjustCount("arrival", 0);
     EXPECT_EQ(stored().flag(UserProfile::kSafeAirport, 2), c.award)
         << c.movementsBefore + 1 << " with " << c.mishaps;
     EXPECT_EQ(popupsWith(text), c.award ? 1 : 0);
     if (c.award) {
       EXPECT_EQ(popups.back().second, "supervisor_happy");
-      l->adjustCount("arrival", 0);  // won once: never tested again at this airport
+      l->book.adjustCount("arrival", 0);  // won once: never tested again at this airport
       EXPECT_EQ(popupsWith(text), 1);
     }
     l->close("showProfile");
@@ -444,8 +444,8 @@ TEST_F(Bookkeeping, AChallengeCountsForItsAirport) {
   main->level = 3;  // a challenge on airport 3
   main->isChallenge = true;
   auto l = start();
-  l->adjustCount("arrival", 500);
-  l->adjustCount("crash");
+  l->book.adjustCount("arrival", 500);
+  l->book.adjustCount("crash");
   EXPECT_EQ(main->currentProfile.number(UserProfile::kMovements, 3), 1);
   EXPECT_EQ(main->currentProfile.number(UserProfile::kMishaps, 3), 1);
   EXPECT_EQ(main->currentProfile.number(UserProfile::kEarnings, 3), 500);
@@ -455,9 +455,9 @@ TEST_F(Bookkeeping, AChallengeCountsForItsAirport) {
 TEST_F(Bookkeeping, WithoutAStoredRecordTheShiftCountsButTheProfileStays) {
   main->profileArray->items.clear();
   auto l = start();
-  l->adjustCount("arrival", 700);
-  EXPECT_EQ(l->arrivals, 1);
-  EXPECT_EQ(l->salary, 700);
+  l->book.adjustCount("arrival", 700);
+  EXPECT_EQ(l->book.arrivals, 1);
+  EXPECT_EQ(l->book.salary, 700);
   EXPECT_EQ(main->currentProfile.number(UserProfile::kMovements, 1), 0);
   EXPECT_EQ(main->currentProfile.number(UserProfile::kEarnings, 1), 0);
 }
@@ -466,9 +466,9 @@ TEST_F(Bookkeeping, NothingIsBookedAfterTheShiftHasClosed) {
   auto l = start();
   auto a = fly(*l, 0, 300, 200, 0, 0, "taxi_in");
   l->close("showProfile");
-  l->adjustCount("arrival", 1000);
+  l->book.adjustCount("arrival", 1000);
   hp.advance(5000);
-  EXPECT_EQ(l->arrivals, 0);
+  EXPECT_EQ(l->book.arrivals, 0);
   EXPECT_EQ(main->currentProfile.number(UserProfile::kMovements, 1), 0);
   EXPECT_EQ(a->cashBonus, 1500);
 }

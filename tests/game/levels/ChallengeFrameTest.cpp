@@ -57,7 +57,7 @@ TEST(ChallengeFrame, EachChallengeStartsFromItsRow) {
     EXPECT_EQ(level->airport(), c.airport) << c.key;
     EXPECT_EQ(h.main().level, c.airport) << c.key;
     EXPECT_TRUE(h.main().isChallenge) << c.key;
-    EXPECT_TRUE(h.main().tutorial_skip) << c.key;
+    EXPECT_TRUE(h.main().tutorialSeen.skip) << c.key;
     EXPECT_DOUBLE_EQ(level->primaryAircraftSpacing, c.baseSpacing) << c.key << " at intensity 5";
     EXPECT_EQ(level->row().crashRule, c.crashRule) << c.key;
     EXPECT_EQ(level->ffwd, c.key == std::string("challenge11") ? 2 : 1) << c.key;
@@ -141,12 +141,12 @@ TEST(ChallengeFrame, TheCrashRuleFailsFourSecondsAfterTheTickThatSawTheCrashOnce
   auto level = startChallenge(h, "challenge4");
   ASSERT_TRUE(level);
   h.advance(10000);
-  level->crashes = 2;  // two crashes within one second
+  level->book.crashes = 2;  // two crashes within one second
   h.advance(1000);
   ASSERT_TRUE(level->gameOverPauseTimer) << "armed by the tick";
   auto timer = level->gameOverPauseTimer;
   h.advance(2000);
-  level->crashes = 3;  // a later crash starts no second timer
+  level->book.crashes = 3;  // a later crash starts no second timer
   h.advance(1000);
   EXPECT_EQ(level->gameOverPauseTimer, timer);
   EXPECT_FALSE(level->dialogs.alert) << "play goes on meanwhile";
@@ -168,7 +168,7 @@ TEST(ChallengeFrame, ASuccessWritesItsFlagToDiskAtOnceAndTheCrashAlertMayOpenOve
   ASSERT_TRUE(level);
   level->primaryAircraft_timer->stop();  // the two first arrivals only: no crash of their own
   h.advance(301000);
-  level->crashes = 1;  // seen by the next tick, 2 s before the countdown ends
+  level->book.crashes = 1;  // seen by the next tick, 2 s before the countdown ends
   h.advance(6000);
   auto alerts = h.findAll<Alert>();
   ASSERT_EQ(alerts.size(), 2u) << "the success, then the failure over it";
@@ -206,7 +206,7 @@ TEST(ChallengeFrame, NothingResumesTheCountdownBehindAResultAlert) {
   auto level = startChallenge(h, "challenge2");
   ASSERT_TRUE(level);
   h.advance(20000);
-  level->crashes = 1;
+  level->book.crashes = 1;
   h.advance(1000);  // the tick arms the result timer
   level->dialogs.openAlert_quit();
   h.advance(4000);  // the failure opens over the dialog

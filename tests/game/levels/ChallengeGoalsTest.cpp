@@ -144,11 +144,11 @@ TEST(PlanesOnScreen, ChallengeFourFailsFourSecondsAfterItsFirstCollision) {
   ASSERT_TRUE(fly(*level, 5, "Vectors", 500, 400, 90, 3000));
   ASSERT_TRUE(fly(*level, 6, "Vectors", 510, 400, 270, 3000));
   h.frames(2);
-  ASSERT_EQ(level->crashes, 1);
+  ASSERT_EQ(level->book.crashes, 1);
   h.advance(1000);  // the tick that sees it
   ASSERT_TRUE(level->gameOverPauseTimer);
   const double armed = h.services().scheduler.now();
-  level->crashes = 2;  // a second collision
+  level->book.crashes = 2;  // a second collision
   while (alertTexts(h).empty() && h.services().scheduler.now() - armed < 6000) h.frames(1);
   ASSERT_EQ(alertTexts(h).size(), 1u);
   EXPECT_EQ(alertTexts(h)[0],
@@ -173,12 +173,12 @@ TEST(DoubleSpeed, ChallengeElevenFliesAtDoubleSpeedAndIsWonAtFiftyMovements) {
   EXPECT_DOUBLE_EQ(level->primaryAircraftSpacing, 8000);
   h.advance(2000);
   EXPECT_FALSE(level->paused) << "a frozen start of 2000 ms";
-  level->arrivals = 30;
-  level->departures = 19;
+  level->book.arrivals = 30;
+  level->book.departures = 19;
   h.advance(1000);
   EXPECT_EQ(level->strip()->value->text, "49");
   EXPECT_TRUE(alertTexts(h).empty());
-  level->departures = 20;
+  level->book.departures = 20;
   h.advance(1000);
   EXPECT_EQ(level->strip()->value->text, "50");
   ASSERT_EQ(alertTexts(h).size(), 1u);
@@ -193,7 +193,7 @@ TEST(DoubleSpeed, ChallengeElevenFailsWithItsOwnTextAfterACrash) {
   auto level = startChallenge<Challenge11>(h, "challenge11");
   ASSERT_TRUE(level);
   h.advance(3000);
-  level->crashes = 1;
+  level->book.crashes = 1;
   h.advance(5500);
   ASSERT_EQ(alertTexts(h).size(), 1u);
   EXPECT_EQ(alertTexts(h)[0], "Hey, that's what happens when everybody is in a rush!");

@@ -10,13 +10,13 @@ using namespace conflict_test;
 TEST_F(ConflictFixture, CollisionBooksOneCrashWithItsEffects) {
   auto A = put(2, {300, 300, 0, 40, 90});
   auto B = put(7, {320, 300, 0, 120, 270});
-  const double mood = level->passengerMood;
-  level->noAccidentCounter = 12;
+  const double mood = level->book.passengerMood;
+  level->book.noAccidentCounter = 12;
   level->separation.run();
 
-  EXPECT_EQ(level->crashes, 1);
-  EXPECT_EQ(level->noAccidentCounter, 0);
-  EXPECT_EQ(level->passengerMood, mood - 2);
+  EXPECT_EQ(level->book.crashes, 1);
+  EXPECT_EQ(level->book.noAccidentCounter, 0);
+  EXPECT_EQ(level->book.passengerMood, mood - 2);
   EXPECT_EQ(main->currentProfile.number(UserProfile::kMishaps, 1), 1);
   EXPECT_EQ(level->crashCounters, 1);
   EXPECT_EQ(crashSounds(), 1);
@@ -33,7 +33,7 @@ TEST_F(ConflictFixture, CrashSoundIsSilentWithEffectsOff) {
   put(2, {300, 300, 0, 40, 90});
   put(7, {320, 300, 0, 120, 270});
   level->separation.run();
-  EXPECT_EQ(level->crashes, 1);
+  EXPECT_EQ(level->book.crashes, 1);
   EXPECT_EQ(crashSounds(), 0);
 }
 
@@ -41,10 +41,10 @@ TEST_F(ConflictFixture, OverlappingWrecksAreNotCountedAgain) {
   put(2, {300, 300, 0, 40, 90});
   put(7, {320, 300, 0, 120, 270});
   level->separation.run();
-  ASSERT_EQ(level->crashes, 1);
+  ASSERT_EQ(level->book.crashes, 1);
   for (int i = 0; i < 10; ++i) level->separation.run();
   hp.runFrames(10);
-  EXPECT_EQ(level->crashes, 1);
+  EXPECT_EQ(level->book.crashes, 1);
   EXPECT_EQ(level->crashCounters, 1);
   EXPECT_EQ(crashSounds(), 1);
 }
@@ -68,14 +68,14 @@ TEST_F(ConflictFixture, TouchingWrecksEndThePassBeforeLaterPairs) {
   EXPECT_TRUE(free(*late));
   EXPECT_TRUE(free(*lateOther));
   EXPECT_FALSE(fast->crashed);
-  EXPECT_EQ(level->crashes, 1);
+  EXPECT_EQ(level->book.crashes, 1);
 
   // Once the wrecks are apart, the later pairs are tested again.
   w5->setPicturePos(900, 100);
   level->separation.run();
   EXPECT_TRUE(waitsFor(*late, *lateOther));
   EXPECT_TRUE(fast->crashed && fastOther->crashed);
-  EXPECT_EQ(level->crashes, 2);
+  EXPECT_EQ(level->book.crashes, 2);
 }
 
 TEST_F(ConflictFixture, OnlyTheFirstOfTwoCollisionsHappensInOneFrame) {
@@ -84,14 +84,14 @@ TEST_F(ConflictFixture, OnlyTheFirstOfTwoCollisionsHappensInOneFrame) {
   level->separation.run();
   EXPECT_TRUE(a1->crashed && a2->crashed);
   EXPECT_FALSE(a3->crashed || a4->crashed);
-  EXPECT_EQ(level->crashes, 1);
+  EXPECT_EQ(level->book.crashes, 1);
   EXPECT_EQ(level->crashCounters, 1);
 
   // The next frame tests the other pair again; the first wrecks have drifted apart.
   a2->setPicturePos(200, 600);
   level->separation.run();
   EXPECT_TRUE(a3->crashed && a4->crashed);
-  EXPECT_EQ(level->crashes, 2);
+  EXPECT_EQ(level->book.crashes, 2);
   EXPECT_EQ(level->crashCounters, 2);
   EXPECT_EQ(crashSounds(), 2);
 }
@@ -104,12 +104,12 @@ TEST_F(ConflictFixture, CollisionNearTheEdgeEndsThePassWithoutACrash) {
   for (int i = 0; i < 3; ++i) level->separation.run();
   EXPECT_FALSE(edge->crashed || edgeOther->crashed || inner->crashed || innerOther->crashed);
   EXPECT_TRUE(free(*slow));
-  EXPECT_EQ(level->crashes, 0);
+  EXPECT_EQ(level->book.crashes, 0);
 
   edge->posX = 50;  // on the inner field's edge: the pair collides
   level->separation.run();
   EXPECT_TRUE(edge->crashed && edgeOther->crashed);
-  EXPECT_EQ(level->crashes, 1);
+  EXPECT_EQ(level->book.crashes, 1);
   EXPECT_FALSE(inner->crashed);
   EXPECT_FALSE(slowOther->givingWay);
 }
@@ -131,7 +131,7 @@ TEST_F(ConflictFixture, WreckReturnsToThePoolAfterItsExplosion) {
     EXPECT_FALSE(a->threeWayElibible);
   }
   EXPECT_EQ(level->pool.firstFree(), level->pool.aircraft[0]);
-  EXPECT_EQ(level->crashes, 1);
+  EXPECT_EQ(level->book.crashes, 1);
 }
 
 namespace {
@@ -171,7 +171,7 @@ TEST_P(WreckHits, HealthyAircraftHittingAWreckCrashesToo) {
   EXPECT_TRUE(H->crashed);
   EXPECT_TRUE(H->exploding);
   EXPECT_EQ(W->body, explosion);  // the wreck does not crash again
-  EXPECT_EQ(level->crashes, 1);
+  EXPECT_EQ(level->book.crashes, 1);
   EXPECT_EQ(level->crashCounters, 1);
   EXPECT_EQ(level->threeWays, c.threeWays);
   EXPECT_EQ(crashSounds(), 1);
@@ -186,7 +186,7 @@ TEST_F(ConflictFixture, HitOnACollisionWreckIsAThreeWayCrash) {
   auto w3 = put(3, {500, 400, 0, 0, 90});
   auto w4 = put(4, {515, 400, 0, 100, 270});
   level->separation.run();
-  ASSERT_EQ(level->crashes, 1);
+  ASSERT_EQ(level->book.crashes, 1);
   w3->speed = w4->speed = 0;  // keep the wrecks where they are
   hp.runFrames(5);
 
@@ -194,7 +194,7 @@ TEST_F(ConflictFixture, HitOnACollisionWreckIsAThreeWayCrash) {
   auto third = put(0, {490, 390, 0, 140, 135});
   level->separation.run();
   EXPECT_TRUE(third->crashed && third->exploding);
-  EXPECT_EQ(level->crashes, 2);
+  EXPECT_EQ(level->book.crashes, 2);
   EXPECT_EQ(level->threeWays, 1);
   EXPECT_EQ(level->crashCounters, 2);
 }
@@ -211,6 +211,6 @@ TEST_F(ConflictFixture, EmergencyWreckAndTheAircraftInItsPathCrashInTheSameFrame
   EXPECT_TRUE(W->exploding);
   EXPECT_TRUE(W->crashed);
   EXPECT_TRUE(H->crashed);
-  EXPECT_EQ(level->crashes, 1);
+  EXPECT_EQ(level->book.crashes, 1);
   EXPECT_EQ(level->threeWays, 0);
 }

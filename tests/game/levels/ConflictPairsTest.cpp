@@ -74,7 +74,7 @@ TEST_P(PairCases, OnePassGivesTheOutcome) {
   level->separation.run();
 
   const bool collided = c.outcome == Outcome::Collision;
-  EXPECT_EQ(level->crashes, collided ? 1 : 0);
+  EXPECT_EQ(level->book.crashes, collided ? 1 : 0);
   EXPECT_EQ(A->crashed, collided);
   EXPECT_EQ(B->crashed, collided);
   EXPECT_EQ(A->exploding, collided);

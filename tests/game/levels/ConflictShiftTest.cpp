@@ -69,7 +69,7 @@ TEST_F(ConflictShift, ConvergingAircraftCollideAndTheirWrecksReturnToThePool) {
   ASSERT_TRUE(A->crashed && B->crashed);
   // 60 px closing at 2 x 0.98 px per frame; they touch below 25 px.
   EXPECT_NEAR(frames, 18, 1);
-  EXPECT_EQ(level->crashes, 1);
+  EXPECT_EQ(level->book.crashes, 1);
   ASSERT_TRUE(level->infoBar && level->infoBar->crashesText);
   EXPECT_EQ(level->infoBar->crashesText->text, "1");
   for (const auto& a : {A, B}) {
@@ -85,7 +85,7 @@ TEST_F(ConflictShift, ConvergingAircraftCollideAndTheirWrecksReturnToThePool) {
   h.frames(Aircraft::explosionEndFrame);
   EXPECT_FALSE(A->active);
   EXPECT_FALSE(B->active);
-  EXPECT_EQ(level->crashes, 1);
+  EXPECT_EQ(level->book.crashes, 1);
 }
 
 TEST_F(ConflictShift, ThirdCollisionEndsTheShiftAfterFourSeconds) {
@@ -94,7 +94,7 @@ TEST_F(ConflictShift, ThirdCollisionEndsTheShiftAfterFourSeconds) {
     headOn(2 * n, 2 * n + 1, 150 + 150.0 * n);
     h.frames(30);
   }
-  EXPECT_EQ(level->crashes, 3);
+  EXPECT_EQ(level->book.crashes, 3);
   h.advance(1000);  // the tick notices the limit
   EXPECT_FALSE(level->dialogs.alert);
   h.advance(4000);

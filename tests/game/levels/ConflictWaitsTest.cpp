@@ -45,7 +45,7 @@ TEST_F(ConflictFixture, TaxiingAircraftWaitsUntilTheOtherIsMoreThan29Apart) {
 
   hp.runFrames(1);
   EXPECT_GT(A->posX, x);  // moves on again
-  EXPECT_EQ(level->crashes, 0);
+  EXPECT_EQ(level->book.crashes, 0);
 }
 
 TEST_F(ConflictFixture, WaitEndsOnlyBeyondTheResumeDistance) {
@@ -159,7 +159,7 @@ TEST_F(ConflictFixture, WaiterOfAWreckGoesOnWhenTheExplosionEnds) {
   A->headingAssigned = 90;
   level->separation.run();
   ASSERT_TRUE(waitsFor(*A, *B));
-  EXPECT_EQ(level->crashes, 0);
+  EXPECT_EQ(level->book.crashes, 0);
 
   int frames = 0;
   while (B->active && frames < 100) {
@@ -170,7 +170,7 @@ TEST_F(ConflictFixture, WaiterOfAWreckGoesOnWhenTheExplosionEnds) {
   EXPECT_LE(frames, Aircraft::explosionEndFrame);
   EXPECT_TRUE(free(*A));
   EXPECT_EQ(A->headingAssigned, 90);
-  EXPECT_EQ(level->crashes, 0);
+  EXPECT_EQ(level->book.crashes, 0);
 }
 
 TEST_F(ConflictFixture, RecyclingTheWaiterEndsItsWait) {
@@ -185,9 +185,9 @@ TEST_F(ConflictFixture, NoPairIsTestedWhilePaused) {
   auto B = put(7, {320, 300, 0, 140, 270});
   level->pause();
   hp.runFrames(5);
-  EXPECT_EQ(level->crashes, 0);
+  EXPECT_EQ(level->book.crashes, 0);
   EXPECT_FALSE(A->crashed);
   level->unPause();
   hp.runFrames(1);
-  EXPECT_EQ(level->crashes, 1);
+  EXPECT_EQ(level->book.crashes, 1);
 }

@@ -52,7 +52,7 @@ class CrashLadderTest : public LevelFixture {
     };
     for (int s : seconds) {
       hp.advance(t0 + s * 1000 + 500 - hp.platform().scheduler.now());
-      l->crashes += 1;  // as the pair test books it
+      l->book.crashes += 1;  // as the pair test books it
     }
     hp.advance(10000);
     l->close("showProfile");

@@ -132,7 +132,7 @@ TEST(DepartureRush, TheSevenAtTheGatesAskForTaxiAndTheTaxiingOnesWaitAtTheirHold
   for (int slot = 17; slot < 20; ++slot)
     EXPECT_EQ(level->pool.aircraft[slot]->flightPhase, "past_hold_line") << "slot " << slot;
   EXPECT_EQ(level->strip()->value->text, "20");
-  EXPECT_EQ(level->crashes, 0);
+  EXPECT_EQ(level->book.crashes, 0);
 }
 
 TEST(DepartureRush, ARotationLowersTheCountAndTheTwentiethWins) {
@@ -145,7 +145,7 @@ TEST(DepartureRush, ARotationLowersTheCountAndTheTwentiethWins) {
   for (int f = 0; f < 24 * 60 && level->departureCount == 20; ++f) h.frames(1);
   EXPECT_EQ(level->departureCount, 19);
   EXPECT_EQ(level->strip()->value->text, "19");
-  EXPECT_EQ(level->departures, 1);
+  EXPECT_EQ(level->book.departures, 1);
   EXPECT_EQ(level->pool.aircraft[18]->flightPhase, "climbout");
   for (int n = 0; n < 18; ++n) level->departureCounter();
   EXPECT_TRUE(alertTexts(h).empty());

@@ -113,7 +113,7 @@ TEST_F(LevelFixture, SkippingTheTutorialEndsItAndSetsTheSkipFlag) {
   l->dialogs.openAlert(true, "a first-time hint");
   EXPECT_TRUE(l->dialogs.alert->tutorialExists);
   l->dialogs.alert->skipTutorial();
-  EXPECT_TRUE(main->tutorial_skip);
+  EXPECT_TRUE(main->tutorialSeen.skip);
   EXPECT_FALSE(l->tutorial->tutorialActive);
   EXPECT_FALSE(l->paused);
   int step = l->tutorial->step;

@@ -117,18 +117,18 @@ TEST_F(LevelFixture, QuitDialogPlayResumesAndLeavesATutorialAlertOpen) {
 
 TEST_F(LevelFixture, UpdateInfoBarShowsPlainNumbersAndTheNewBestMark) {
   auto l = startLevel();
-  l->departures = 12;
-  l->arrivals = 7;
-  l->crashes = 1;
-  l->salary = 1237.5;
-  l->savedSalary = 0;
+  l->book.departures = 12;
+  l->book.arrivals = 7;
+  l->book.crashes = 1;
+  l->book.salary = 1237.5;
+  l->book.savedSalary = 0;
   l->updateInfoBar();
   EXPECT_EQ(l->infoBar->departuresText->text, "12");
   EXPECT_EQ(l->infoBar->arrivalsText->text, "7");
   EXPECT_EQ(l->infoBar->crashesText->text, "1");
   EXPECT_EQ(l->infoBar->salaryText->text, "1237.5");
   EXPECT_EQ(l->infoBar->newHighScore->currentFrame(), 1);  // no stored best: no mark
-  l->savedSalary = 1000;
+  l->book.savedSalary = 1000;
   l->updateInfoBar();
   EXPECT_EQ(l->infoBar->newHighScore->currentFrame(), 2);
 }

@@ -14,11 +14,11 @@ TEST_F(LevelFixture, InitBuildsThePoolBeforeTheOpeningTrafficAndTheSubclassStart
   EXPECT_EQ(l->poolSizeAtInitialActivity, AircraftPool::capacity);
   EXPECT_FALSE(l->barShownAtInitialActivity);  // the bar comes after the opening traffic
   EXPECT_TRUE(l->controlInterfaceAtStart);     // made last in init, before the start handler
-  EXPECT_EQ(l->p, main.get());
-  EXPECT_TRUE(l->adjustSavedData);
+  EXPECT_EQ(&l->main(), main.get());
+  EXPECT_TRUE(l->book.adjustSavedData);
   EXPECT_TRUE(l->createAllObjectsComplete);
   EXPECT_FALSE(main->introSongPlaying);
-  EXPECT_EQ(l->noAccidentCounter, 0);
+  EXPECT_EQ(l->book.noAccidentCounter, 0);
   ASSERT_TRUE(l->oneSecondTimer);
   EXPECT_TRUE(l->oneSecondTimer->running());
   EXPECT_EQ(l->oneSecondTimer->delay(), 1000);

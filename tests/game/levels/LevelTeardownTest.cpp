@@ -47,10 +47,10 @@ TEST_F(LevelFixture, CloseRemovesThePoolBarRadarAndInfoBoxAndStopsEverything) {
 
 TEST_F(LevelFixture, ASecondCloseDoesNothing) {
   auto l = startLevel();
-  l->salary = 5000;
+  l->book.salary = 5000;
   l->close("showProfile");
   EXPECT_EQ(main->currentProfile.highScore(1, 1), 5000);
-  l->salary = 9000;
+  l->book.salary = 9000;
   l->close("showProfile");
   EXPECT_EQ(l->closes, 2);
   EXPECT_EQ(main->currentProfile.highScore(1, 1), 5000);  // the second close offered nothing
@@ -60,7 +60,7 @@ TEST_F(LevelFixture, CloseOffersTheSalaryAsBestOfTheAirportAndStyle) {
   main->level = 3;
   main->levelStyle = 3;
   auto l = startLevel();
-  l->salary = 1234.5;
+  l->book.salary = 1234.5;
   l->close("challenges");
   EXPECT_EQ(main->currentProfile.highScore(3, 3), 1234.5);
   EXPECT_EQ(main->currentProfile.highScore(3, 1), 0);

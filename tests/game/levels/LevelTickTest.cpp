@@ -57,5 +57,5 @@ TEST_F(LevelFixture, TheTickBurnsFuelAndChargesStandingAircraft) {
   EXPECT_DOUBLE_EQ(standing->fuel, 100 - 0.48);
   EXPECT_EQ(standing->cashBonus, 1500 - 17);
   EXPECT_EQ(loading->cashBonus, 1500);
-  EXPECT_DOUBLE_EQ(l->passengerMood, 9 - 0.005 + 0.012);
+  EXPECT_DOUBLE_EQ(l->book.passengerMood, 9 - 0.005 + 0.012);
 }

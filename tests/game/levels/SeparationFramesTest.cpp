@@ -42,7 +42,7 @@ TEST_F(SeparationFrames, SlowVerticalHeadOnPairPassesThroughEachOther) {
   }
   EXPECT_TRUE(touched);
   EXPECT_LT(A->posY, B->posY);  // they have crossed
-  EXPECT_EQ(level->crashes, 0);
+  EXPECT_EQ(level->book.crashes, 0);
   EXPECT_FALSE(A->crashed || B->crashed);
 }
 
@@ -64,7 +64,7 @@ TEST_F(SeparationFrames, SlowHorizontalHeadOnPairWaitsUntilTheOtherHasPassed) {
   ASSERT_TRUE(free(*A));
   EXPECT_LT(B->pictureX(), A->pictureX() - 29);  // B went through and on
   EXPECT_EQ(A->headingAssigned, 90);
-  EXPECT_EQ(level->crashes, 0);
+  EXPECT_EQ(level->book.crashes, 0);
   hp.runFrames(1);
   EXPECT_GT(A->posX, x);
 }
@@ -91,7 +91,7 @@ TEST_F(SeparationFrames, ContinueTaxiingLeavesTheOtherWaitersOfTheRemovedAircraf
   level->separation.run();
   ASSERT_TRUE(waitsFor(*first, *blocker));
   ASSERT_TRUE(waitsFor(*second, *blocker));
-  const double salary = level->salary;
+  const double salary = level->book.salary;
 
   first->continueTaxiing();
   EXPECT_FALSE(blocker->active);
@@ -101,8 +101,8 @@ TEST_F(SeparationFrames, ContinueTaxiingLeavesTheOtherWaitersOfTheRemovedAircraf
 
   hp.runFrames(5);
   EXPECT_TRUE(waitsFor(*second, *blocker));
-  EXPECT_EQ(level->crashes, 0);  // removed without any booking
-  EXPECT_EQ(level->salary, salary);
+  EXPECT_EQ(level->book.crashes, 0);  // removed without any booking
+  EXPECT_EQ(level->book.salary, salary);
 }
 
 // The explosion runs on during a pause: the wreck returns to the pool and the aircraft
@@ -117,7 +117,7 @@ TEST_F(SeparationFrames, WreckReturnsAndReleasesItsWaitersDuringAPause) {
   EXPECT_FALSE(W->active);
   EXPECT_TRUE(free(*A));
   EXPECT_EQ(A->headingAssigned, kAssigned);
-  EXPECT_EQ(level->crashes, 0);
+  EXPECT_EQ(level->book.crashes, 0);
 }
 
 // A healthy aircraft meeting a wreck crashes once: while the two wrecks overlap no
@@ -134,7 +134,7 @@ TEST_F(SeparationFrames, HitOnAWreckIsCountedOnceWhileTheWrecksOverlap) {
   ASSERT_TRUE(H->crashed && H->exploding);
   for (int rest : {0, 10}) {  // H's wreck rolls on at 140 over the standing one
     hp.runFrames(rest);
-    EXPECT_EQ(level->crashes, 1) << rest;
+    EXPECT_EQ(level->book.crashes, 1) << rest;
     EXPECT_EQ(level->threeWays, 1) << rest;
     EXPECT_EQ(level->crashCounters, 1) << rest;
     EXPECT_EQ(crashSounds(), 1) << rest;

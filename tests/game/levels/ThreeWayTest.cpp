@@ -44,7 +44,7 @@ TEST(ThreeWay, AnOrdinaryCollisionOnlyCountsTwoAircraft) {
   EXPECT_EQ(level->airport(), 1);
   EXPECT_EQ(level->strip()->value->text, "0");
   collide(h, *level, 5, 6, 500, 400);
-  ASSERT_EQ(level->crashes, 1);
+  ASSERT_EQ(level->book.crashes, 1);
   h.advance(1000);
   EXPECT_EQ(level->strip()->value->text, "2");
   h.advance(10000);
@@ -66,7 +66,7 @@ TEST(ThreeWay, AThirdAircraftIntoAWreckWinsFourSecondsLaterOnce) {
   ASSERT_TRUE(wreck->threeWayElibible);
   fly(*level, 19, "Vectors", wreck->posX - 14, wreck->posY, 90, 3000);
   h.frames(1);
-  ASSERT_EQ(level->crashes, 2);
+  ASSERT_EQ(level->book.crashes, 2);
   const double met = h.services().scheduler.now();
   ASSERT_TRUE(level->gameOverPauseTimer);
   h.advance(1000);
@@ -75,7 +75,7 @@ TEST(ThreeWay, AThirdAircraftIntoAWreckWinsFourSecondsLaterOnce) {
   auto second = level->pool.aircraft[11];
   fly(*level, 9, "Vectors", second->posX - 14, second->posY, 90, 3000);
   h.frames(1);
-  ASSERT_EQ(level->crashes, 4);
+  ASSERT_EQ(level->book.crashes, 4);
   while (alertTexts(h).empty() && h.services().scheduler.now() - met < 6000) h.frames(1);
   ASSERT_EQ(alertTexts(h).size(), 1u);
   EXPECT_EQ(alertTexts(h)[0], successText);
@@ -96,7 +96,7 @@ TEST(ThreeWay, AThirdAircraftAboveBothWrecksPassesWhileTheyTouch) {
   auto wreck = level->pool.aircraft[5];
   fly(*level, 9, "Vectors", wreck->posX - 14, wreck->posY + 4, 90, 3000);
   h.frames(1);
-  EXPECT_EQ(level->crashes, 1);
+  EXPECT_EQ(level->book.crashes, 1);
   EXPECT_FALSE(level->gameOverPauseTimer);
 }
 

@@ -195,7 +195,7 @@ TEST(TimeWindowEvents, ATouchdownAtTheThresholdCountsForChallengeOne) {
   for (int f = 0; f < 24 * 180 && level->planeTimerArray.empty(); ++f) h.frames(1);
   ASSERT_EQ(level->planeTimerArray.size(), 1u);
   EXPECT_EQ(level->strip()->value->text, "1");
-  EXPECT_EQ(level->arrivals, 0) << "the strip is ahead of the bar";
+  EXPECT_EQ(level->book.arrivals, 0) << "the strip is ahead of the bar";
   bool landing = false;
   for (const auto& a : level->pool.aircraft)
     landing = landing || (a->active && a->flightPhase == "landing_roll");
@@ -211,14 +211,14 @@ TEST(TimeWindowEvents, EachCollisionCountsOnceAndNoneFailsChallengeEight) {
   ASSERT_TRUE(fly(*level, 5, "Vectors", 500, 400, 90, 3000));
   ASSERT_TRUE(fly(*level, 6, "Vectors", 510, 400, 270, 3000));
   h.frames(2);
-  EXPECT_EQ(level->crashes, 1);
+  EXPECT_EQ(level->book.crashes, 1);
   EXPECT_EQ(level->planeTimerArray.size(), 1u);
   h.frames(3);  // the wrecks burn on
   // A third aircraft, in a lower slot than the wrecks, flies into the one in slot 5.
   auto wreck = level->pool.aircraft[5];
   ASSERT_TRUE(fly(*level, 3, "Vectors", wreck->posX - 14, wreck->posY, 90, 3000));
   h.frames(3);
-  EXPECT_EQ(level->crashes, 2);
+  EXPECT_EQ(level->book.crashes, 2);
   EXPECT_EQ(level->planeTimerArray.size(), 2u);
   EXPECT_EQ(level->strip()->value->text, "2");
   h.advance(10000);

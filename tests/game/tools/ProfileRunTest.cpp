@@ -86,7 +86,7 @@ TEST(ProfileRun, ShiftStampsNeverTakeAnotherProfilesStamp) {
   EXPECT_EQ(storedAt(h.store(), 0).LastPlayed(), annNow);
   EXPECT_EQ(storedAt(h.store(), 1).LastPlayed(), bob);
 
-  level.adjustCount("arrival", 1000);
+  level.book.adjustCount("arrival", 1000);
   EXPECT_EQ(storedAt(h.store(), 0).number(UserProfile::kMovements, 1), 1);
   EXPECT_EQ(storedAt(h.store(), 1).number(UserProfile::kMovements, 1), 0);  // Bob's own stays
 
@@ -94,7 +94,7 @@ TEST(ProfileRun, ShiftStampsNeverTakeAnotherProfilesStamp) {
   level.close("showProfile");
   Level& second = startShift(h, 2);
   EXPECT_NE(h.main().currentProfile.LastPlayed(), annNow);
-  second.adjustCount("departure", 500);
+  second.book.adjustCount("departure", 500);
   EXPECT_EQ(storedAt(h.store(), 0).number(UserProfile::kMovements, 2), 1);
   EXPECT_EQ(storedAt(h.store(), 1).number(UserProfile::kMovements, 2), 0);
 }
@@ -112,10 +112,10 @@ TEST(ProfileRun, AChosenProfileIsACopyThatSharesOnlyItsBestSalaries) {
   // The level chooser opened every airport on the copy only.
   EXPECT_EQ(h.main().currentProfile.number(UserProfile::kUnlocks, 2), 0);
   EXPECT_EQ(stored.number(UserProfile::kUnlocks, 2), -1);
-  level.adjustCount("arrival", 1500);
+  level.book.adjustCount("arrival", 1500);
   EXPECT_EQ(stored.number(UserProfile::kMovements, 3), 1);
   EXPECT_EQ(h.main().currentProfile.number(UserProfile::kMovements, 3), 1);
-  level.salary = 6000;
+  level.book.salary = 6000;
   level.close("showProfile");
   EXPECT_EQ(stored.highScore(3, 1), 6000);
   EXPECT_EQ(h.main().currentProfile.highScore(3, 1), 6000);
@@ -133,7 +133,7 @@ TEST(ProfileRun, ANewProfileIsTheStoredRecordItself) {
   Level& level = startShift(h);  // the level chooser opens every airport; the shift flushes
   auto disk = h.storeOnDisk();
   EXPECT_EQ(storedAt(disk, 0).number(UserProfile::kUnlocks, 4), 0);
-  level.adjustCount("departure", 800);
+  level.book.adjustCount("departure", 800);
   EXPECT_EQ(storedAt(h.storeOnDisk(), 0).number(UserProfile::kMovements, 1), 1);
 }
 
@@ -142,7 +142,7 @@ TEST(ProfileRun, TheQuitDialogsQuitFlushesTheBestSalary) {
   h.start();
   newProfile(h, "Ann");
   Level& level = startShift(h, 2);
-  level.salary = 4200;
+  level.book.salary = 4200;
   level.dialogs.openAlert_quit();
   h.frames(20);
   ASSERT_TRUE(level.dialogs.alert_quit);
@@ -176,8 +176,8 @@ TEST(ProfileRun, ProfilesAndProgressOfOneRunAreThereInTheNext) {
     chooseProfile(h, ann);
     Level& level = startShift(h, 4);
     ann = h.main().currentProfile.LastPlayed();
-    for (int i = 0; i < 3; ++i) level.adjustCount("arrival", 1000);
-    level.adjustCount("crash");
+    for (int i = 0; i < 3; ++i) level.book.adjustCount("arrival", 1000);
+    level.book.adjustCount("crash");
     level.close("showProfile");  // the best salary, written last, is flushed here
   }                              // the run ends
   {
@@ -199,7 +199,7 @@ TEST(ProfileRun, ProfilesAndProgressOfOneRunAreThereInTheNext) {
     EXPECT_EQ(h.main().profileArray, h.store()->get("savedProfileArray").asList());
     chooseProfile(h, ann);
     Level& level = startShift(h, 4);
-    level.adjustCount("departure", 10);
+    level.book.adjustCount("departure", 10);
     EXPECT_EQ(storedAt(h.storeOnDisk(), 0).number(UserProfile::kMovements, 4), 4);
   }
 }

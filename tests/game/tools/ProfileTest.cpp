@@ -277,7 +277,7 @@ TEST_P(SafeAirport, IsWonAtEnoughMovementsPerMishap) {
   ASSERT_TRUE(level);
   run.stored().setNumber(UserProfile::kMovements, 2, c.movements);
   run.stored().setNumber(UserProfile::kMishaps, 2, c.mishaps);
-  run.writer().checkAirportSafety(*level, 2);
+  run.writer().checkAirportSafety(level->book, 2);
   EXPECT_EQ(run.stored().flag(UserProfile::kSafeAirport, 2), c.wins);
   EXPECT_EQ(run.current().flag(UserProfile::kSafeAirport, 2), c.wins);
   EXPECT_EQ(level->dialogs.popupActive, c.wins) << "the award's popup";
@@ -296,15 +296,15 @@ TEST(AdjustSavedData, TheSafeAirportAwardIsGivenOncePerAirport) {
   auto level = run.h.screen<Level>();
   ASSERT_TRUE(level);
   run.stored().setNumber(UserProfile::kMovements, 1, 200);
-  run.writer().checkAirportSafety(*level, 1);
+  run.writer().checkAirportSafety(level->book, 1);
   ASSERT_TRUE(run.stored().flag(UserProfile::kSafeAirport, 1));
   EXPECT_TRUE(run.onDisk().flag(UserProfile::kSafeAirport, 1)) << "flushed with the award";
   level->dialogs.closePopup();
   const size_t queued = level->dialogs.popupQueue.size();
   const bool open = level->dialogs.popupActive;
-  run.writer().checkAirportSafety(*level, 1);
+  run.writer().checkAirportSafety(level->book, 1);
   EXPECT_EQ(level->dialogs.popupQueue.size(), queued);
   EXPECT_EQ(level->dialogs.popupActive, open) << "no second popup";
-  run.writer().checkAirportSafety(*level, 7);  // outside 1..6 never wins
+  run.writer().checkAirportSafety(level->book, 7);  // outside 1..6 never wins
   EXPECT_EQ(level->dialogs.popupQueue.size(), queued);
 }

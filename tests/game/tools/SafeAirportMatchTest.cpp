@@ -28,14 +28,14 @@ class SafeAirportMatch : public LevelFixture {
 
 TEST_F(SafeAirportMatch, AFirstMatchHoldingTheAwardEndsTheTest) {
   record(0).setFlag(UserProfile::kSafeAirport, 5, true);
-  AdjustSavedData(*main).checkAirportSafety(*level, 5);
+  AdjustSavedData(*main).checkAirportSafety(level->book, 5);
   EXPECT_FALSE(record(1).flag(UserProfile::kSafeAirport, 5));
   EXPECT_TRUE(popups.empty());
 }
 
 TEST_F(SafeAirportMatch, ALaterMatchHoldingTheAwardLeavesTheEarlierAward) {
   record(1).setFlag(UserProfile::kSafeAirport, 5, true);
-  AdjustSavedData(*main).checkAirportSafety(*level, 5);
+  AdjustSavedData(*main).checkAirportSafety(level->book, 5);
   EXPECT_TRUE(record(0).flag(UserProfile::kSafeAirport, 5));
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0], "You have earned the Safe Airport Award for this level.");

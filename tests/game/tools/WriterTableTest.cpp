@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                        auto r = UserProfile::of(l.main().profileArray->items.at(i).asRecord());
                        r.setNumber(UserProfile::kMovements, 5, 125);
                      }
-                     w.checkAirportSafety(l, 5);
+                     w.checkAirportSafety(l.book, 5);
                    },
                    [](P p) { return p.flag(UserProfile::kSafeAirport, 5); }, true, true},
         WriterCase{"Rank", [](AdjustSavedData& w, Level&) { w.Rank("Trainee"); },
@@ -112,10 +112,10 @@ TEST_F(LevelFixture, OutOfRangeArgumentsChangeNothingButFlushAsListed) {
       {"no_accidents below the best", [](AdjustSavedData& w, Level&) { w.no_accidents(0); }, true},
       {"highScore style 0", [](AdjustSavedData& w, Level&) { w.highScore(1, 0, 9000); }, false},
       {"highScore airport 7", [](AdjustSavedData& w, Level&) { w.highScore(7, 1, 9000); }, false},
-      {"checkAirportSafety airport 0", [](AdjustSavedData& w, Level& l) { w.checkAirportSafety(l, 0); },
+      {"checkAirportSafety airport 0", [](AdjustSavedData& w, Level& l) { w.checkAirportSafety(l.book, 0); },
        false},
-      {"checkAirportSafety without award", [](AdjustSavedData& w, Level& l) { w.checkAirportSafety(l, 1); },
-       false},
+      {"checkAirportSafety without award",
+       [](AdjustSavedData& w, Level& l) { w.checkAirportSafety(l.book, 1); }, false},
   };
   auto l = startLevel();
   for (const Case& c : cases) {

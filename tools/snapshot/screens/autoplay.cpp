@@ -55,7 +55,7 @@ SNAPSHOT_SCREEN(autoplay,
       std::fprintf(stderr, "autoplay: the shift closed after %d s\n", s);
       return;
     }
-    if (ctx.intOption("forgive", 0)) level->crashes = 0;  // no game over: the shift runs on
+    if (ctx.intOption("forgive", 0)) level->book.crashes = 0;  // no game over: the shift runs on
     if (!level->paused)
       for (auto& a : level->pool.aircraft)
         if (a && a->active) sendOn(*a);
@@ -63,7 +63,7 @@ SNAPSHOT_SCREEN(autoplay,
       int active = 0;
       for (auto& a : level->pool.aircraft) active += a && a->active;
       std::fprintf(stderr, "autoplay: %4d s  arrivals %d departures %d crashes %d active %d\n", s,
-                   level->arrivals, level->departures, level->crashes, active);
+                   level->book.arrivals, level->book.departures, level->book.crashes, active);
       if (!series.empty()) {
         char name[64];
         std::snprintf(name, sizeof name, "/a%d-%04d.png", airport, s);

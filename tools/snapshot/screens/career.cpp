@@ -20,8 +20,8 @@ SNAPSHOT_SCREEN(career,
   if (!level) return;
   ctx.host.advance(1500);
   if (const int movements = ctx.intOption("movements", 0); movements > 0) {
-    level->arrivals = movements;
-    level->departures = 0;
+    level->book.arrivals = movements;
+    level->book.departures = 0;
     ctx.host.advance(1000);  // the tick that runs the checks up to that count
   }
   ctx.host.advance(1000.0 * ctx.intOption("seconds", 3));

@@ -102,7 +102,7 @@ SNAPSHOT_SCREEN(
   } else if (key == "challenge12") {
     flyShown(*level, 20, 470, 420, 90, Livery::B737_red);
     flyShown(*level, 21, 530, 420, 270, Livery::A380_green);
-    for (int f = 0; f < 60 && level->crashes == 0; ++f) ctx.host.runFrames(1);
+    for (int f = 0; f < 60 && level->book.crashes == 0; ++f) ctx.host.runFrames(1);
     ctx.host.runFrames(6);
     auto wreck = level->pool.aircraft[21];
     flyShown(*level, 19, wreck->posX - 70, wreck->posY + 6, 90, Livery::DH8_blue);

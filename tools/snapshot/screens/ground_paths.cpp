@@ -55,7 +55,7 @@ SNAPSHOT_SCREEN(ground_paths,
   Main& main = *root->main;
   main.currentProfile = UserProfile(ctx.platform().date);
   main.levelStyle = 1;
-  main.tutorial_skip = true;
+  main.tutorialSeen.skip = true;
   int airport = std::clamp(ctx.intOption("airport", 1), 1, 6);
   main.nextEvent(nullptr, "level" + std::to_string(airport));
   auto level = std::dynamic_pointer_cast<Level>(main.gameState);

@@ -48,12 +48,12 @@ SNAPSHOT_SCREEN(hud_bar, "the in-game bar in play (--paused 1, --sound 0)") {
   if (!level) return;
   Main& main = level->main();
   main.currentProfile.setRank("Tin Pusher");
-  level->departures = 12;
-  level->arrivals = 9;
-  level->crashes = 1;
-  level->savedSalary = 15000;
-  level->salary = 16237.5;
-  level->passengerMoodMeterUpdate(14 - level->passengerMood);
+  level->book.departures = 12;
+  level->book.arrivals = 9;
+  level->book.crashes = 1;
+  level->book.savedSalary = 15000;
+  level->book.salary = 16237.5;
+  level->book.passengerMoodMeterUpdate(14 - level->book.passengerMood);
   level->updateInfoBar();
   if (ctx.intOption("sound", 1) == 0) {
     level->infoBar->soundButton_clicked();

@@ -69,7 +69,7 @@ Level* startShift(snapshot::ScreenContext& ctx, std::shared_ptr<Aircraft>& plane
   Main& main = *root->main;
   main.currentProfile = UserProfile(ctx.platform().date);
   main.levelStyle = 1;
-  main.tutorial_skip = true;
+  main.tutorialSeen.skip = true;
   main.nextEvent(nullptr, "level1");
   auto* level = dynamic_cast<Level*>(main.gameState.get());
   if (!level) return nullptr;

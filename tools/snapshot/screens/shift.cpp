@@ -21,7 +21,7 @@ SNAPSHOT_SCREEN(
   if (!level) return;
   ctx.host.advance(500);
   if (int m = ctx.intOption("movements", 0)) {
-    level->arrivals = m;
+    level->book.arrivals = m;
     ctx.host.advance(1000);  // the next tick's checks
   }
   ctx.host.advance(1000.0 * ctx.intOption("seconds", 2));

@@ -30,7 +30,7 @@ SNAPSHOT_SCREEN(test_range,
   ctx.host.advance(12000);  // the opening arrivals on their approaches
 
   if (int moves = ctx.intOption("moves", 0); moves > 0) {
-    shift->arrivals = moves;
+    shift->book.arrivals = moves;
     ctx.host.runFrames(std::max(1, ctx.intOption("after", 24)));
     ctx.frames = 0;
     return;

@@ -43,8 +43,8 @@ class ShiftFrameTest : public LevelFixture {
   bool saw(const std::string& prefix) const { return !timesOf(prefix).empty(); }
   // Sets the counters just before the next one-second tick.
   void movements(Level& l, int n) {
-    l.arrivals = n;
-    l.departures = 0;
+    l.book.arrivals = n;
+    l.book.departures = 0;
   }
 
   struct Event {
@@ -254,11 +254,11 @@ TEST_F(ShiftFrameTest, ANewHireIsCoachedAtTheFirstArrivalTheFirstDepartureAnd20M
     main->currentProfile.setRank(rank);
     auto l = shift();
     hp.advance(500);
-    l->arrivals = 1;
+    l->book.arrivals = 1;
     hp.advance(1000);
-    l->departures = 1;
+    l->book.departures = 1;
     hp.advance(1000);
-    l->arrivals = 19;
+    l->book.arrivals = 19;
     hp.advance(1000);
     const bool coached = std::string(rank) == "Nervous New Hire";
     EXPECT_EQ(saw("openPopup|\nNice job!"), coached) << rank;
@@ -275,7 +275,7 @@ TEST_F(ShiftFrameTest, TheHundredthMovementShowsItsAwardAtOnceAndWritesTheStates
   hp.advance(500);
   movements(*l, 99);
   hp.advance(600);  // rows up to 99 at 1 s
-  l->adjustCount(Booking::arrival, 1500);
+  l->book.adjustCount(Booking::arrival, 1500);
   EXPECT_TRUE(saw("openPopup|\nAchievement award:\n100 planes moved!|supervisor_happy"));
   EXPECT_FALSE(saw("unlock|2|0"));
   hp.advance(1000);
@@ -309,8 +309,8 @@ TEST_F(ShiftFrameTest, TapsReachTheAircraftThroughTheCoversAndTheSnow) {
   main->weather = true;
   auto l = shift(0);
   hp.advance(500);
-  l->arrivals = 70;
-  l->departures = 0;
+  l->book.arrivals = 70;
+  l->book.departures = 0;
   l->event4done = l->event8done = true;  // the covers stay: no opening at 30 and 50
   hp.advance(1000);
   ASSERT_TRUE(hooks(*l).snow.snowing());

@@ -48,8 +48,8 @@ class Airport4Shift : public LevelFixture {
   bool saw(const std::string& prefix) const { return !linesOf(prefix).empty(); }
   // The shift's movement count for the next one-second tick, then that tick.
   void tickAt(Level& l, int moves) {
-    l.arrivals = moves;
-    l.departures = 0;
+    l.book.arrivals = moves;
+    l.book.departures = 0;
     hp.advance(1000);
   }
   // Every aircraft of the pool in play, standing still (so that nothing collides).
@@ -246,7 +246,7 @@ TEST_F(Airport4Shift, TheHundredthMovementOpensAirportFiveAndRecordsItsAward) {
   auto l = shift();
   hp.advance(500);
   tickAt(*l, 99);
-  l->adjustCount(Booking::arrival, 1500);
+  l->book.adjustCount(Booking::arrival, 1500);
   EXPECT_TRUE(saw("openPopup|\nAchievement Award:100 Planes Moved!|supervisor_happy"));
   hp.advance(1000);
   EXPECT_TRUE(saw("openPopup|\nLevel 5 is now unlocked!|supervisor_neutral"));
@@ -302,7 +302,7 @@ TEST_F(Airport4Shift, TheShuttleComesAt130IntoTheFirstFreeSlotWithItsTrophy) {
   tickAt(*l, 129);
   EXPECT_FALSE(saw("achievements"));
   const size_t bottomOfSlot4 = static_cast<size_t>(l->getChildIndex(l->pool.aircraft[4].get()));
-  l->arrivals = 130;
+  l->book.arrivals = 130;
   hp.advance(501);  // to the frame of the next tick
   auto& shuttle = *l->pool.aircraft[4];
   ASSERT_TRUE(shuttle.active);

@@ -122,7 +122,7 @@ TEST_F(RangeFixture, TheSeekerTargetsTheWesternmostAircraftOnTheFieldOrSlotZero)
 TEST_F(RangeFixture, TheSeekerHitsAStandingTargetWithoutBookingACrash) {
   auto target = fly(*level, 0, 300, 400);
   fly(*level, 1, 600, 300);  // further east: not the target
-  const double mood = level->passengerMood;
+  const double mood = level->book.passengerMood;
   auto seeker = HeatSeeker::launch(*level);
   EXPECT_EQ(seeker->targetPlane, target);
   EXPECT_EQ(seeker->x, 800);
@@ -152,14 +152,14 @@ TEST_F(RangeFixture, TheSeekerHitsAStandingTargetWithoutBookingACrash) {
   ASSERT_EQ(calls("crash").size(), 1u);
   EXPECT_EQ(calls("crash")[0].args, (std::vector<std::string>{"slot", "0"}));
   EXPECT_TRUE(calls("adjustCount").empty());
-  EXPECT_EQ(level->crashes, 0);
-  EXPECT_GE(level->passengerMood, mood);  // no crash's mood step
+  EXPECT_EQ(level->book.crashes, 0);
+  EXPECT_GE(level->book.passengerMood, mood);  // no crash's mood step
   EXPECT_EQ(plays("Crash"), 1);
   EXPECT_FALSE(level->pool.aircraft[1]->exploding);
 
   hp.runFrames(Aircraft::explosionEndFrame);  // the wreck goes back to the pool
   EXPECT_FALSE(target->active);
-  EXPECT_EQ(level->crashes, 0);
+  EXPECT_EQ(level->book.crashes, 0);
 }
 
 TEST_F(RangeFixture, TheSeekerKeepsItsTargetWhenAnotherAircraftFliesFurtherWest) {
@@ -215,7 +215,7 @@ TEST_F(RangeFixture, TheSeekerLeavesWithoutACrashWhenItsTargetIsGone) {
     const size_t crashesSeen = calls("crash").size();
     hp.runFrames(60);
     EXPECT_EQ(calls("crash").size(), crashesSeen);  // nothing crashed by the seeker
-    EXPECT_EQ(level->crashes, 0);
+    EXPECT_EQ(level->book.crashes, 0);
     hp.advance(5000 - 61 * 1000.0 / 24 + 1);
     auto popups = calls("openPopup");
     ASSERT_EQ(popups.size(), 1u);  // the closing message still comes, 5 s after the launch

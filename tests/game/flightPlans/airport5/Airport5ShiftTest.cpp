@@ -24,7 +24,7 @@ class Airport5Shift : public LevelFixture {
   // tutorial's hints run).
   std::shared_ptr<Level5> shift(int state = 0, int next = -1) {
     main->level = 5;
-    main->tutorial_skip = true;
+    main->tutorialSeen.skip = true;
     main->currentProfile.setNumber(UserProfile::kUnlocks, 5, state);
     main->currentProfile.setNumber(UserProfile::kUnlocks, 6, next);
     main->levelObserver = [this](const std::string& call, const std::vector<std::string>& args) {
@@ -132,8 +132,8 @@ TEST_F(Airport5Shift, TheChecksActInListOrderOncePerShift) {
                         {247, 14000, 4}, {279, 14000, 4}, {280, 16000, 4}, {400, 16000, 4}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.moves);
-    l->arrivals = s.moves;
-    l->departures = 0;
+    l->book.arrivals = s.moves;
+    l->book.departures = 0;
     hp.advance(1000);
     EXPECT_EQ(l->primaryAircraftSpacing, s.spacing);
     // The Traffic Bash rows done so far (a popup shown from the queue is told twice).
@@ -152,7 +152,7 @@ TEST_F(Airport5Shift, ALockedHelipadOpensAtSixtyAfterTheEarlierRowsOfTheList) {
   EXPECT_FALSE(l->ground.facilityOpen(2));
   for (auto& a : l->pool.aircraft) a->recycle();
   // 70 movements at once: rows 48, 50, 70 and then 60, in list order.
-  l->arrivals = 70;
+  l->book.arrivals = 70;
   hp.advance(1000);
   EXPECT_TRUE(l->ground.facilityOpen(2));
   EXPECT_EQ(l->primaryAircraftSpacing, 20000) << "the 70 row after the 48 row";

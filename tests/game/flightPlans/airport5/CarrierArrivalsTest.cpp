@@ -131,8 +131,8 @@ TEST_P(CarrierArrivals, ARedDeckCatchesNothingAndTheAircraftSplashesOffTheBow) {
   EXPECT_EQ(lowest, watched->arrivalSpeed) << "it rolls off at its touchdown speed";
   ASSERT_EQ(bookings.size(), 1u);
   EXPECT_EQ(bookings[0].kind, "crash");
-  EXPECT_EQ(level->arrivals, 0);
-  EXPECT_EQ(level->crashes, 1);
+  EXPECT_EQ(level->book.arrivals, 0);
+  EXPECT_EQ(level->book.crashes, 1);
   EXPECT_EQ(probe->hooks, std::vector<std::string>{"splash " + std::to_string(s.ship)});
   EXPECT_FALSE(lightsGreen(s.ship));
 }

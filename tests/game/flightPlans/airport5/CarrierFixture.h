@@ -58,7 +58,7 @@ class CarrierFixture : public GroundFixture {
  protected:
   CarrierFixture() {
     // The taxi-out hint of a new hire would pause the shift at the first pushback.
-    main->tutorial_taxiOut = true;
+    main->tutorialSeen.taxiOut = true;
     // The props' frame counts of the real art (their runs wrap or rest by them).
     for (const auto& [name, frames] : {std::pair<const char*, int>{"Elevator1_1", 170},
                                        {"Elevator2_1", 170},
