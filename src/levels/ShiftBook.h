@@ -24,7 +24,7 @@ class ShiftBook {
   // What the book shows and says.
   struct Outlet {
     std::function<void(const std::string& text, const std::string& face)> popup;
-    std::function<void()> counters;           // the counters, salary and rank changed
+    std::function<void()> counters;             // the counters, salary and rank changed
     std::function<void(int frame)> moodNeedle;  // the mood needle's frame, 1 to 17
     std::function<void(const std::string& call, const std::vector<std::string>& args)> observe;
   };

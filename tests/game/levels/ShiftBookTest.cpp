@@ -49,7 +49,7 @@ TEST_F(ShiftBookTest, AMovementEarnsTheCharactersFactorFromItsMoodOn) {
     double mood;
     double salary;
   } cases[] = {
-      {"BOSS'S FAVORITE", 13, 1500},   {"BOSS'S FAVORITE", 12.9, 1000}, {"HIGH STRUNG LIFER", 9, 1250},
+      {"BOSS'S FAVORITE", 13, 1500},    {"BOSS'S FAVORITE", 12.9, 1000}, {"HIGH STRUNG LIFER", 9, 1250},
       {"HIGH STRUNG LIFER", 8.9, 1000}, {"COCKY NEW HIRE", 17, 1000},
   };
   for (const auto& c : cases) {
