@@ -215,7 +215,7 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
   bool number_unsigned(number_unsigned_t n) override { return put(Value(static_cast<double>(n)), 0); }
   bool number_float(number_float_t x, const string_t&) override { return put(Value(x), 0); }
   bool string(string_t& s) override {
-    const int64_t extra = s.size() > 15 ? static_cast<int64_t>(s.size()) + 17 : 0;
+    const int64_t extra = 48 + (s.size() > 15 ? static_cast<int64_t>(s.size()) + 17 : 0);
     return put(Value(std::move(s)), extra);
   }
   bool binary(binary_t&) override { return fail("is not a store"); }
@@ -242,9 +242,9 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
   }
 
  private:
-  // Rough heap costs on a 64-bit build: a field is a map node holding its key and value,
-  // an item a value in a vector that may be up to twice the size it needs.
-  static constexpr int64_t kFieldCost = 32 + static_cast<int64_t>(sizeof(std::string) + sizeof(Value)) + 16;
+  // Rough heap costs on a 64-bit build: a field is its key and value in the record's vector
+  // (made to size), an item a value in a vector that may be up to twice the size it needs.
+  static constexpr int64_t kFieldCost = static_cast<int64_t>(sizeof(Fields::value_type)) + 8;
   static constexpr int64_t kItemCost = 2 * static_cast<int64_t>(sizeof(Value));
   static constexpr int64_t kRecordCost = 16 + static_cast<int64_t>(sizeof(Record)) + 16;
   static constexpr int64_t kListCost = 16 + static_cast<int64_t>(sizeof(List)) + 16;
@@ -266,7 +266,7 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
       root = std::move(v);
     } else if (Frame& f = frames_.back(); f.record) {
       cost += kFieldCost + static_cast<int64_t>(f.key.size() > 15 ? f.key.size() + 17 : 0);
-      f.record->fields[std::move(f.key)] = std::move(v);  // the last of equal keys counts
+      scratch_[frames_.size() - 1].emplace_back(std::move(f.key), std::move(v));
       f.key.clear();
     } else {
       cost += kItemCost;
@@ -279,11 +279,15 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
 
   bool open(Frame f) {
     if (static_cast<int>(frames_.size()) >= StoreJson::kMaxDepth) return fail("nests too deeply");
+    if (scratch_.size() <= frames_.size()) scratch_.resize(frames_.size() + 1);
+    scratch_[frames_.size()].clear();
     frames_.push_back(std::move(f));
     return true;
   }
 
   bool close() {
+    // A record's fields are gathered first, then moved into it in one allocation.
+    if (frames_.back().record) frames_.back().record->fields.adopt(scratch_[frames_.size() - 1]);
     frames_.pop_back();
     return true;
   }
@@ -291,6 +295,7 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
   int64_t budget_;
   int64_t used_ = 0;
   std::vector<Frame> frames_;
+  std::vector<std::vector<Fields::value_type>> scratch_;  // the fields gathered at each depth
 };
 
 size_t skipSpace(std::string_view t, size_t i) {

@@ -15,7 +15,7 @@ class StoreJson {
   // Deeper nesting than this is no store we wrote; it is refused.
   static constexpr int kMaxDepth = 200;
   // The values read from a text may take at most this many times its size in memory
-  // (plus kBudgetSlack): a store of profiles takes about a third of it.
+  // (plus kBudgetSlack): a store of profiles takes well under half of it.
   static constexpr int64_t kBudgetPerByte = 12;
   static constexpr int64_t kBudgetSlack = 1 << 20;
 

@@ -15,6 +15,7 @@ Value copyValue(const Value& v) {
 RecordPtr deepCopy(const RecordPtr& r) {
   if (!r) return nullptr;
   auto out = Record::make();
+  out->fields.reserve(r->fields.size());
   for (const auto& [key, value] : r->fields) out->fields.emplace(key, copyValue(value));
   return out;
 }
