@@ -12,6 +12,9 @@ mergeInto(LibraryManager.library, {
   atc_page_first_frame: function () {
     Module['atcPage'].firstFrame();
   },
+  atc_page_shown: function () {
+    return document.hidden ? 0 : 1;
+  },
   atc_page_pass_timed: function (ms, drew) {
     Module['atcPage'].passTimed(ms, !!drew);
   },
@@ -23,6 +26,10 @@ mergeInto(LibraryManager.library, {
   },
   atc_page_fetch: function (id, url, timeoutMs, maxBytes) {
     Module['atcPage'].fetch(id, UTF8ToString(url), timeoutMs, maxBytes);
+  },
+  // SDL sizes the canvas by this ratio: the page's own (web/page.js).
+  emscripten_get_device_pixel_ratio: function () {
+    return Module['atcPage'].pixelRatio();
   },
   atc_page_open_link: function (url) {
     return Module['atcPage'].openLink(UTF8ToString(url)) ? 1 : 0;

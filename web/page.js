@@ -248,6 +248,16 @@
     field.focus({ preventScroll: true });
   };
 
+  // ---- the canvas: the screen's pixel ratio, but no more pixels along the longer side
+  // than the game's pictures carry detail for (they are drawn for 1024 x 768): a phone's
+  // screen of three pixels a point would cost nine times the pixels for no more detail.
+  page.maxLongSide = 1280;
+  page.pixelRatio = function () {
+    const ratio = (typeof devicePixelRatio === 'number' && devicePixelRatio) || 1;
+    const longest = Math.max(window.innerWidth, window.innerHeight, 1);
+    return Math.max(1, Math.min(ratio, page.maxLongSide / longest));
+  };
+
   // ---- the web GET and links
   page.fetch = function (id, url, timeoutMs, maxBytes) {
     const answer = (status, body, error) => {

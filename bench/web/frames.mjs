@@ -6,12 +6,14 @@
 // picture; web/page.js), and the time between animation frames of the browser (which also
 // holds the browser's own painting of the canvas). The game's frame budget is 1000 / 24 ms.
 //   node bench/web/frames.mjs [seconds] (bash bench/web/run serves the page and runs it)
-import { centre, find, launch, open, sleep } from '../../tests/web/harness.mjs';
+import { centre, devices, find, launch, open, sleep } from '../../tests/web/harness.mjs';
 
 const seconds = Number(process.argv[2] || 90);
 const budget = 1000 / 24;
 const browser = await launch();
-const page = await open(browser, process.env.ATC_WEB_DEVICE || 'phone');
+const device = process.env.ATC_WEB_DEVICE || 'phone';
+if (process.env.ATC_WEB_SCALE) devices[device].deviceScaleFactor = Number(process.env.ATC_WEB_SCALE);
+const page = await open(browser, device);
 await page.evaluate(() => {
   window.atcGaps = [];
   let last = performance.now();

@@ -190,6 +190,7 @@ for (const device of ['phone', 'tablet']) {
 
     test('the page hidden pauses the level and stops the sound; shown again it stays paused', async () => {
       assert.ok((await soundPeak(page, 1500)) > 0.01, 'sound plays in the shift');
+      assert.equal(await page.evaluate(() => Module.atcPage.wantAwake), true, 'the screen is kept awake');
       await setHidden(page, true);
       await sleep(1500);
       assert.equal(await soundPeak(page, 500), 0, 'silence while hidden');
@@ -202,6 +203,7 @@ for (const device of ['phone', 'tablet']) {
         'no aircraft moved',
       );
       assert.equal(await soundPeak(page, 500), 0, 'still silent');
+      assert.equal(await page.evaluate(() => Module.atcPage.wantAwake), true, 'kept awake again');
     });
 
     test('the store survives a reload', async () => {

@@ -254,6 +254,8 @@ int SdlApp::run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoo
   pacer_ = FramePacer(wallMs());
   stepWall_ = wallMs();
 #ifdef __EMSCRIPTEN__
+  // A device app is activated as it opens: a page that opens shown is too.
+  if (WebPage::shown()) lifecycle_.activated.emit();
   WebPage::firstFrame();
   gWebApp = this;
   // The browser calls each pass before it paints; this call does not return.

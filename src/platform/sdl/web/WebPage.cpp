@@ -22,6 +22,7 @@ extern "C" {
 void atc_page_keep_awake(int on);
 void atc_page_text_entry(int on, double x, double y, double width, double height);
 void atc_page_first_frame();
+int atc_page_shown();
 void atc_page_pass_timed(double ms, int drew);
 void atc_page_leave();
 int atc_page_owns_store();
@@ -36,6 +37,10 @@ void WebPage::keepAwake(bool on) {
 
 void WebPage::textEntry(bool on, double x, double y, double width, double height) {
   atc_page_text_entry(on ? 1 : 0, x, y, width, height);
+}
+
+bool WebPage::shown() {
+  return atc_page_shown() != 0;
 }
 
 void WebPage::firstFrame() {

@@ -22,6 +22,8 @@ class WebPage {
   // focuses it, so that a phone opens its keyboard; what is typed reaches the game as
   // text and keys. Hidden again with `on` false.
   static void textEntry(bool on, double x, double y, double width, double height);
+  // Whether the page is shown (not in a background tab, not behind the home screen).
+  static bool shown();
   // The first picture is on the screen: the page is ready for input.
   static void firstFrame();
   // How long a pass of the loop took, and whether it drew a frame (the page's frame
