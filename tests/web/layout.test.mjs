@@ -35,6 +35,27 @@ describe('the page on a phone', () => {
     await waitFor(page, 'input');
   });
 
+  test('with two fingers down, the first one is followed and the second changes nothing', async () => {
+    await open(browser, 'phone', { page });
+    const play = await waitFor(page, 'playButton');
+    const site = await waitFor(page, 'websiteButton');
+    let opened = 0;
+    const count = () => opened++;
+    browser.on('targetcreated', count);
+    const cdp = await page.createCDPSession();
+    const point = (o, id) => ({ x: o.x + o.w / 2, y: o.y + o.h / 2, id });
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    await touch('touchStart', [point(play, 1)]);
+    await touch('touchStart', [point(play, 1), point(site, 2)]);  // a second finger on the link
+    await touch('touchEnd', [point(play, 1)]);  // the second lifts first: nothing opens
+    await sleep(300);
+    await touch('touchEnd', []);  // the first lifts on PLAY
+    await cdp.detach();
+    await waitFor(page, 'input');
+    browser.off('targetcreated', count);
+    assert.equal(opened, 0, 'no link opened');
+  });
+
   test('the back step leaves the game, its store written', async () => {
     const start = new URL('manifest.webmanifest', url).href;
     await page.goto(start);
