@@ -322,6 +322,7 @@ bool SdlApp::pass(bool wait) {
   // Catching up runs frame by frame, so that an exit request or a run capped at a number of
   // frames ends on the frame that asked for it.
   double target = scheduler_.now() + pacer_.step(stepWall_);
+  if (options_.oneFramePerPass) target = std::min(target, scheduler_.nextFrameTime());
   while (scheduler_.nextFrameTime() <= target && !lifecycle_.exitRequested && !done())
     scheduler_.runFrames(1);
   if (!lifecycle_.exitRequested && !done()) scheduler_.advance(target - scheduler_.now());

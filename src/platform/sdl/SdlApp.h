@@ -29,6 +29,10 @@ struct SdlAppOptions {
   std::string assetFolder;  // empty: $ATC_ASSET_DIR, else assets/ beside the executable (or above it)
   std::string storeFolder;  // empty: the user's preference folder
   int maxFrames = -1;       // stop after this many display frames (tools and tests); -1 never
+  // Each pass of the loop runs at most one display frame, never catching up on a late wall
+  // clock: tests that look at what each frame drew or which events it saw stay exact on a
+  // busy machine. The game runs with catch-up.
+  bool oneFramePerPass = false;
   // Called once, right after the first frame has been presented.
   std::function<void()> onFirstFrame;
 };

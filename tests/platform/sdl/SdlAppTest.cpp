@@ -36,6 +36,7 @@ class SdlAppTest : public ::testing::Test {
                        R"({"assets": [{"name": "red", "images": ["red.png"], "width": 20, "height": 10}]})");
     options.assetFolder = dir.file("assets");
     options.storeFolder = dir.file("store");
+    options.oneFramePerPass = true;  // frame counts and drawn frames exact under load
   }
   sdltest::TempDir dir;
   SdlAppOptions options;
