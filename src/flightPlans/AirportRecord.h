@@ -16,7 +16,6 @@
 #include "general/Vocabulary.h"
 #include "platform/display/Geometry.h"
 
-class Level;
 struct AircraftType;
 
 namespace airports {
@@ -25,13 +24,11 @@ namespace airports {
 enum class Takers { Every, NotHelicopter, NotHelicopterOrFloat, HelicopterOnly, FloatOnly };
 bool takes(Takers takers, const AircraftType& type);
 
-// A runway, helipad or float base: its drop rectangle (kept in the level's field of that
-// name), who may land there, what a drop onto it does and says, the arrow that shows it
-// while a drag passes over it, and the arrival route that an aborted take-off from it
+// A runway, helipad or float base: its drop rectangle, who may land there, what a drop onto it does and says,
+// the arrow that shows it while a drag passes over it, and the arrival route that an aborted take-off from it
 // rolls out on.
 struct Runway {
-  platform::Rect Level::*field;  // the level's rectangle: selectRunway27L, selectHelipad, ...
-  platform::Rect rect;           // play-field pixels
+  platform::Rect rect;  // play-field pixels
   Takers takers = Takers::Every;
   int dropOpenWith = 0;          // the facility (1 or 2) whose opening opens the drop; 0: always open
   const char* changeRoute = "";  // RunwayChange_27L, ...

@@ -89,7 +89,7 @@ void Aircraft::vector_mouseMove(platform::Point pointer) {
   if (!airportRecord()) return;
   for (const airports::Runway* r : arrowOrder(*airportRecord())) {
     if (r->arrowWith && !level->ground.facilityOpen(r->arrowWith)) continue;
-    highlightRunway(level->*r->field, r->arrowRotation, r->arrowX, r->arrowY, pointer);
+    highlightRunway(r->rect, r->arrowRotation, r->arrowX, r->arrowY, pointer);
   }
 }
 
@@ -126,7 +126,7 @@ void Aircraft::vector_mouseUp(platform::Point pointer) {
   for (const airports::Runway& d : record ? record->runways : std::vector<airports::Runway>{}) {
     if (!airports::takes(d.takers, *type)) continue;
     if (d.dropOpenWith && !level->ground.facilityOpen(d.dropOpenWith)) continue;
-    const platform::Rect& rect = level->*d.field;
+    const platform::Rect& rect = d.rect;
     if (altitude <= 50 || !insideStrictly(rect, pointer)) continue;
     // This entry wins. Without its route (not in the registry) the aircraft is given a
     // heading toward the release point below instead, so it stays on vectors.

@@ -52,7 +52,6 @@ AirportShift::AirportShift(Main& main, int airportNumber, int challenge)
   // The challenges show the common award texts; an airport may word its own.
   const airports::AwardTexts texts = challenge != 0 ? airports::AwardTexts{} : data.awards;
   book.movementAwards = ShiftBook::MovementAwards{texts.hundred, texts.twoFifty};
-  for (const airports::Runway& r : data.runways) this->*(r.field) = r.rect;
 
   // The case of the profile's progress state: covers, facilities already open.
   double state = main.currentProfile ? main.currentProfile.number(UserProfile::kUnlocks, airportNumber) : 0;

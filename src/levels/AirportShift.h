@@ -20,6 +20,7 @@
 // `challenge` is 0 for a career shift, else the challenge's number; a challenge runs its
 // airport's traffic, with the facilities its record's challenge rules open, and neither
 // the checks nor the crash ladder.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -66,7 +67,7 @@ class AirportShift : public Level {
   void runChecks();
   // Whether a check's action that waits for `gate` acts in this shift.
   bool gateHolds(shift::Gate gate) const;
-  // The one-shot flag event`n`done (1 to 41).
+  // The one-shot flag of check `n` (1 to 41).
   bool& eventDone(int n);
 
   // ---- the airport's switches: bool members of its hook (&AirportNHook::aSwitch),
@@ -133,5 +134,6 @@ class AirportShift : public Level {
 
   int challenge_;
   std::unique_ptr<AirportHook> hook_;
-  bool strayFlag_ = false;  // the flag of a check numbered outside 1 to 41
+  std::array<bool, 41> eventsDone_{};  // the checks' one-shot flags, 1 to 41
+  bool strayFlag_ = false;             // the flag of a check numbered outside 1 to 41
 };

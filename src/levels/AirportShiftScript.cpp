@@ -17,18 +17,6 @@
 
 namespace {
 
-bool Level::*const kEventFlags[] = {
-    &Level::event1done,  &Level::event2done,  &Level::event3done,  &Level::event4done,  &Level::event5done,
-    &Level::event6done,  &Level::event7done,  &Level::event8done,  &Level::event9done,  &Level::event10done,
-    &Level::event11done, &Level::event12done, &Level::event13done, &Level::event14done, &Level::event15done,
-    &Level::event16done, &Level::event17done, &Level::event18done, &Level::event19done, &Level::event20done,
-    &Level::event21done, &Level::event22done, &Level::event23done, &Level::event24done, &Level::event25done,
-    &Level::event26done, &Level::event27done, &Level::event28done, &Level::event29done, &Level::event30done,
-    &Level::event31done, &Level::event32done, &Level::event33done, &Level::event34done, &Level::event35done,
-    &Level::event36done, &Level::event37done, &Level::event38done, &Level::event39done, &Level::event40done,
-    &Level::event41done,
-};
-
 constexpr const char* kTrafficBash =
     "Traffic Bash!  Expect a heavier flow of traffic for the next two minutes.";
 
@@ -39,7 +27,7 @@ bool& AirportShift::eventDone(int n) {
     platform().log.write("AirportShift: no one-shot flag " + std::to_string(n));
     return strayFlag_ = false;
   }
-  return this->*kEventFlags[n - 1];
+  return eventsDone_[static_cast<size_t>(n - 1)];
 }
 
 bool AirportShift::hookIs(const std::type_info* hookClass, const char* what) const {

@@ -125,27 +125,7 @@ class Level : public platform::Sprite {
   std::shared_ptr<platform::Timer> specialActivity1_timer;
   std::shared_ptr<platform::Timer> specialActivity2_timer;
   std::shared_ptr<platform::Timer> gameOverPauseTimer;
-  // The one-shot scripted-event flags of the airports.
-  bool event1done = false, event2done = false, event3done = false, event4done = false, event5done = false,
-       event6done = false, event7done = false, event8done = false, event9done = false, event10done = false,
-       event11done = false, event12done = false, event13done = false, event14done = false,
-       event15done = false, event16done = false, event17done = false, event18done = false,
-       event19done = false, event20done = false, event21done = false, event22done = false,
-       event23done = false, event24done = false, event25done = false, event26done = false,
-       event27done = false, event28done = false, event29done = false, event30done = false,
-       event31done = false, event32done = false, event33done = false, event34done = false,
-       event35done = false, event36done = false, event37done = false, event38done = false,
-       event39done = false, event40done = false, event41done = false;
   std::shared_ptr<platform::Timer> oneSecondTimer;
-
-  // ---- drop rectangles (play-field pixels)
-  platform::Rect selectRunway27R, selectRunway27L, selectRunway18, selectRunway05;
-  platform::Rect selectRunway33, selectRunway03, selectRunway09;
-  platform::Rect selectRunway33_3, selectRunway03_3, selectRunway27_3, selectFloatBase_3;
-  platform::Rect selectRunway06_4, selectRunway10_4;
-  platform::Rect selectRunway28_5, selectRunway29_5;
-  platform::Rect selectRunway34_6, selectRunway27_6;
-  platform::Rect selectHelipad;
 
   // ---- airport 5 carriers
   bool largeShipLightsGreen = true;

@@ -27,14 +27,12 @@
 #include "general/AircraftType.h"
 #include "general/Livery.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
 
 namespace airport1 {
 
 namespace {
 
 using airports::Takers;
-using L = Level;
 
 // The one-second checks, in this order (popups without a face of their own: happy).
 std::vector<shift::Check> checks() {
@@ -82,8 +80,7 @@ airports::AirportRecord record() {
       .radarMap = {"RadarMap1_2_s", 63, 65, "RadarMap1_2_l", 172, 174},
       .runways =
           {
-              {.field = &L::selectRunway27R,
-               .rect = {620, 286, 95, 45},
+              {.rect = {620, 286, 95, 45},
                .takers = Takers::NotHelicopter,
                .changeRoute = "RunwayChange_27R",
                .panelText = "RUNWAY 27R",
@@ -92,8 +89,7 @@ airports::AirportRecord record() {
                .arrowY = 308,
                .arrowRotation = 270},
               // Where the two rectangles overlap, the drop takes 27R and the arrow shows 27L.
-              {.field = &L::selectRunway27L,
-               .rect = {620, 330, 95, 45},
+              {.rect = {620, 330, 95, 45},
                .takers = Takers::NotHelicopter,
                .changeRoute = "RunwayChange_27L",
                .panelText = "RUNWAY 27L",
@@ -103,8 +99,7 @@ airports::AirportRecord record() {
                .arrowRotation = 270,
                .arrowRank = -1,
                .abortRoute = "Runway_27L_arrival"},
-              {.field = &L::selectRunway18,
-               .rect = {538, 187, 41, 83},
+              {.rect = {538, 187, 41, 83},
                .takers = Takers::NotHelicopter,
                .changeRoute = "RunwayChange_18",
                .panelText = "RUNWAY 18",
@@ -113,8 +108,7 @@ airports::AirportRecord record() {
                .arrowY = 166,
                .arrowRotation = 180,
                .abortRoute = "Runway_18_arrival"},
-              {.field = &L::selectRunway05,
-               .rect = {380, 522, 75, 69},
+              {.rect = {380, 522, 75, 69},
                .takers = Takers::NotHelicopter,
                .dropOpenWith = 1,
                .changeRoute = "RunwayChange_05",
@@ -125,8 +119,7 @@ airports::AirportRecord record() {
                .arrowY = 597,
                .arrowRotation = 50,
                .abortRoute = "Runway_05_arrival"},
-              {.field = &L::selectHelipad,
-               .rect = {696, 430, 20, 20},
+              {.rect = {696, 430, 20, 20},
                .takers = Takers::HelicopterOnly,
                .changeRoute = "RunwayChange_helipad",
                .panelText = "HELIPAD",

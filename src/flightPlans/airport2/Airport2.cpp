@@ -24,7 +24,6 @@
 #include "general/AircraftType.h"
 #include "general/Livery.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
 
 namespace airport2 {
 
@@ -76,7 +75,6 @@ std::vector<shift::Check> checks() {
 }
 
 using airports::Takers;
-using L = Level;
 
 airports::AirportRecord record() {
   using shift::Spot;
@@ -85,8 +83,7 @@ airports::AirportRecord record() {
       .radarMap = {"RadarMap2_2_s", 71, 58, "RadarMap2_2_l", 193, 155},
       .runways =
           {
-              {.field = &L::selectRunway09,
-               .rect = {439, 81, 78, 39},
+              {.rect = {439, 81, 78, 39},
                .takers = Takers::NotHelicopter,
                .changeRoute = "RunwayChange_09",
                .panelText = "RUNWAY 09",
@@ -95,8 +92,7 @@ airports::AirportRecord record() {
                .arrowY = 102,
                .arrowRotation = 90,
                .abortRoute = "Runway_09_arrival"},
-              {.field = &L::selectRunway33,
-               .rect = {546, 386, 86, 95},
+              {.rect = {546, 386, 86, 95},
                .takers = Takers::NotHelicopter,
                .changeRoute = "RunwayChange_33",
                .panelText = "RUNWAY 33",
@@ -105,8 +101,7 @@ airports::AirportRecord record() {
                .arrowY = 495,
                .arrowRotation = 330,
                .abortRoute = "Runway_33_arrival"},
-              {.field = &L::selectRunway03,
-               .rect = {648, 386, 86, 95},
+              {.rect = {648, 386, 86, 95},
                .takers = Takers::NotHelicopter,
                .changeRoute = "RunwayChange_03",
                .panelText = "RUNWAY 03",
@@ -115,8 +110,7 @@ airports::AirportRecord record() {
                .arrowY = 496,
                .arrowRotation = 30,
                .abortRoute = "Runway_03_arrival"},
-              {.field = &L::selectHelipad,
-               .rect = {627, 38, 20, 20},
+              {.rect = {627, 38, 20, 20},
                .takers = Takers::HelicopterOnly,
                .changeRoute = "RunwayChange_helipad_2",
                .panelText = "HELIPAD",

@@ -27,14 +27,12 @@
 #include "general/AircraftType.h"
 #include "general/Livery.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
 
 namespace airport3 {
 
 namespace {
 
 using airports::Takers;
-using L = Level;
 
 // The one-second checks, in this order; the hurricane's steps wait for the weather.
 std::vector<shift::Check> checks() {
@@ -78,8 +76,7 @@ airports::AirportRecord record() {
       .radarMap = {"RadarMap3_2_s", 55, 58, "RadarMap3_2_l", 149, 158},
       .runways =
           {
-              {.field = &L::selectRunway27_3,
-               .rect = {557, 291, 61, 30},
+              {.rect = {557, 291, 61, 30},
                .takers = Takers::NotHelicopterOrFloat,
                .changeRoute = "RunwayChange_27_3",
                .panelText = "RUNWAY 27",
@@ -88,8 +85,7 @@ airports::AirportRecord record() {
                .arrowY = 306,
                .arrowRotation = 270,
                .abortRoute = "Runway_27_arrival"},
-              {.field = &L::selectRunway33_3,
-               .rect = {525, 350, 42, 68},
+              {.rect = {525, 350, 42, 68},
                .takers = Takers::NotHelicopterOrFloat,
                .changeRoute = "RunwayChange_33_3",
                .panelText = "RUNWAY 33",
@@ -98,8 +94,7 @@ airports::AirportRecord record() {
                .arrowY = 428,
                .arrowRotation = 330,
                .abortRoute = "Runway_33_arrival_3"},
-              {.field = &L::selectRunway03_3,
-               .rect = {295, 348, 42, 68},
+              {.rect = {295, 348, 42, 68},
                .takers = Takers::NotHelicopterOrFloat,
                .changeRoute = "RunwayChange_03_3",
                .panelText = "RUNWAY 03",
@@ -108,8 +103,7 @@ airports::AirportRecord record() {
                .arrowY = 426,
                .arrowRotation = 30,
                .abortRoute = "Runway_03_arrival_3"},
-              {.field = &L::selectHelipad,
-               .rect = {330, 209, 20, 20},
+              {.rect = {330, 209, 20, 20},
                .takers = Takers::HelicopterOnly,
                .changeRoute = "RunwayChange_helipad_3",
                .panelText = "HELIPAD",
@@ -118,8 +112,7 @@ airports::AirportRecord record() {
                .arrowX = 366,
                .arrowY = 204,
                .arrowRotation = 238.9},
-              {.field = &L::selectFloatBase_3,
-               .rect = {115, 119, 49, 148},
+              {.rect = {115, 119, 49, 148},
                .takers = Takers::FloatOnly,
                .changeRoute = "RunwayChange_floatBase",
                .panelText = "FLOAT BASE",

@@ -16,14 +16,12 @@
 #include "general/AircraftType.h"
 #include "general/Livery.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
 
 namespace airport4 {
 
 namespace {
 
 using airports::Takers;
-using L = Level;
 
 // The one-second checks, in this order. Rows 8 to 88 tell the story of the test range to
 // every controller; the storm and the emergencies wait for their switches.
@@ -94,8 +92,7 @@ airports::AirportRecord record() {
       .radarMap = {"RadarMap4_s", 72, 65, "RadarMap4_l", 190, 175},
       .runways =
           {
-              {.field = &L::selectRunway06_4,
-               .rect = {504, 498, 95, 43},
+              {.rect = {504, 498, 95, 43},
                .changeRoute = "RunwayChange_06_4",
                .panelText = "RUNWAY 06",
                .readBackRunway = "06",
@@ -103,8 +100,7 @@ airports::AirportRecord record() {
                .arrowY = 544,
                .arrowRotation = 63.1,
                .abortRoute = "Runway_06_arrival"},
-              {.field = &L::selectRunway10_4,
-               .rect = {446, 221, 95, 39},
+              {.rect = {446, 221, 95, 39},
                .changeRoute = "RunwayChange_10_4",
                .panelText = "RUNWAY 10",
                .readBackRunway = "10",

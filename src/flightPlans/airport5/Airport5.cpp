@@ -22,14 +22,12 @@
 #include "general/AircraftType.h"
 #include "general/Livery.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
 
 namespace airport5 {
 
 namespace {
 
 using airports::Takers;
-using L = Level;
 
 // The one-second checks, in this order: the spacing steps and their Traffic Bash popups,
 // the helipad at 60 (open from the start in every state the level chooser leaves), the
@@ -61,8 +59,7 @@ airports::AirportRecord record() {
       .radarMap = {"RadarMap5_2_s", 52, 57, "RadarMap5_2_l", 145, 162},
       .runways =
           {
-              {.field = &L::selectRunway28_5,
-               .rect = {530, 189, 100, 58},
+              {.rect = {530, 189, 100, 58},
                .takers = Takers::NotHelicopter,
                .changeRoute = "RunwayChange_28_5",
                .panelText = "278",
@@ -70,8 +67,7 @@ airports::AirportRecord record() {
                .arrowX = 670,
                .arrowY = 233,
                .arrowRotation = 278},
-              {.field = &L::selectRunway29_5,
-               .rect = {223, 564, 140, 90},
+              {.rect = {223, 564, 140, 90},
                .takers = Takers::NotHelicopter,
                .changeRoute = "RunwayChange_29_5",
                .panelText = "293",
@@ -79,8 +75,7 @@ airports::AirportRecord record() {
                .arrowX = 178,
                .arrowY = 636,
                .arrowRotation = 68},
-              {.field = &L::selectHelipad,
-               .rect = {496, 624, 69, 72},
+              {.rect = {496, 624, 69, 72},
                .takers = Takers::HelicopterOnly,
                .changeRoute = "RunwayChange_helipad_5",
                .panelText = "HELIPAD",

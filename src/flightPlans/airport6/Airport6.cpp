@@ -16,7 +16,6 @@
 #include "general/AircraftType.h"
 #include "general/Livery.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
 
 namespace airport6 {
 
@@ -54,7 +53,6 @@ std::vector<shift::Check> checks() {
 }
 
 using airports::Takers;
-using L = Level;
 
 airports::AirportRecord record() {
   using shift::Spot;
@@ -63,8 +61,7 @@ airports::AirportRecord record() {
       .radarMap = {"RadarMap6_s", 49, 57, "RadarMap6_l", 136, 153},
       .runways =
           {
-              {.field = &L::selectRunway34_6,
-               .rect = {250, 340, 48, 64},
+              {.rect = {250, 340, 48, 64},
                .changeRoute = "RunwayChange_34_6",
                .panelText = "RUNWAY 34",
                .readBackRunway = "34",
@@ -72,8 +69,7 @@ airports::AirportRecord record() {
                .arrowY = 423,
                .arrowRotation = 340,
                .abortRoute = "Runway_34_arrival"},
-              {.field = &L::selectRunway27_6,
-               .rect = {384, 145, 72, 30},
+              {.rect = {384, 145, 72, 30},
                .changeRoute = "RunwayChange_27_6",
                .panelText = "RUNWAY 27",
                .readBackRunway = "27",

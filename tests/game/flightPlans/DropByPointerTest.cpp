@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "flightPlans/AirportRecord.h"
 #include "flightPlans/Route.h"
 #include "flightPlans/Vectors.h"
 #include "game/general/CommandFixture.h"
@@ -17,7 +18,6 @@ namespace {
 
 struct Entry {
   int airport;
-  platform::Rect Level::*rect;
   const char* route;
   const char* text;
   const Livery* livery;
@@ -25,96 +25,44 @@ struct Entry {
   platform::Rect area;       // where a drop lands, in play-field pixels (edges outside)
 };
 
-using L = Level;
 const std::vector<Entry>& entries() {
   static const std::vector<Entry> all = {
-      {1,
-       &L::selectRunway27R,
-       "RunwayChange_27R",
-       "RUNWAY 27R",
-       &Livery::B737_red,
-       false,
-       {620, 286, 95, 45}},
-      {1,
-       &L::selectRunway27L,
-       "RunwayChange_27L",
-       "RUNWAY 27L",
-       &Livery::B737_red,
-       false,
-       {620, 330, 95, 45}},
-      {1, &L::selectRunway18, "RunwayChange_18", "RUNWAY 18", &Livery::B737_red, false, {538, 187, 41, 83}},
-      {1, &L::selectRunway05, "RunwayChange_05", "RUNWAY 05", &Livery::B737_red, false, {380, 522, 75, 69}},
-      {1, &L::selectHelipad, "RunwayChange_helipad", "HELIPAD", &Livery::Apache, false, {696, 430, 20, 20}},
-      {2, &L::selectRunway09, "RunwayChange_09", "RUNWAY 09", &Livery::B737_red, false, {439, 81, 78, 39}},
-      {2, &L::selectRunway33, "RunwayChange_33", "RUNWAY 33", &Livery::B737_red, false, {546, 386, 86, 95}},
-      {2, &L::selectRunway03, "RunwayChange_03", "RUNWAY 03", &Livery::B737_red, false, {648, 386, 86, 95}},
-      {2, &L::selectHelipad, "RunwayChange_helipad_2", "HELIPAD", &Livery::Apache, false, {627, 38, 20, 20}},
-      {3,
-       &L::selectRunway27_3,
-       "RunwayChange_27_3",
-       "RUNWAY 27",
-       &Livery::B737_red,
-       false,
-       {557, 291, 61, 30}},
-      {3,
-       &L::selectRunway33_3,
-       "RunwayChange_33_3",
-       "RUNWAY 33",
-       &Livery::B737_red,
-       false,
-       {525, 350, 42, 68}},
-      {3,
-       &L::selectRunway03_3,
-       "RunwayChange_03_3",
-       "RUNWAY 03",
-       &Livery::B737_red,
-       false,
-       {295, 348, 42, 68}},
-      {3, &L::selectHelipad, "RunwayChange_helipad_3", "HELIPAD", &Livery::Apache, false, {330, 209, 20, 20}},
-      {3,
-       &L::selectFloatBase_3,
-       "RunwayChange_floatBase",
-       "FLOAT BASE",
-       &Livery::FloatPlane_red,
-       true,
-       {115, 119, 49, 148}},
-      {4,
-       &L::selectRunway06_4,
-       "RunwayChange_06_4",
-       "RUNWAY 06",
-       &Livery::B737_red,
-       false,
-       {504, 498, 95, 43}},
-      {4,
-       &L::selectRunway10_4,
-       "RunwayChange_10_4",
-       "RUNWAY 10",
-       &Livery::B737_red,
-       false,
-       {446, 221, 95, 39}},
-      {5, &L::selectRunway28_5, "RunwayChange_28_5", "278", &Livery::B737_red, true, {530, 189, 100, 58}},
-      {5, &L::selectRunway29_5, "RunwayChange_29_5", "293", &Livery::B737_red, true, {223, 564, 140, 90}},
-      {5, &L::selectHelipad, "RunwayChange_helipad_5", "HELIPAD", &Livery::Apache, false, {496, 624, 69, 72}},
-      {6,
-       &L::selectRunway34_6,
-       "RunwayChange_34_6",
-       "RUNWAY 34",
-       &Livery::B737_red,
-       false,
-       {250, 340, 48, 64}},
-      {6,
-       &L::selectRunway27_6,
-       "RunwayChange_27_6",
-       "RUNWAY 27",
-       &Livery::B737_red,
-       false,
-       {384, 145, 72, 30}},
+      {1, "RunwayChange_27R", "RUNWAY 27R", &Livery::B737_red, false, {620, 286, 95, 45}},
+      {1, "RunwayChange_27L", "RUNWAY 27L", &Livery::B737_red, false, {620, 330, 95, 45}},
+      {1, "RunwayChange_18", "RUNWAY 18", &Livery::B737_red, false, {538, 187, 41, 83}},
+      {1, "RunwayChange_05", "RUNWAY 05", &Livery::B737_red, false, {380, 522, 75, 69}},
+      {1, "RunwayChange_helipad", "HELIPAD", &Livery::Apache, false, {696, 430, 20, 20}},
+      {2, "RunwayChange_09", "RUNWAY 09", &Livery::B737_red, false, {439, 81, 78, 39}},
+      {2, "RunwayChange_33", "RUNWAY 33", &Livery::B737_red, false, {546, 386, 86, 95}},
+      {2, "RunwayChange_03", "RUNWAY 03", &Livery::B737_red, false, {648, 386, 86, 95}},
+      {2, "RunwayChange_helipad_2", "HELIPAD", &Livery::Apache, false, {627, 38, 20, 20}},
+      {3, "RunwayChange_27_3", "RUNWAY 27", &Livery::B737_red, false, {557, 291, 61, 30}},
+      {3, "RunwayChange_33_3", "RUNWAY 33", &Livery::B737_red, false, {525, 350, 42, 68}},
+      {3, "RunwayChange_03_3", "RUNWAY 03", &Livery::B737_red, false, {295, 348, 42, 68}},
+      {3, "RunwayChange_helipad_3", "HELIPAD", &Livery::Apache, false, {330, 209, 20, 20}},
+      {3, "RunwayChange_floatBase", "FLOAT BASE", &Livery::FloatPlane_red, true, {115, 119, 49, 148}},
+      {4, "RunwayChange_06_4", "RUNWAY 06", &Livery::B737_red, false, {504, 498, 95, 43}},
+      {4, "RunwayChange_10_4", "RUNWAY 10", &Livery::B737_red, false, {446, 221, 95, 39}},
+      {5, "RunwayChange_28_5", "278", &Livery::B737_red, true, {530, 189, 100, 58}},
+      {5, "RunwayChange_29_5", "293", &Livery::B737_red, true, {223, 564, 140, 90}},
+      {5, "RunwayChange_helipad_5", "HELIPAD", &Livery::Apache, false, {496, 624, 69, 72}},
+      {6, "RunwayChange_34_6", "RUNWAY 34", &Livery::B737_red, false, {250, 340, 48, 64}},
+      {6, "RunwayChange_27_6", "RUNWAY 27", &Livery::B737_red, false, {384, 145, 72, 30}},
   };
   return all;
 }
 
 void PrintTo(const Entry& e, std::ostream* os) {
   *os << e.route;
+}
+
+// The drop rectangle of the record's entry that installs `changeRoute`.
+const platform::Rect& dropOf(const airports::AirportRecord& record, const std::string& changeRoute) {
+  for (const airports::Runway& r : record.runways)
+    if (changeRoute == r.changeRoute) return r.rect;
+  static const platform::Rect none{};
+  ADD_FAILURE() << "no drop installs " << changeRoute;
+  return none;
 }
 
 class DropByPointer : public command_test::CommandFixture, public ::testing::WithParamInterface<Entry> {
@@ -129,7 +77,7 @@ TEST_P(DropByPointer, DropInstallsTheEntryAndTheAircraftParks) {
   auto l = start(e.airport);
   l->ground.setFacilityOpen(1, true);  // runway 05 and the float base are open
   l->ground.setFacilityOpen(2, true);
-  const platform::Rect& r = (*l).*(e.rect);
+  const platform::Rect& r = dropOf(l->airportRecord(), e.route);
   const double cx = r.x + r.w / 2, cy = r.y + r.h / 2;
   // 160 px below the rectangle (above it where that leaves the screen), 300 high.
   const double sy = cy + 160 < 740 ? cy + 160 : cy - 160;

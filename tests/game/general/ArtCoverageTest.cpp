@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "flightPlans/AirportRecord.h"
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
 #include "general/AircraftInfo.h"
@@ -127,12 +128,8 @@ const std::vector<std::string>& allPhases() {
 // The drop rectangles of the shift that are open (non-empty).
 std::vector<platform::Rect> openDrops(const Level& l) {
   std::vector<platform::Rect> out;
-  for (const platform::Rect* r :
-       {&l.selectRunway27R, &l.selectRunway27L, &l.selectRunway18, &l.selectRunway05, &l.selectRunway33,
-        &l.selectRunway03, &l.selectRunway09, &l.selectRunway33_3, &l.selectRunway03_3, &l.selectRunway27_3,
-        &l.selectFloatBase_3, &l.selectRunway06_4, &l.selectRunway10_4, &l.selectRunway28_5,
-        &l.selectRunway29_5, &l.selectRunway34_6, &l.selectRunway27_6, &l.selectHelipad})
-    if (r->w > 0 && r->h > 0) out.push_back(*r);
+  for (const airports::Runway& r : l.airportRecord().runways)
+    if (r.rect.w > 0 && r.rect.h > 0) out.push_back(r.rect);
   return out;
 }
 

@@ -26,7 +26,6 @@ class CommandFixture : public level_test::LevelFixture {
   std::shared_ptr<level_test::ProbeLevel> start(int airport = 1) {
     main->level = airport;
     auto l = startLevel();
-    for (const auto& r : airports::record(airport).runways) (*l).*(r.field) = r.rect;
     l->observer = [this](const std::string& call, const std::vector<std::string>& args) {
       if (call == "readBack" && args.size() == 3) readBacks.push_back({std::stoi(args[0]), args[1], args[2]});
       if (call == "openAlert" && args.size() == 2) alerts.push_back(args[1]);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "flightPlans/AirportRecord.h"
 #include "flightPlans/Airports.h"
 #include "flightPlans/airport1/Airport1Hook.h"
 #include "flightPlans/airport2/Airport2Hook.h"
@@ -23,9 +24,15 @@ TEST_F(LevelFixture, AnAirportShiftSetsItsBackgroundDropsAndStartsItsTimers) {
   auto l = startLevel<Level1>();
   ASSERT_TRUE(l->bg);
   EXPECT_EQ(l->getChildAt(0), l->bg);
-  EXPECT_EQ(l->selectRunway27R.x, 620);
-  EXPECT_EQ(l->selectRunway05.h, 69);
-  EXPECT_EQ(l->selectHelipad.w, 20);
+  // The drops are the record's: the pointer reads them there.
+  auto drop = [&](const std::string& changeRoute) {
+    for (const airports::Runway& r : l->airportRecord().runways)
+      if (changeRoute == r.changeRoute) return r.rect;
+    return platform::Rect{};
+  };
+  EXPECT_EQ(drop("RunwayChange_27R").x, 620);
+  EXPECT_EQ(drop("RunwayChange_05").h, 69);
+  EXPECT_EQ(drop("RunwayChange_helipad").w, 20);
   EXPECT_EQ(l->primaryAircraftSpacing, 22500);
   ASSERT_TRUE(l->primaryAircraft_timer);
   EXPECT_TRUE(l->primaryAircraft_timer->running());

@@ -8,6 +8,7 @@
 
 #include "DidevavozER.h"
 #include "Screens.h"
+#include "flightPlans/AirportRecord.h"
 #include "flightPlans/Route.h"
 #include "flightPlans/RouteRegistry.h"
 #include "general/Aircraft.h"
@@ -56,13 +57,8 @@ SNAPSHOT_SCREEN(
   overlay->mouseEnabled = false;
   level->addChild(overlay);
 
-  for (const platform::Rect* rect :
-       {&level->selectRunway27R, &level->selectRunway27L, &level->selectRunway18, &level->selectRunway05,
-        &level->selectRunway33, &level->selectRunway03, &level->selectRunway09, &level->selectRunway33_3,
-        &level->selectRunway03_3, &level->selectRunway27_3, &level->selectFloatBase_3,
-        &level->selectRunway06_4, &level->selectRunway10_4, &level->selectRunway28_5,
-        &level->selectRunway29_5, &level->selectRunway34_6, &level->selectRunway27_6, &level->selectHelipad})
-    if (!rect->empty()) overlay->strokeRect(*rect, 2, 0xFFFFFF, 0.8);
+  for (const airports::Runway& r : level->airportRecord().runways)
+    if (!r.rect.empty()) overlay->strokeRect(r.rect, 2, 0xFFFFFF, 0.8);
 
   // A spare slot carries each route while its table is read.
   Aircraft& probe = *level->pool.aircraft.back();

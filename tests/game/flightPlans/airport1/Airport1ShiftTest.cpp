@@ -175,8 +175,8 @@ TEST_F(ShiftFrameTest, EachProgressStatePlacesItsCoversAndOpensItsFacilities) {
     EXPECT_EQ(l->helipadCover != nullptr, c.helipadCover) << c.state;
     EXPECT_EQ(l->ground.facilityOpen(1), c.runway05) << c.state;
     EXPECT_EQ(l->ground.facilityOpen(2), c.helipad) << c.state;
-    EXPECT_EQ(l->event4done, c.runway05) << c.state;
-    EXPECT_EQ(l->event8done, c.helipad) << c.state;
+    EXPECT_EQ(l->eventDone(4), c.runway05) << c.state;
+    EXPECT_EQ(l->eventDone(8), c.helipad) << c.state;
     EXPECT_EQ(hooks(*l).constructionInProgress, c.works) << c.state;
     for (const auto& cover : {l->construction, l->helipadCover})
       if (cover) EXPECT_FALSE(cover->mouseEnabled) << c.state;
@@ -311,7 +311,7 @@ TEST_F(ShiftFrameTest, TapsReachTheAircraftThroughTheCoversAndTheSnow) {
   hp.advance(500);
   l->book.arrivals = 70;
   l->book.departures = 0;
-  l->event4done = l->event8done = true;  // the covers stay: no opening at 30 and 50
+  l->eventDone(4) = l->eventDone(8) = true;  // the covers stay: no opening at 30 and 50
   hp.advance(1000);
   ASSERT_TRUE(hooks(*l).snow.snowing());
   for (const auto& cover : l->children())

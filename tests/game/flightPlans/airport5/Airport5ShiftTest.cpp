@@ -137,7 +137,7 @@ TEST_F(Airport5Shift, TheChecksActInListOrderOncePerShift) {
     hp.advance(1000);
     EXPECT_EQ(l->primaryAircraftSpacing, s.spacing);
     // The Traffic Bash rows done so far (a popup shown from the queue is told twice).
-    EXPECT_EQ(l->event2done + l->event7done + l->event10done + l->event13done, s.trafficBashes);
+    EXPECT_EQ(l->eventDone(2) + l->eventDone(7) + l->eventDone(10) + l->eventDone(13), s.trafficBashes);
   }
   EXPECT_NE(std::find(popups().begin(), popups().end(), bash), popups().end());
   // The helipad was open from the start: no opening at 60. The hundred movements opened
