@@ -5,7 +5,7 @@
 #include "flightPlans/ApronArrival.h"
 #include "general/Aircraft.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
+#include "levels/GroundRegistry.h"
 #include "platform/core/Scheduler.h"
 #include "tools/Tools.h"
 

@@ -1,7 +1,7 @@
 #include "flightPlans/Cover.h"
 
 #include "flightPlans/FieldProp.h"
-#include "levels/Level.h"
+#include "levels/PlayField.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -28,21 +28,21 @@ const Cover::Placement* Cover::placementOf(CoverKind kind, int airport) {
   return nullptr;
 }
 
-Cover::Cover(Level& level, CoverKind kind, int airport)
-    : platform::Clip(level.platform().catalog, assetOf(kind, airport)), level_(level), kind_(kind) {
+Cover::Cover(PlayField& field, CoverKind kind, int airport)
+    : platform::Clip(field.platform().catalog, assetOf(kind, airport)), field_(field), kind_(kind) {
   name = asset().name;
   fieldProp::letPointerThrough(*this);
   if (const Placement* at = placementOf(kind, airport)) {
     x = at->x;
     y = at->y;
   } else {
-    level.platform().log.write(std::string("Cover: no ") + nameOf(kind) + " at airport " +
+    field.platform().log.write(std::string("Cover: no ") + nameOf(kind) + " at airport " +
                                std::to_string(airport));
   }
 }
 
 void Cover::remove() {
   if (fade_) return;
-  level_.observe("prop", {"remove", name});
-  fade_ = fieldProp::fadeOutAndRemove(level_, self<platform::DisplayObject>(), fadeMs);
+  field_.observe("prop", {"remove", name});
+  fade_ = field_.fadeOutAndRemove(self<platform::DisplayObject>(), fadeMs);
 }

@@ -4,7 +4,6 @@
 
 #include "general/Aircraft.h"
 #include "levels/DialogQueue.h"
-#include "levels/Level.h"
 #include "levels/ShiftBook.h"
 #include "platform/Platform.h"
 #include "platform/core/Numbers.h"
@@ -61,9 +60,6 @@ std::shared_ptr<platform::Timer> FlightPlan::startTimer(double ms, int repeat, s
   return t;
 }
 
-Level* FlightPlan::level() const {
-  return a->level;
-}
 platform::Platform& FlightPlan::platform() const {
   return a->platform();
 }
@@ -82,15 +78,14 @@ void FlightPlan::openAlert(bool tutorial, const std::string& text) const {
   if (DialogQueue* dialogs = a->dialogs()) dialogs->openAlert(tutorial, text);
 }
 void FlightPlan::setAircraftIndex(const std::string& position) const {
-  if (Level* l = level()) l->setAircraftIndex(*a, position);
+  a->restack(position);
 }
 void FlightPlan::planeCounter() const {
-  if (Level* l = level()) l->planeCounter();
+  if (ShiftBook* book = a->book()) book->touchdown();
 }
 void FlightPlan::departureCounter() const {
-  if (Level* l = level()) l->departureCounter();
+  if (ShiftBook* book = a->book()) book->liftOff();
 }
 bool FlightPlan::inChallenge() const {
-  Level* l = level();
-  return l && l->infoBarOverlay != nullptr;
+  return a->inChallenge();
 }

@@ -19,8 +19,6 @@
 #include "general/Vocabulary.h"
 
 class Aircraft;
-class Level;
-class Main;
 namespace platform {
 class Timer;
 struct Platform;
@@ -69,8 +67,7 @@ class FlightPlan : public std::enable_shared_from_this<FlightPlan> {
   }
 
  protected:
-  // ---- the level's services (nothing happens when the aircraft has no level)
-  Level* level() const;
+  // ---- the shift's services (nothing happens when the aircraft has no level)
   platform::Platform& platform() const;
   void log(const std::string& line) const;
   void adjustCount(const std::string& kind, double amount) const;

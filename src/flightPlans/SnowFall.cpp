@@ -1,31 +1,31 @@
 #include "flightPlans/SnowFall.h"
 
 #include "flightPlans/FieldProp.h"
-#include "levels/Level.h"
+#include "levels/PlayField.h"
 #include "platform/Platform.h"
 
-SnowFall::SnowFall(Level& level, int airport, int windowHeight)
-    : level_(level), airport_(airport), windowHeight_(windowHeight) {}
+SnowFall::SnowFall(PlayField& field, int airport, int windowHeight)
+    : field_(field), airport_(airport), windowHeight_(windowHeight) {}
 
 SnowFall::~SnowFall() {
   animation_.disconnect();
 }
 
 void SnowFall::createSnow() {
-  if (snowing() || level_.isClosed()) return;
-  snowOverlay1 = std::make_shared<SnowOverlay>(level_, airport_);
+  if (snowing() || field_.closed()) return;
+  snowOverlay1 = std::make_shared<SnowOverlay>(field_, airport_);
   snowOverlay1->show();
 
   canvas = std::make_shared<platform::Canvas>(fieldWidth, fieldHeight);
   canvas->name = "snowCanvas";
   fieldProp::letPointerThrough(*canvas);
-  level_.addChild(canvas);
-  level_.observe("prop", {"add", sheetAsset});
+  field_.addOnTop(canvas);
+  field_.observe("prop", {"add", sheetAsset});
 
-  platform::Platform& p = level_.platform();
+  platform::Platform& p = field_.platform();
   const platform::AssetInfo& asset = p.catalog.get(sheetAsset);
   sheet = asset.placeholder || asset.images.empty() ? nullptr : p.images.load(p.catalog.imagePath(asset, 0));
-  animation_ = p.scheduler.onFrame(level_.scope(), [this] { animateSnow(); });
+  animation_ = p.scheduler.onFrame(field_.scope(), [this] { animateSnow(); });
 }
 
 void SnowFall::animateSnow() {
@@ -44,7 +44,7 @@ void SnowFall::removeSnow() {
   animation_.disconnect();
   if (snowOverlay1) snowOverlay1->remove();
   if (canvas) canvas->clear();
-  level_.observe("prop", {"remove", sheetAsset});
+  field_.observe("prop", {"remove", sheetAsset});
   canvas = nullptr;
   sheet = nullptr;
 }

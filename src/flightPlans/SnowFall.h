@@ -17,7 +17,7 @@
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 
-class Level;
+class PlayField;
 
 class SnowFall {
  public:
@@ -26,7 +26,7 @@ class SnowFall {
   static constexpr const char* sheetAsset = "SpriteSheet_snow";
 
   // The snow of `airport`'s field with a window `windowHeight` rows high.
-  SnowFall(Level& level, int airport, int windowHeight);
+  SnowFall(PlayField& field, int airport, int windowHeight);
   ~SnowFall();
   SnowFall(const SnowFall&) = delete;
   SnowFall& operator=(const SnowFall&) = delete;
@@ -47,7 +47,7 @@ class SnowFall {
   int snowPositionCounter = 0;
 
  private:
-  Level& level_;
+  PlayField& field_;
   int airport_;
   int windowHeight_;
   platform::Connection animation_;

@@ -67,6 +67,10 @@ DialogQueue* Aircraft::dialogs() const {
   return level ? &level->dialogs : nullptr;
 }
 
+bool Aircraft::inChallenge() const {
+  return level && level->infoBarOverlay != nullptr;
+}
+
 // ---------------------------------------------------------------- set-up
 
 void Aircraft::init(Level* holder, const platform::Scope& levelScope) {

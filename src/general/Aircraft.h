@@ -88,6 +88,10 @@ class Aircraft : public platform::Sprite {
   GroundRegistry* ground() const;
   ShiftBook* book() const;
   DialogQueue* dialogs() const;
+  // Whether the level shows a challenge's strip.
+  bool inChallenge() const;
+  // The level's display order for the aircraft: "top" or "bottom".
+  void restack(const std::string& position);
 
   // ---- identity and pool
   int arrayPos = 0;
@@ -285,7 +289,6 @@ class Aircraft : public platform::Sprite {
     speed *= f;
     speedAssigned *= f;
   }
-  void restack(const std::string& position);
   void tutorialOnce(bool FirstTimeHints::*hint, const std::string& text);
   void clearance(const std::string& name, bool takeoff);
   std::string crossedRunway() const;

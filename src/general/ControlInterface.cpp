@@ -8,12 +8,12 @@
 #include "platform/Platform.h"
 
 ControlInterface::ControlInterface(Level& l) : level(&l) {
-  if (!l.bg) {
+  if (!l.field.bg) {
     l.platform().log.write("ControlInterface: the level has no background to listen to");
     return;
   }
-  l.bg->press.connect(l.scope(), [this](platform::PointerEvent& e) { MOUSE_DOWN_handler(e); });
-  l.bg->release.connect(l.scope(), [this](platform::PointerEvent& e) { MOUSE_UP_handler(e); });
+  l.field.bg->press.connect(l.scope(), [this](platform::PointerEvent& e) { MOUSE_DOWN_handler(e); });
+  l.field.bg->release.connect(l.scope(), [this](platform::PointerEvent& e) { MOUSE_UP_handler(e); });
 }
 
 double ControlInterface::distance(const Aircraft& a, platform::Point point) {
@@ -42,9 +42,9 @@ void ControlInterface::MOUSE_DOWN_handler(const platform::PointerEvent& event) {
   endGesture();
 
   gestureScope_ = platform::Scope::childOf(level->scope());
-  if (level->bg)
-    moveConnection_ =
-        level->bg->move.connect(gestureScope_, [this](platform::PointerEvent& e) { MOUSE_MOVE_handler(e); });
+  if (level->field.bg)
+    moveConnection_ = level->field.bg->move.connect(
+        gestureScope_, [this](platform::PointerEvent& e) { MOUSE_MOVE_handler(e); });
 
   const platform::Point pt = fieldPoint(event);
   double best = 0;

@@ -47,7 +47,7 @@ const char* gameOverText(int limit) {
 AirportShift::AirportShift(Main& main, int airportNumber, int challenge)
     : Level(main, airportNumber), challenge_(challenge), hook_(airports::makeHook(airportNumber, *this)) {
   const airports::AirportRecord& data = airportRecord();
-  makeBackground(data.background);
+  field.makeBackground(data.background);
   hook_->addProps();
   // The challenges show the common award texts; an airport may word its own.
   const airports::AwardTexts texts = challenge != 0 ? airports::AwardTexts{} : data.awards;
@@ -186,8 +186,7 @@ void AirportShift::makeSmoke(double x, double y) {
   auto smoke = std::make_shared<Smoke>(platform().catalog);
   smoke->x = x;
   smoke->y = y;
-  int bgIndex = bg ? getChildIndex(bg.get()) : -1;
-  addChildAt(smoke, static_cast<size_t>(bgIndex + 1));
+  field.addAboveBackground(smoke, 1);
   smoke->play();
 }
 

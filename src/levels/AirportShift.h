@@ -94,7 +94,7 @@ class AirportShift : public Level {
   void showDestination(Aircraft& aircraft) override;
   void hideDestination() override;
   // An airport with spray (the float base) and every challenge: a spray puff just above
-  // bg at (x, y).
+  // the background at (x, y).
   void makeSmoke(double x, double y) override;
   void pauseSpecialFeatures() override;
   void unPauseSpecialFeatures() override;

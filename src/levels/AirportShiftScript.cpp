@@ -70,8 +70,8 @@ std::shared_ptr<Cover>& AirportShift::coverOf(int facility) {
 
 void AirportShift::placeCovers(const shift::StateCase& c) {
   for (CoverKind kind : c.covers) {
-    auto cover = std::make_shared<Cover>(*this, kind, airport());
-    fieldProp::addAboveBackground(*this, cover, 1);
+    auto cover = std::make_shared<Cover>(field, kind, airport());
+    field.addAboveBackground(cover, 1);
     observe("prop", {"add", cover->name});
     if (cover->totalFrames() > 1) cover->play();  // the works go on
     switch (kind) {

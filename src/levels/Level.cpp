@@ -25,17 +25,6 @@
 #include "tools/Tools.h"
 #include "tools/UserProfile.h"
 
-namespace {
-
-// The background: a container whose own content is the whole play field, so that every
-// press on the field that nothing above takes reaches it.
-class Background : public platform::Sprite {
- public:
-  platform::Rect contentBounds() const override { return platform::Rect{0, 0, 1024, 768}; }
-};
-
-}  // namespace
-
 Level::Level(Main& main, int airport)
     : book(main, airport), main_(&main), platform_(&main.platform()), airport_(airport) {
   observer = main.levelObserver;
@@ -49,6 +38,8 @@ Level::Level(Main& main, int airport)
   book.outlet.observe = [this](const std::string& call, const std::vector<std::string>& args) {
     observe(call, args);
   };
+  book.outlet.touchdown = [this] { planeCounter(); };
+  book.outlet.liftOff = [this] { departureCounter(); };
   array_aircraftCarrier1_arrivalElevator = std::make_shared<std::vector<LiftEntry>>();
   array_aircraftCarrier1_departureElevator = std::make_shared<std::vector<LiftEntry>>();
   array_aircraftCarrier2_arrivalElevator = std::make_shared<std::vector<LiftEntry>>();
@@ -61,10 +52,7 @@ Level::~Level() {
 }
 
 std::shared_ptr<platform::Timer> Level::startTimer(double ms, int repeat, std::function<void()> fn) {
-  auto t = platform().scheduler.createTimer(scope_, ms, repeat);
-  t->timer.connect(scope_, std::move(fn));
-  t->start();
-  return t;
+  return field.startTimer(ms, repeat, std::move(fn));
 }
 
 const airports::AirportRecord& Level::airportRecord() const {
@@ -483,20 +471,11 @@ void Level::leaveLevel(const std::string& key) {
     if (*t) (*t)->stop();
     *t = nullptr;
   }
-  if (bg) removeChild(bg.get());
+  if (field.bg) removeChild(field.bg.get());
   main_->nextEvent(this, key);
 }
 
 // ---------------------------------------------------------------- helpers for subclasses
-
-void Level::makeBackground(const std::string& clipName) {
-  bg = std::make_shared<Background>();
-  bg->name = "bg";
-  bg_image = std::make_shared<platform::Clip>(platform().catalog, clipName);
-  bg_image->mouseEnabled = false;
-  bg->addChild(bg_image);
-  addChildAt(bg, 0);
-}
 
 std::shared_ptr<Aircraft> Level::spawnArrival(const std::string& route, double x, double y, double heading,
                                               double speed, double altitude, const GiveType& giveType,

@@ -21,6 +21,7 @@
 #include "levels/AircraftPool.h"
 #include "levels/DialogQueue.h"
 #include "levels/GroundRegistry.h"
+#include "levels/PlayField.h"
 #include "levels/SeparationPass.h"
 #include "levels/ShiftBook.h"
 #include "platform/core/Scope.h"
@@ -91,8 +92,6 @@ class Level : public platform::Sprite {
   std::shared_ptr<Tutorial> tutorial;
 
   // ---- display
-  std::shared_ptr<platform::DisplayObject> bg;  // the background, child 0
-  std::shared_ptr<platform::Clip> bg_image;     // its picture
   std::shared_ptr<InfoBar> infoBar;
   std::shared_ptr<platform::DisplayObject> infoBarOverlay;  // a challenge's strip
   std::shared_ptr<SmallRadar> smallRadar;
@@ -102,6 +101,7 @@ class Level : public platform::Sprite {
   std::shared_ptr<PanelSuper> panel;
 
   // ---- parts
+  PlayField field{*this};
   AircraftPool pool;
   GroundRegistry ground;
   DialogQueue dialogs{*this};
@@ -206,8 +206,6 @@ class Level : public platform::Sprite {
   virtual void levelStart() {}
 
   // ---- helpers for the airports and challenges
-  // Makes bg (a full-field press target holding the picture `clipName`) as child 0.
-  void makeBackground(const std::string& clipName);
   // A spawn: the first free slot becomes active and flies the named route in phase
   // "inbound" from (x, y), restacked "top" unless told not to; nullptr when the pool is
   // full, the route is unknown or the level is paused. Its type is given once the slot is
@@ -221,7 +219,7 @@ class Level : public platform::Sprite {
   std::shared_ptr<Aircraft> placeArrival(int slot, const std::string& route, double x, double y,
                                          double heading, double altitude, const GiveType& giveType);
   // The shared end of every airport's and challenge's close: stops the spawn timers,
-  // removes bg and switches to the screen of `key`.
+  // removes the background and switches to the screen of `key`.
   void leaveLevel(const std::string& key);
 
  private:

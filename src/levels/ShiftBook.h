@@ -27,6 +27,9 @@ class ShiftBook {
     std::function<void()> counters;             // the counters, salary and rank changed
     std::function<void(int frame)> moodNeedle;  // the mood needle's frame, 1 to 17
     std::function<void(const std::string& call, const std::vector<std::string>& args)> observe;
+    // The events a challenge's goal counts: a touchdown and a lift-off.
+    std::function<void()> touchdown;
+    std::function<void()> liftOff;
   };
   // The texts of the 100 and 250 movement awards.
   struct MovementAwards {
@@ -71,6 +74,13 @@ class ShiftBook {
   void showAndSaveAchievements();
   // The safe airport award's popup (the profile writer found it earned).
   void safeAirportPopup();
+  // An aircraft touched down or lifted off (a route tells): told to the outlet.
+  void touchdown() const {
+    if (outlet.touchdown) outlet.touchdown();
+  }
+  void liftOff() const {
+    if (outlet.liftOff) outlet.liftOff();
+  }
   // Reads the stored best salary of this airport for the play style into savedSalary.
   void loadSavedSalary();
   // At the shift's end: the best salary is stored and the store is written at once.

@@ -5,7 +5,8 @@
 
 namespace airport1 {
 
-Airport1Hook::Airport1Hook(AirportShift& shift) : AirportHook(shift), snow(shift, 1, snowWindowHeight) {}
+Airport1Hook::Airport1Hook(AirportShift& shift)
+    : AirportHook(shift), snow(shift.field, 1, snowWindowHeight) {}
 
 void Airport1Hook::pauseSpecialFeatures() {
   if (constructionInProgress && shift.construction) shift.construction->stop();

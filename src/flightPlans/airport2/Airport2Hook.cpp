@@ -11,7 +11,7 @@ namespace airport2 {
 void Airport2Hook::add_smog() {
   if (smogOverlay || shift.isClosed()) return;
   smogOverlay = std::make_shared<Smog>(shift.platform().catalog);
-  fieldProp::addAboveBackground(shift, smogOverlay, 1);
+  shift.field.addAboveBackground(smogOverlay, 1);
   shift.observe("prop", {"add", smogOverlay->name});
 }
 

@@ -4,6 +4,6 @@
 
 namespace airport3 {
 
-Airport3Hook::Airport3Hook(AirportShift& shift) : AirportHook(shift), hurricane(shift) {}
+Airport3Hook::Airport3Hook(AirportShift& shift) : AirportHook(shift), hurricane(shift.field) {}
 
 }  // namespace airport3

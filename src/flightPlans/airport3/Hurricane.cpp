@@ -1,20 +1,20 @@
 #include "flightPlans/airport3/Hurricane.h"
 
 #include "flightPlans/FieldProp.h"
-#include "levels/Level.h"
+#include "levels/PlayField.h"
 #include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 
 namespace airport3 {
 
-Hurricane::Hurricane(Level& level) : level_(level) {}
+Hurricane::Hurricane(PlayField& field) : field_(field) {}
 
 Hurricane::~Hurricane() {
   animation_.disconnect();
 }
 
 const platform::Image* Hurricane::loadPicture(const char* name) const {
-  platform::Platform& p = level_.platform();
+  platform::Platform& p = field_.platform();
   const platform::AssetInfo& asset = p.catalog.get(name);
   if (asset.placeholder || asset.images.empty()) return nullptr;
   return p.images.load(p.catalog.imagePath(asset, 0));
@@ -24,25 +24,25 @@ std::shared_ptr<platform::Canvas> Hurricane::fieldCanvas(const char* name) {
   auto canvas = std::make_shared<platform::Canvas>(fieldWidth, fieldHeight);
   canvas->name = name;
   fieldProp::letPointerThrough(*canvas);
-  level_.addChild(canvas);
+  field_.addOnTop(canvas);
   return canvas;
 }
 
 double Hurricane::draw(double span, double offset) const {
-  return platform::roundHalfUp(span * level_.platform().random.next()) + offset;
+  return platform::roundHalfUp(span * field_.platform().random.next()) + offset;
 }
 
 void Hurricane::createRain() {
-  if (animation_.connected() || level_.isClosed()) return;
+  if (animation_.connected() || field_.closed()) return;
   rainSheet = loadPicture("rainSpriteSheet");
   cloud = loadPicture("spriteSheetCloud");
   // A missing picture still lets the storm run (and the restacking rule hold).
   if (!cloud) cloud = &noPicture_;
   rainSheetCanvas = fieldCanvas("rainSheetCanvas");
   cloudCanvas = fieldCanvas("cloudCanvas");
-  level_.observe("prop", {"add", "rainSpriteSheet"});
-  level_.observe("prop", {"add", "spriteSheetCloud"});
-  animation_ = level_.platform().scheduler.onFrame(level_.scope(), [this] { animateRain(); });
+  field_.observe("prop", {"add", "rainSpriteSheet"});
+  field_.observe("prop", {"add", "spriteSheetCloud"});
+  animation_ = field_.platform().scheduler.onFrame(field_.scope(), [this] { animateRain(); });
   for (int i = 0; i < clouds; ++i) {
     xPosArray[i] = draw(1324, -300);
     yPosArray[i] = draw(750, -150);
@@ -70,8 +70,8 @@ void Hurricane::animateRain() {
 
 void Hurricane::removeRain() {
   if (animation_.connected()) {
-    level_.observe("prop", {"remove", "rainSpriteSheet"});
-    level_.observe("prop", {"remove", "spriteSheetCloud"});
+    field_.observe("prop", {"remove", "rainSpriteSheet"});
+    field_.observe("prop", {"remove", "spriteSheetCloud"});
   }
   animation_.disconnect();
   if (rainSheetCanvas) rainSheetCanvas->clear();
@@ -83,17 +83,17 @@ void Hurricane::removeRain() {
 }
 
 void Hurricane::add_flood() {
-  if (floodOverlay || level_.isClosed()) return;
-  floodOverlay = std::make_shared<platform::Clip>(level_.platform().catalog, "FloodOverlay3");
+  if (floodOverlay || field_.closed()) return;
+  floodOverlay = std::make_shared<platform::Clip>(field_.platform().catalog, "FloodOverlay3");
   floodOverlay->name = "floodOverlay";
   fieldProp::letPointerThrough(*floodOverlay);
-  fieldProp::addAboveBackground(level_, floodOverlay, 1);
-  level_.observe("prop", {"add", floodOverlay->name});
+  field_.addAboveBackground(floodOverlay, 1);
+  field_.observe("prop", {"add", floodOverlay->name});
 }
 
 void Hurricane::remove_flood() {
   if (floodOverlay) {
-    level_.observe("prop", {"remove", floodOverlay->name});
+    field_.observe("prop", {"remove", floodOverlay->name});
     floodOverlay->removeFromParent();
   }
   floodOverlay = nullptr;

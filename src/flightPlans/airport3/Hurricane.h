@@ -11,7 +11,7 @@
 #include "platform/display/Clip.h"
 #include "platform/display/Image.h"
 
-class Level;
+class PlayField;
 
 namespace airport3 {
 
@@ -25,7 +25,7 @@ class Hurricane {
   static constexpr double cloudDrift = 0.5;                  // px to the left per frame
   static constexpr double cloudExit = -600, cloudEntry = 1024;
 
-  explicit Hurricane(Level& level);
+  explicit Hurricane(PlayField& field);
   ~Hurricane();
   Hurricane(const Hurricane&) = delete;
   Hurricane& operator=(const Hurricane&) = delete;
@@ -62,7 +62,7 @@ class Hurricane {
   // A fresh uniform whole number from `offset` to `span + offset`, halves rounded up.
   double draw(double span, double offset) const;
 
-  Level& level_;
+  PlayField& field_;
   platform::Connection animation_;
   platform::Image noPicture_;  // stands for a cloud picture missing from the art
 };

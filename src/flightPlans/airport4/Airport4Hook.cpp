@@ -8,7 +8,8 @@
 
 namespace airport4 {
 
-Airport4Hook::Airport4Hook(AirportShift& shift) : AirportHook(shift), testRange(shift) {}
+Airport4Hook::Airport4Hook(AirportShift& shift)
+    : AirportHook(shift), testRange(shift.field, shift.dialogs, shift.pool) {}
 
 void Airport4Hook::shuttleArrival() {
   static const airports::Arrival approach{"Runway_10_arrival", -300, 197, 93.3, 140};

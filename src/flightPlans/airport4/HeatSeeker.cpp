@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "general/Aircraft.h"
-#include "general/Main.h"
-#include "levels/Level.h"
+#include "levels/AircraftPool.h"
+#include "levels/PlayField.h"
 #include "platform/core/Numbers.h"
 #include "sounds/Sounds.h"
 
-HeatSeeker::HeatSeeker(Level& level) : RangeProp(level, "HeatSeeker") {}
+HeatSeeker::HeatSeeker(PlayField& field) : RangeProp(field, "HeatSeeker") {}
 
-std::shared_ptr<Aircraft> HeatSeeker::chooseTarget(const Level& level) {
-  const auto& pool = level.pool.aircraft;
+std::shared_ptr<Aircraft> HeatSeeker::chooseTarget(const AircraftPool& slots) {
+  const auto& pool = slots.aircraft;
   if (pool.empty()) return nullptr;
   std::shared_ptr<Aircraft> target = pool[0];
   for (size_t i = 1; i < pool.size(); ++i) {
@@ -23,9 +23,9 @@ std::shared_ptr<Aircraft> HeatSeeker::chooseTarget(const Level& level) {
   return target;
 }
 
-std::shared_ptr<HeatSeeker> HeatSeeker::launch(Level& level) {
-  auto seeker = std::make_shared<HeatSeeker>(level);
-  seeker->targetPlane = chooseTarget(level);
+std::shared_ptr<HeatSeeker> HeatSeeker::launch(PlayField& field, const AircraftPool& pool) {
+  auto seeker = std::make_shared<HeatSeeker>(field);
+  seeker->targetPlane = chooseTarget(pool);
   if (seeker->targetPlane) seeker->targetFlight = seeker->targetPlane->flightNumber();
   seeker->placeOnTop(startX, startY);
   seeker->scaleX = seeker->scaleY = drawnScale;
@@ -63,7 +63,7 @@ void HeatSeeker::chase() {
   if (std::fabs(dX) < hitWithin && std::fabs(dY) < hitWithin) {
     auto target = targetPlane;
     target->crash();
-    if (level().main().sounds) level().main().sounds->crashSound();
+    if (Sounds* sounds = field().sounds()) sounds->crashSound();
     finish();
   }
 }

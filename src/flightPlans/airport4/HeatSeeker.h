@@ -14,6 +14,7 @@
 #include "flightPlans/airport4/RangeProp.h"
 
 class Aircraft;
+class AircraftPool;
 
 class HeatSeeker : public RangeProp {
  public:
@@ -22,12 +23,12 @@ class HeatSeeker : public RangeProp {
   static constexpr double drawnScale = 0.75;
   static constexpr double hitWithin = 30;  // pixels on both axes
 
-  explicit HeatSeeker(Level& level);
+  explicit HeatSeeker(PlayField& field);
   // Adds a seeker on top of the level at its start, chooses its target and starts it.
-  static std::shared_ptr<HeatSeeker> launch(Level& level);
+  static std::shared_ptr<HeatSeeker> launch(PlayField& field, const AircraftPool& pool);
 
-  // The target of a launch from the level's pool as it stands (nullptr for an empty pool).
-  static std::shared_ptr<Aircraft> chooseTarget(const Level& level);
+  // The target of a launch from the shift's pool as it stands (nullptr for an empty pool).
+  static std::shared_ptr<Aircraft> chooseTarget(const AircraftPool& pool);
   // Whether the target is still the flight chosen at launch and can be hit.
   bool targetStillThere() const;
   // One frame of the chase.

@@ -1,14 +1,14 @@
 #include "flightPlans/airport4/LightFlash.h"
 
-LightFlash::LightFlash(Level& level) : RangeProp(level, "LightFlash") {
+LightFlash::LightFlash(PlayField& field) : RangeProp(field, "LightFlash") {
   addFrameAction(lastFrame, [this] {
     stop();
     finish();
   });
 }
 
-std::shared_ptr<LightFlash> LightFlash::launch(Level& level) {
-  auto flash = std::make_shared<LightFlash>(level);
+std::shared_ptr<LightFlash> LightFlash::launch(PlayField& field) {
+  auto flash = std::make_shared<LightFlash>(field);
   flash->placeOnTop(0, 0);
   flash->play();
   return flash;

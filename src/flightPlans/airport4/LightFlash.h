@@ -9,7 +9,7 @@ class LightFlash : public RangeProp {
  public:
   static constexpr int lastFrame = 10;
 
-  explicit LightFlash(Level& level);
+  explicit LightFlash(PlayField& field);
   // Adds a flash on top of the level and plays it.
-  static std::shared_ptr<LightFlash> launch(Level& level);
+  static std::shared_ptr<LightFlash> launch(PlayField& field);
 };

@@ -1,23 +1,22 @@
 #include "flightPlans/airport4/MilitaryTraining.h"
 
-#include "general/Main.h"
-#include "levels/Level.h"
+#include "levels/PlayField.h"
 #include "sounds/Sounds.h"
 
 namespace {
 
-void flyBy(Level& level) {
-  if (level.main().sounds) level.main().sounds->jetFlyBySound();
+void flyBy(PlayField& field) {
+  if (Sounds* sounds = field.sounds()) sounds->jetFlyBySound();
 }
 
 }  // namespace
 
-MilitaryTraining::MilitaryTraining(Level& level) : RangeProp(level, "MilitaryTraining") {}
+MilitaryTraining::MilitaryTraining(PlayField& field) : RangeProp(field, "MilitaryTraining") {}
 
-std::shared_ptr<MilitaryTraining> MilitaryTraining::launch(Level& level) {
-  auto formation = std::make_shared<MilitaryTraining>(level);
+std::shared_ptr<MilitaryTraining> MilitaryTraining::launch(PlayField& field) {
+  auto formation = std::make_shared<MilitaryTraining>(field);
   formation->placeOnTop(startX, startY);
-  flyBy(level);
+  flyBy(field);
   formation->startMoving([raw = formation.get()] { raw->moveMilitaryTraining(); });
   return formation;
 }
@@ -28,7 +27,7 @@ void MilitaryTraining::moveMilitaryTraining() {
   if (x > turnBeyondX) {
     militaryTrainingMotion = -militaryTrainingMotion;
     gotoAndStop(2);
-    flyBy(level());
+    flyBy(field());
   }
   if (x < endBelowX) finish();
 }

@@ -2,7 +2,7 @@
 // The jet formation of the military exercise: it enters at the top, flies down and right
 // along the diagonal until it is past the right edge, turns (frame 2, the formation
 // heading back) and flies back up the same line until it is past its start, then leaves
-// the level. Each turn is heard as a jet fly-by. About 15 s at 24 frames a second.
+// the field. Each turn is heard as a jet fly-by. About 15 s at 24 frames a second.
 #include <memory>
 
 #include "flightPlans/airport4/RangeProp.h"
@@ -14,9 +14,9 @@ class MilitaryTraining : public RangeProp {
   static constexpr double turnBeyondX = 1224;  // past the right edge: fly back
   static constexpr double endBelowX = 325;     // back past the start: done
 
-  explicit MilitaryTraining(Level& level);
+  explicit MilitaryTraining(PlayField& field);
   // Adds a formation on top of the level at its start, plays the fly-by and starts it.
-  static std::shared_ptr<MilitaryTraining> launch(Level& level);
+  static std::shared_ptr<MilitaryTraining> launch(PlayField& field);
 
   // One frame of the pass.
   void moveMilitaryTraining();

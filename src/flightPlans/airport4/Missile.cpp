@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "levels/Level.h"
+#include "levels/PlayField.h"
 #include "platform/Platform.h"
 
 const platform::Point Missile::silos[3] = {{773, -42}, {836, -19}, {796, 0}};
@@ -24,9 +24,9 @@ double progress(int frame) {
 
 }  // namespace
 
-Missile::Missile(Level& level, Report missileReturn)
-    : RangeProp(level, "Missile"), missileReturn_(std::move(missileReturn)) {
-  body = std::make_shared<platform::Clip>(level.platform().catalog, "MissileBody");
+Missile::Missile(PlayField& field, Report missileReturn)
+    : RangeProp(field, "Missile"), missileReturn_(std::move(missileReturn)) {
+  body = std::make_shared<platform::Clip>(field.platform().catalog, "MissileBody");
   body->mouseEnabled = false;
   addChild(body);
   showFrame(1);
@@ -39,9 +39,9 @@ Missile::Missile(Level& level, Report missileReturn)
   });
 }
 
-std::shared_ptr<Missile> Missile::launch(Level& level, int silo, Report missileReturn) {
+std::shared_ptr<Missile> Missile::launch(PlayField& field, int silo, Report missileReturn) {
   if (silo < 1 || silo > 3) return nullptr;
-  auto missile = std::make_shared<Missile>(level, std::move(missileReturn));
+  auto missile = std::make_shared<Missile>(field, std::move(missileReturn));
   missile->placeOnTop(silos[silo - 1].x, silos[silo - 1].y);
   missile->play();
   return missile;

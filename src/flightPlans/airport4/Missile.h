@@ -16,10 +16,10 @@ class Missile : public RangeProp {
   static constexpr int flightFrames = 60;
   static const platform::Point silos[3];  // silos 1 to 3
 
-  Missile(Level& level, Report missileReturn);
+  Missile(PlayField& field, Report missileReturn);
   // Adds a missile on top of the level at silo 1, 2 or 3 and plays its flight; nullptr
   // for another silo.
-  static std::shared_ptr<Missile> launch(Level& level, int silo, Report missileReturn);
+  static std::shared_ptr<Missile> launch(PlayField& field, int silo, Report missileReturn);
 
   // The missile's place (relative to its silo) and heading at a frame of the flight.
   static platform::Point pathPoint(int frame);

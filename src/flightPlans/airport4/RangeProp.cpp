@@ -1,11 +1,11 @@
 #include "flightPlans/airport4/RangeProp.h"
 
 #include "flightPlans/FieldProp.h"
-#include "levels/Level.h"
+#include "levels/PlayField.h"
 #include "platform/Platform.h"
 
-RangeProp::RangeProp(Level& level, const std::string& asset)
-    : platform::Clip(level.platform().catalog, asset), p(&level) {
+RangeProp::RangeProp(PlayField& field, const std::string& asset)
+    : platform::Clip(field.platform().catalog, asset), p(&field) {
   name = asset;
   fieldProp::letPointerThrough(*this);
   motion_.end();
@@ -21,13 +21,13 @@ void RangeProp::startMoving(std::function<void()> step) {
 
 void RangeProp::finish() {
   motion_.end();
-  if (parent() == p) p->observe("prop", {"remove", name});
+  if (p->holds(*this)) p->observe("prop", {"remove", name});
   removeFromParent();
 }
 
 void RangeProp::placeOnTop(double px, double py) {
   x = px;
   y = py;
-  p->addChild(shared_from_this());
+  p->addOnTop(shared_from_this());
   p->observe("prop", {"add", name});
 }

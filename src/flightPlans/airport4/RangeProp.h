@@ -9,20 +9,20 @@
 #include "platform/core/Scope.h"
 #include "platform/display/Clip.h"
 
-class Level;
+class PlayField;
 
 class RangeProp : public platform::Clip {
  public:
-  RangeProp(Level& level, const std::string& asset);
+  RangeProp(PlayField& field, const std::string& asset);
 
-  Level& level() const { return *p; }
+  PlayField& field() const { return *p; }
   // True from startMoving() until the prop is done or its level has closed.
   bool moving() const { return motion_.alive(); }
 
-  // Ends the motion and takes the picture off the level.
+  // Ends the motion and takes the picture off the field.
   void finish();
 
-  Level* p;  // the level the prop plays on
+  PlayField* p;  // the level the prop plays on
 
  protected:
   // Calls `step` once per display frame from the next frame on.

@@ -2,10 +2,11 @@
 
 #include "flightPlans/FieldProp.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
+#include "levels/DialogQueue.h"
+#include "levels/PlayField.h"
 #include "platform/Platform.h"
 
-SandStorm::SandStorm(Level& level) : p(&level) {
+SandStorm::SandStorm(PlayField& field, DialogQueue& queue) : p(&field), dialogs(&queue) {
   motion_.end();
 }
 
@@ -15,7 +16,7 @@ void SandStorm::add_sandstorm() {
   canvas = std::make_shared<platform::Canvas>(1024, 768);
   canvas->name = "sandstorm";
   fieldProp::letPointerThrough(*canvas);
-  p->addChild(canvas);
+  p->addOnTop(canvas);
   p->observe("prop", {"add", sheetAsset});
   const platform::AssetInfo& art = platform.catalog.get(sheetAsset);
   sheet = art.placeholder ? nullptr : platform.images.load(platform.catalog.imagePath(art, 0));
@@ -42,7 +43,7 @@ void SandStorm::add_sandOverlay() {
   sandstormOverlay->name = overlayAsset;
   fieldProp::letPointerThrough(*sandstormOverlay);
   sandstormOverlay->alpha = 0;
-  fieldProp::addAboveBackground(*p, sandstormOverlay, 1);
+  p->addAboveBackground(sandstormOverlay, 1);
   p->observe("prop", {"add", overlayAsset});
 }
 
@@ -56,7 +57,7 @@ void SandStorm::remove_sandOverlay() {
 void SandStorm::animateSand() {
   --sandStormPositionCounter;
   const int at = sandStormPositionCounter;
-  if (at == popupAt) p->dialogs.openPopup(popupText, Face::supervisor_neutral);
+  if (at == popupAt) dialogs->openPopup(popupText, Face::supervisor_neutral);
   if (at == overlayAt) add_sandOverlay();
   if (sandstormOverlay && at < overlayAt && at > -sheetWidth && sandstormOverlay->alpha < 1)
     sandstormOverlay->alpha += fadeStep;

@@ -12,7 +12,8 @@
 #include "platform/display/Clip.h"
 #include "platform/display/Image.h"
 
-class Level;
+class PlayField;
+class DialogQueue;
 
 class SandStorm {
  public:
@@ -28,7 +29,7 @@ class SandStorm {
   static constexpr const char* overlayAsset = "SandstormOverlay";
   static constexpr const char* popupText = "\nOh great... a nasty sand storm is moving in!";
 
-  explicit SandStorm(Level& level);
+  SandStorm(PlayField& field, DialogQueue& dialogs);
 
   // Makes the canvas, lays it on top of the level, takes the storm sheet and starts
   // animateSand.
@@ -43,7 +44,8 @@ class SandStorm {
 
   bool running() const { return motion_.alive(); }
 
-  Level* p;
+  PlayField* p;
+  DialogQueue* dialogs;
   const platform::Image* sheet = nullptr;  // the storm picture, SpriteSheet_sand
   std::shared_ptr<platform::Canvas> canvas;
   int sandStormPositionCounter = startCounter;  // x at which the sheet is drawn

@@ -1,9 +1,9 @@
 #include "flightPlans/airport4/SkyGas.h"
 
-SkyGas::SkyGas(Level& level) : RangeProp(level, "SkyGas") {}
+SkyGas::SkyGas(PlayField& field) : RangeProp(field, "SkyGas") {}
 
-std::shared_ptr<SkyGas> SkyGas::launch(Level& level) {
-  auto glow = std::make_shared<SkyGas>(level);
+std::shared_ptr<SkyGas> SkyGas::launch(PlayField& field) {
+  auto glow = std::make_shared<SkyGas>(field);
   glow->placeOnTop(startX, startY);
   glow->startMoving([raw = glow.get()] { raw->animateSkyGas(); });
   return glow;

@@ -1,7 +1,7 @@
 #pragma once
 // The red glow over the range: it comes in at the right edge of the sky and drifts left,
 // 2 pixels a frame, until it has gone past the left edge (about 53 s), then leaves the
-// level.
+// field.
 #include <memory>
 
 #include "flightPlans/airport4/RangeProp.h"
@@ -13,9 +13,9 @@ class SkyGas : public RangeProp {
   static constexpr double driftPerFrame = 2;  // pixels left
   static constexpr double endBelowX = -1500;  // the glow's width past the left edge
 
-  explicit SkyGas(Level& level);
+  explicit SkyGas(PlayField& field);
   // Adds the glow on top of the level at its start and starts its drift.
-  static std::shared_ptr<SkyGas> launch(Level& level);
+  static std::shared_ptr<SkyGas> launch(PlayField& field);
 
   void animateSkyGas();
 };

@@ -1,11 +1,16 @@
 #include "flightPlans/airport4/TestRange.h"
 
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
+#include "levels/DialogQueue.h"
+#include "levels/PlayField.h"
 #include "platform/Platform.h"
 
-TestRange::TestRange(Level& level)
-    : p(&level), sandStorm(level), scope_(platform::Scope::childOf(level.scope())) {}
+TestRange::TestRange(PlayField& field, DialogQueue& queue, const AircraftPool& slots)
+    : p(&field),
+      dialogs(&queue),
+      pool(&slots),
+      sandStorm(field, queue),
+      scope_(platform::Scope::childOf(field.scope())) {}
 
 void TestRange::jetFormationPass() {
   militaryTraining = MilitaryTraining::launch(*p);
@@ -38,12 +43,12 @@ void TestRange::missileReturn(Missile& reporting) {
   auto keep = reporting.shared_from_this();
   reporting.finish();
   if (current) missile.reset();
-  if (!awry || !current || p->isClosed()) return;
-  heatSeeker = HeatSeeker::launch(*p);
+  if (!awry || !current || p->closed()) return;
+  heatSeeker = HeatSeeker::launch(*p, *pool);
   interval1 = p->platform().scheduler.callLater(scope_, closingMessageDelay, [this] { shot_down(); });
 }
 
 void TestRange::shot_down() {
   interval1.cancel();
-  p->dialogs.openPopup(closingMessage, Face::supervisor_neutral);
+  dialogs->openPopup(closingMessage, Face::supervisor_neutral);
 }

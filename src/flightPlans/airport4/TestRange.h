@@ -15,7 +15,9 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/Scope.h"
 
-class Level;
+class PlayField;
+class DialogQueue;
+class AircraftPool;
 
 class TestRange {
  public:
@@ -23,7 +25,7 @@ class TestRange {
   static constexpr const char* closingMessage =
       "\nThe missile experiment has gone terribly wrong!  One of them has locked onto our traffic!";
 
-  explicit TestRange(Level& level);
+  TestRange(PlayField& field, DialogQueue& dialogs, const AircraftPool& pool);
   TestRange(const TestRange&) = delete;
   TestRange& operator=(const TestRange&) = delete;
 
@@ -41,7 +43,9 @@ class TestRange {
   void shot_down();
   void add_sandstorm() { sandStorm.add_sandstorm(); }
 
-  Level* p;
+  PlayField* p;
+  DialogQueue* dialogs;
+  const AircraftPool* pool;
   std::shared_ptr<MilitaryTraining> militaryTraining;
   std::shared_ptr<SkyGas> skyGas;
   std::shared_ptr<LightFlash> lightFlashClip;  // the last flash added

@@ -19,13 +19,13 @@ int toward(int value, int target) {
 
 }  // namespace
 
-UFO::UFO(Level& level) : RangeProp(level, "UFO") {
+UFO::UFO(PlayField& field) : RangeProp(field, "UFO") {
   addFrameAction(1, [this] { stop(); });
   addFrameAction(2, [this] { stop(); });
 }
 
-std::shared_ptr<UFO> UFO::launch(Level& level) {
-  auto ufo = std::make_shared<UFO>(level);
+std::shared_ptr<UFO> UFO::launch(PlayField& field) {
+  auto ufo = std::make_shared<UFO>(field);
   ufo->placeOnTop(0, 0);
   ufo->gotoAndStop(1);
   ufo->startMoving([raw = ufo.get()] { raw->fly(); });

@@ -4,7 +4,7 @@
 // stages, each left when the UFO passes a line, which sets new speed targets: it dives
 // down and right, swings up and out past the right edge, comes back leftward below the
 // bottom edge, climbs back in moving right, drifts slowly right and finally shoots up
-// and left through the top edge (stage 7), where it leaves the level. About 19 s.
+// and left through the top edge (stage 7), where it leaves the field. About 19 s.
 #include <memory>
 
 #include "flightPlans/airport4/RangeProp.h"
@@ -24,9 +24,9 @@ class UFO : public RangeProp {
   static const StageExit stages[6];  // the exits of stages 1 to 6
   static constexpr int finalStage = 7;
 
-  explicit UFO(Level& level);
+  explicit UFO(PlayField& field);
   // Adds the UFO on top of the level at the field's origin and starts its flight.
-  static std::shared_ptr<UFO> launch(Level& level);
+  static std::shared_ptr<UFO> launch(PlayField& field);
 
   // One frame: speeds toward their targets, the move, then the stage tests in order (two
   // stages may pass in one frame).

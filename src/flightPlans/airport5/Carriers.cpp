@@ -70,7 +70,7 @@ void Carriers::addProps() {
   const std::shared_ptr<platform::DisplayObject> props[] = {
       elevator1_1,    elevator1_2,    elevator2_1,     elevator2_2,     largeCarrier, smallCarrier,
       arrestor_large, arrestor_small, smallShipLights, largeShipLights, splash1,      splash2};
-  size_t at = l.bg ? static_cast<size_t>(l.getChildIndex(l.bg.get()) + 1) : 0;
+  size_t at = l.field.bg ? static_cast<size_t>(l.getChildIndex(l.field.bg.get()) + 1) : 0;
   for (const auto& p : props) l.addChildAt(p, at++);
 }
 

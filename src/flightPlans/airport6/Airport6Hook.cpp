@@ -5,7 +5,9 @@
 namespace airport6 {
 
 Airport6Hook::Airport6Hook(AirportShift& shift)
-    : AirportHook(shift), snow(shift, 6, snowWindowHeight), clearing(shift) {}
+    : AirportHook(shift),
+      snow(shift.field, 6, snowWindowHeight),
+      clearing(shift.field, shift.ground, shift.dialogs) {}
 
 void Airport6Hook::createSnow() {
   snow.createSnow();

@@ -22,7 +22,9 @@
 #include "platform/core/Scheduler.h"
 #include "platform/tween/Tween.h"
 
-class Level;
+class PlayField;
+class GroundRegistry;
+class DialogQueue;
 
 namespace airport6 {
 
@@ -33,7 +35,7 @@ class SnowClearing {
   static constexpr double ploughMs = 70000;          // a runway's closure
   static constexpr double betweenRunwaysMs = 25000;  // 34 open to the ploughs on 27
 
-  explicit SnowClearing(Level& level);
+  SnowClearing(PlayField& field, GroundRegistry& ground, DialogQueue& dialogs);
   ~SnowClearing();
   SnowClearing(const SnowClearing&) = delete;
   SnowClearing& operator=(const SnowClearing&) = delete;
@@ -74,7 +76,9 @@ class SnowClearing {
   platform::DelayedCall later(double ms, void (SnowClearing::*step)());
   void takeOff(std::shared_ptr<RunwaySnowOverlay>& overlay, std::shared_ptr<platform::Tween>& fade);
 
-  Level& level_;
+  PlayField& field_;
+  GroundRegistry& ground_;
+  DialogQueue& dialogs_;
 };
 
 }  // namespace airport6

@@ -48,7 +48,7 @@ TEST_F(AirportHooks, AirportThreePutsASprayPuffJustAboveTheBackgroundUntilItsLas
   l->makeSmoke(140.5, 210.25);
   auto smoke = smokeOf(*l);
   ASSERT_TRUE(smoke);
-  EXPECT_EQ(l->getChildIndex(smoke.get()), l->getChildIndex(l->bg.get()) + 1);
+  EXPECT_EQ(l->getChildIndex(smoke.get()), l->getChildIndex(l->field.bg.get()) + 1);
   EXPECT_DOUBLE_EQ(smoke->x, 140.5);
   EXPECT_DOUBLE_EQ(smoke->y, 210.25);
   EXPECT_FALSE(smoke->mouseEnabled);

@@ -47,7 +47,7 @@ TEST_F(FieldPropsTest, EachCoverLiesOnItsFacilityAndLetsPressesThrough) {
                {CoverKind::HelipadCover, 3, "HelipadCover_3", 323, 205},
                {CoverKind::HelipadCover, 5, "HelipadCover_5", 464, 372}};
   for (const auto& c : cases) {
-    Cover cover(*level, c.kind, c.airport);
+    Cover cover(level->field, c.kind, c.airport);
     EXPECT_EQ(cover.asset().name, c.asset);
     EXPECT_EQ(cover.x, c.x) << c.asset;
     EXPECT_EQ(cover.y, c.y) << c.asset;
@@ -58,7 +58,7 @@ TEST_F(FieldPropsTest, EachCoverLiesOnItsFacilityAndLetsPressesThrough) {
 }
 
 TEST_F(FieldPropsTest, ARemovedCoverFadesOutOverTwoSecondsThenLeavesTheLevel) {
-  auto cover = std::make_shared<Cover>(*level, CoverKind::HelipadCover, 1);
+  auto cover = std::make_shared<Cover>(level->field, CoverKind::HelipadCover, 1);
   level->addChild(cover);
   cover->remove();
   cover->remove();  // once
@@ -74,9 +74,9 @@ TEST_F(FieldPropsTest, ARemovedCoverFadesOutOverTwoSecondsThenLeavesTheLevel) {
 }
 
 TEST_F(FieldPropsTest, TheSnowGroundFadesInAboveTheBackgroundAndOutOverTenSeconds) {
-  auto ground = std::make_shared<SnowOverlay>(*level, 1);
+  auto ground = std::make_shared<SnowOverlay>(level->field, 1);
   ground->show();
-  EXPECT_EQ(level->getChildIndex(ground.get()), level->getChildIndex(level->bg.get()) + 1);
+  EXPECT_EQ(level->getChildIndex(ground.get()), level->getChildIndex(level->field.bg.get()) + 1);
   EXPECT_FALSE(ground->mouseEnabled);
   EXPECT_NEAR(ground->alpha, 0.1, 1e-9);
   hp.advance(10100);
@@ -91,7 +91,7 @@ TEST_F(FieldPropsTest, TheSnowGroundFadesInAboveTheBackgroundAndOutOverTenSecond
 }
 
 TEST_F(FieldPropsTest, TheSnowWindowStepsFivePixelsAFrameAndWrapsAfter215) {
-  SnowFall snow(*level, 1, 700);
+  SnowFall snow(level->field, 1, 700);
   snow.createSnow();
   std::vector<int> offsets;
   for (int i = 0; i < 46; ++i) {
@@ -110,7 +110,7 @@ TEST_F(FieldPropsTest, TheSnowWindowStepsFivePixelsAFrameAndWrapsAfter215) {
 
 TEST_F(FieldPropsTest, TheSnowCanvasCoversTheFieldAndItsWindowHeightIsTheAirports) {
   for (int height : {700, 768}) {
-    SnowFall snow(*level, height == 700 ? 1 : 6, height);
+    SnowFall snow(level->field, height == 700 ? 1 : 6, height);
     snow.createSnow();
     ASSERT_TRUE(snow.canvas);
     auto canvas = snow.canvas;
@@ -131,7 +131,7 @@ TEST_F(FieldPropsTest, TheSnowCanvasCoversTheFieldAndItsWindowHeightIsTheAirport
 }
 
 TEST_F(FieldPropsTest, EachEpisodeMakesItsOwnGroundAndCanvasAndTheOffsetCarriesOn) {
-  SnowFall snow(*level, 1, 700);
+  SnowFall snow(level->field, 1, 700);
   snow.createSnow();
   auto firstGround = snow.snowOverlay1;
   auto firstCanvas = snow.canvas;
@@ -149,7 +149,7 @@ TEST_F(FieldPropsTest, EachEpisodeMakesItsOwnGroundAndCanvasAndTheOffsetCarriesO
 }
 
 TEST_F(FieldPropsTest, TheSnowEndsWithTheLevel) {
-  SnowFall snow(*level, 1, 700);
+  SnowFall snow(level->field, 1, 700);
   snow.createSnow();
   hp.runFrames(2);
   level->close("showProfile");

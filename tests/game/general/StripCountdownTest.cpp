@@ -104,7 +104,7 @@ TEST_F(StripTest, TapsPassThroughTheStripToThePlayField) {
   // The caption's middle, the value and the countdown's box all lie over the field.
   for (platform::Point p : {platform::Point{400, 684}, platform::Point{760, 684}, platform::Point{50, 684}}) {
     platform::DisplayObject* hit = main->hitTest(p.x, p.y);
-    EXPECT_EQ(hit, level->bg.get()) << p.x << "," << p.y;
+    EXPECT_EQ(hit, level->field.bg.get()) << p.x << "," << p.y;
   }
 }
 

@@ -22,8 +22,8 @@ using namespace level_test;
 
 TEST_F(LevelFixture, AnAirportShiftSetsItsBackgroundDropsAndStartsItsTimers) {
   auto l = startLevel<Level1>();
-  ASSERT_TRUE(l->bg);
-  EXPECT_EQ(l->getChildAt(0), l->bg);
+  ASSERT_TRUE(l->field.bg);
+  EXPECT_EQ(l->getChildAt(0), l->field.bg);
   // The drops are the record's: the pointer reads them there.
   auto drop = [&](const std::string& changeRoute) {
     for (const airports::Runway& r : l->airportRecord().runways)
@@ -213,7 +213,7 @@ TEST_F(LevelFixture, AnActionOfAnotherAirportsHookDoesNothing) {
   auto l = startLevel<Level1>();
   EXPECT_FALSE(l->callHook(&airport2::Airport2Hook::add_smog, 0));
   EXPECT_TRUE(hp.log().contains("airport 1's hook has no such action"));
-  EXPECT_EQ(l->getChildIndex(l->bg.get()), 0);
+  EXPECT_EQ(l->getChildIndex(l->field.bg.get()), 0);
   EXPECT_TRUE(l->callHook(&airport1::Airport1Hook::createSnow, 0));
   EXPECT_TRUE(static_cast<airport1::Airport1Hook&>(l->hook()).snow.snowing());
 }

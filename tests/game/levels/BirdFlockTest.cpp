@@ -260,9 +260,9 @@ TEST(BirdFlocks, TargetsLetPointerInputThroughToTheField) {
   ASSERT_TRUE(level);
   auto t = level->objectArray[4];
   const platform::Rect box = t->bounds(h.main().stage());
-  EXPECT_EQ(h.main().stage()->hitTest(box.x + box.w / 2, box.y + box.h / 2), level->bg.get());
+  EXPECT_EQ(h.main().stage()->hitTest(box.x + box.w / 2, box.y + box.h / 2), level->field.bg.get());
   const platform::Rect bird = t->bird1->bounds(h.main().stage());
-  EXPECT_EQ(h.main().stage()->hitTest(bird.x + bird.w / 2, bird.y + bird.h / 2), level->bg.get());
+  EXPECT_EQ(h.main().stage()->hitTest(bird.x + bird.w / 2, bird.y + bird.h / 2), level->field.bg.get());
 
   // A slow aircraft standing in the flock's place: the drag over the target steers it.
   auto plane = flyShown(*level, 5, t->x + 48, t->y + 36 + 25, 90);

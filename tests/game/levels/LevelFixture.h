@@ -29,7 +29,7 @@ class CountingPlan : public FlightPlan {
 
 class ProbeLevel : public Level {
  public:
-  explicit ProbeLevel(Main& main) : Level(main, main.level) { makeBackground("Level_1_Background"); }
+  explicit ProbeLevel(Main& main) : Level(main, main.level) { field.makeBackground("Level_1_Background"); }
 
   std::vector<std::string> calls;
   int poolSizeAtInitialActivity = -1;

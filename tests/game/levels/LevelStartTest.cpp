@@ -35,7 +35,7 @@ TEST_F(LevelFixture, InitRunsOnceEvenWhenTheLevelIsAddedAgain) {
 TEST_F(LevelFixture, StackingAtTheStartIsBackgroundPoolBarRadarInfoLargeRadarFrame) {
   auto l = startLevel();
   ASSERT_EQ(l->numChildren(), 1u + 40u + 5u);
-  EXPECT_EQ(l->getChildAt(0), l->bg);
+  EXPECT_EQ(l->getChildAt(0), l->field.bg);
   for (int i = 0; i < 40; ++i) {
     EXPECT_EQ(l->getChildAt(1 + i), l->pool.aircraft[i]) << "slot " << i;
     EXPECT_EQ(l->pool.aircraft[i]->arrayPos, i);

@@ -208,7 +208,7 @@ TEST_F(ShiftFrameTest, WithWeatherTheSnowComesAt70AndGoesAt82) {
   EXPECT_TRUE(saw("prop|add|SnowOverlay1"));
   ASSERT_TRUE(hooks(*l).snow.snowing());
   auto ground = hooks(*l).snow.snowOverlay1;
-  EXPECT_EQ(l->getChildIndex(ground.get()), l->getChildIndex(l->bg.get()) + 1);
+  EXPECT_EQ(l->getChildIndex(ground.get()), l->getChildIndex(l->field.bg.get()) + 1);
   EXPECT_FALSE(ground->mouseEnabled);
   auto canvas = hooks(*l).snow.canvas;
   ASSERT_TRUE(canvas);

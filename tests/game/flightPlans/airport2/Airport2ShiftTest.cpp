@@ -119,7 +119,7 @@ TEST_F(Airport2ShiftTest, TheHelipadOpensAt70AfterTheSpacingChangeAndHelicopters
   auto cover = l->helipadCover;
   EXPECT_EQ(cover->x, 615);
   EXPECT_EQ(cover->y, 0);
-  EXPECT_EQ(l->getChildIndex(cover.get()), l->getChildIndex(l->bg.get()) + 1);
+  EXPECT_EQ(l->getChildIndex(cover.get()), l->getChildIndex(l->field.bg.get()) + 1);
   EXPECT_FALSE(cover->mouseEnabled);
   tickAt(*l, 69);
   EXPECT_FALSE(l->ground.facilityOpen(2));
@@ -148,9 +148,9 @@ TEST_F(Airport2ShiftTest, SmogLiesOverTheGroundFrom102To112MovementsOnlyWithWeat
     auto smog = hooks(*l).smogOverlay;
     EXPECT_EQ(smog != nullptr, c.acts);
     if (smog) {
-      EXPECT_EQ(l->getChildIndex(smog.get()), l->getChildIndex(l->bg.get()) + 1);
+      EXPECT_EQ(l->getChildIndex(smog.get()), l->getChildIndex(l->field.bg.get()) + 1);
       EXPECT_EQ(smog->alpha, 1);  // at once, without a fade
-      EXPECT_EQ(l->hitTest(512, 300), l->bg.get());
+      EXPECT_EQ(l->hitTest(512, 300), l->field.bg.get());
     }
     tickAt(*l, 111);
     EXPECT_EQ(hooks(*l).smogOverlay != nullptr, c.acts);

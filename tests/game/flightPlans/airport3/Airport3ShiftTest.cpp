@@ -45,7 +45,7 @@ TEST_F(Airport3ShiftTest, TheFloatBaseOpensAt70AndTheHelipadAt110WithTheirStream
   EXPECT_EQ(l->helipadCover->x, 323);
   EXPECT_EQ(l->helipadCover->y, 205);
   // Both right after the background, the float dock's first.
-  const int bg = l->getChildIndex(l->bg.get());
+  const int bg = l->getChildIndex(l->field.bg.get());
   EXPECT_EQ(l->getChildIndex(l->helipadCover.get()), bg + 1);
   EXPECT_EQ(l->getChildIndex(l->floatDockCover.get()), bg + 2);
   auto dock = l->floatDockCover;
@@ -118,7 +118,8 @@ TEST_F(Airport3ShiftTest, TheHurricaneRainsFrom72To84AndFloodsFrom74To85OnlyWith
     EXPECT_FALSE(s.floodOverlay);
     tickAt(*l, 74);
     EXPECT_EQ(s.floodOverlay != nullptr, c.acts);
-    if (s.floodOverlay) EXPECT_EQ(l->getChildIndex(s.floodOverlay.get()), l->getChildIndex(l->bg.get()) + 1);
+    if (s.floodOverlay)
+      EXPECT_EQ(l->getChildIndex(s.floodOverlay.get()), l->getChildIndex(l->field.bg.get()) + 1);
     tickAt(*l, 84);
     EXPECT_FALSE(s.cloudsShowing());
     EXPECT_EQ(s.floodOverlay != nullptr, c.acts);

@@ -16,7 +16,7 @@ class HurricaneTest : public LevelFixture {
  protected:
   HurricaneTest() {
     level = startLevel();
-    hurricane = std::make_unique<Hurricane>(*level);
+    hurricane = std::make_unique<Hurricane>(level->field);
   }
   static bool transparent(const platform::Canvas& c) {
     for (uint32_t px : c.image().pixels)
@@ -55,7 +55,7 @@ TEST_F(HurricaneTest, TheRainPutsTwoFieldCanvasesOnTopAndScattersFifteenClouds) 
   // Presses on the field go through both canvases.
   hp.runFrames(3);
   EXPECT_EQ(level->hitTest(512, 300), underBefore);
-  EXPECT_EQ(level->hitTest(512, 300), level->bg.get());
+  EXPECT_EQ(level->hitTest(512, 300), level->field.bg.get());
 }
 
 TEST_F(HurricaneTest, TheRainWindowStepsThroughElevenOffsetsEveryFrameEvenWhilePaused) {
@@ -152,7 +152,7 @@ TEST_F(HurricaneTest, TheFloodLiesJustAboveTheBackgroundAndLetsPressesThrough) {
   EXPECT_EQ(level->getChildAt(2), cover);
   EXPECT_EQ(hurricane->floodOverlay->x, 0);
   EXPECT_EQ(hurricane->floodOverlay->y, 0);
-  EXPECT_EQ(level->hitTest(512, 300), level->bg.get());
+  EXPECT_EQ(level->hitTest(512, 300), level->field.bg.get());
   hurricane->add_flood();  // one flood at a time
   int floods = 0;
   for (const auto& c : level->children()) floods += c->name == "floodOverlay";

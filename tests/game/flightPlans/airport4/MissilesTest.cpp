@@ -47,7 +47,7 @@ TEST_F(RangeFixture, OnlyTheEndOfTheThirdMissileLaunchesTheSeeker) {
   } cases[] = {{"one tick", {0, 0, 0}}, {"one a second", {0, 1, 2}}, {"1 and 2 together", {0, 0, 1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    range = std::make_unique<TestRange>(*level);
+    range = std::make_unique<TestRange>(level->field, level->dialogs, level->pool);
     events.clear();
     int seekers = 0;
     double fired3 = 0;
@@ -109,21 +109,21 @@ TEST_F(RangeFixture, TheSeekerTargetsTheWesternmostAircraftOnTheFieldOrSlotZero)
     SCOPED_TRACE(c.name);
     for (auto& a : level->pool.aircraft) a->recycle();
     for (const Put& p : c.inPlay) fly(*level, p.slot, p.x, p.y);
-    EXPECT_EQ(HeatSeeker::chooseTarget(*level), level->pool.aircraft[c.target]);
+    EXPECT_EQ(HeatSeeker::chooseTarget(level->pool), level->pool.aircraft[c.target]);
   }
   // Inactive slots never replace the target, wherever they are parked.
   for (auto& a : level->pool.aircraft) a->recycle();
   fly(*level, 0, 500, 300);
   level->pool.aircraft[6]->posX = 5;
   level->pool.aircraft[6]->posY = 300;
-  EXPECT_EQ(HeatSeeker::chooseTarget(*level), level->pool.aircraft[0]);
+  EXPECT_EQ(HeatSeeker::chooseTarget(level->pool), level->pool.aircraft[0]);
 }
 
 TEST_F(RangeFixture, TheSeekerHitsAStandingTargetWithoutBookingACrash) {
   auto target = fly(*level, 0, 300, 400);
   fly(*level, 1, 600, 300);  // further east: not the target
   const double mood = level->book.passengerMood;
-  auto seeker = HeatSeeker::launch(*level);
+  auto seeker = HeatSeeker::launch(level->field, level->pool);
   EXPECT_EQ(seeker->targetPlane, target);
   EXPECT_EQ(seeker->x, 800);
   EXPECT_EQ(seeker->y, -10);
@@ -165,7 +165,7 @@ TEST_F(RangeFixture, TheSeekerHitsAStandingTargetWithoutBookingACrash) {
 TEST_F(RangeFixture, TheSeekerKeepsItsTargetWhenAnotherAircraftFliesFurtherWest) {
   auto target = fly(*level, 0, 300, 400);
   auto later = fly(*level, 2, 600, 200, 300, 140, "vectors");
-  auto seeker = HeatSeeker::launch(*level);
+  auto seeker = HeatSeeker::launch(level->field, level->pool);
   later->posX = 50;  // now the westernmost
   while (isOnLevel(*seeker)) hp.runFrames(1);
   EXPECT_TRUE(target->exploding);
@@ -196,7 +196,7 @@ TEST_F(RangeFixture, TheSeekerLeavesWithoutACrashWhenItsTargetIsGone) {
     for (auto& a : level->pool.aircraft) a->recycle();
     events.clear();
     if (!c.slot0Idle) fly(*level, 0, 300, 400);
-    range = std::make_unique<TestRange>(*level);
+    range = std::make_unique<TestRange>(level->field, level->dialogs, level->pool);
     range->awry = true;
     range->shootMissile(3);
     hp.runFrames(Missile::flightFrames - 1);

@@ -26,7 +26,7 @@ class RangeFixture : public level_test::LevelFixture {
     level->observer = [this](const std::string& call, const std::vector<std::string>& args) {
       events.push_back({call, args, hp.scheduler().now()});
     };
-    range = std::make_unique<TestRange>(*level);
+    range = std::make_unique<TestRange>(level->field, level->dialogs, level->pool);
   }
 
   template <class T>

@@ -31,7 +31,7 @@ TEST_F(RangeFixture, TheSandStormCrossesTheFieldWithItsPopupAndGroundTint) {
   hp.runFrames(1);  // counter -50: the tint, just above the background, transparent
   auto tint = storm.sandstormOverlay;
   ASSERT_TRUE(tint);
-  EXPECT_EQ(level->getChildIndex(tint.get()), level->getChildIndex(level->bg.get()) + 1);
+  EXPECT_EQ(level->getChildIndex(tint.get()), level->getChildIndex(level->field.bg.get()) + 1);
   EXPECT_EQ(tint->alpha, 0);
   EXPECT_FALSE(tint->mouseEnabled);
   hp.runFrames(1);

@@ -143,7 +143,7 @@ TEST_F(RangeFixture, PropsLetTapsThroughToTheAircraftBelow) {
   range->ufoFlight();
   range->add_sandstorm();
   range->shootMissile(1);
-  auto seeker = HeatSeeker::launch(*level);
+  auto seeker = HeatSeeker::launch(level->field, level->pool);
   for (auto* prop : std::initializer_list<platform::DisplayObject*>{
            range->militaryTraining.get(), range->skyGas.get(), range->lightFlashClip.get(), range->ufo.get(),
            range->sandStorm.canvas.get(), range->missile.get(), seeker.get()}) {

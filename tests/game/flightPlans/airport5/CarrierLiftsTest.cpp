@@ -50,7 +50,7 @@ TEST_F(CarrierLifts, TheTwelvePropsLieRightAboveTheSeaInTheirOrder) {
                       {"Arrestor_large", 430, 147, false}, {"Arrestor_small", 363, 537, true},
                       {"SmallShipLights", 252, 592, true}, {"LargeShipLights", 593, 186, false},
                       {"Splash", 89, 123, false},          {"Splash", 570, 431, false}};
-  ASSERT_EQ(level->getChildIndex(level->bg.get()), 0);
+  ASSERT_EQ(level->getChildIndex(level->field.bg.get()), 0);
   for (size_t i = 0; i < 12; ++i) {
     SCOPED_TRACE(rows[i].name);
     auto child = level->getChildAt(i + 1);

@@ -63,7 +63,7 @@ TEST_F(Airport6ShiftTest, ASnowfallLaysTheSnowAndTheRunwaySnowAndStartsTheCleari
   ASSERT_TRUE(h.snow.snowing());
   ASSERT_TRUE(h.clearing.overlay34 && h.clearing.overlay27);
   // From the background up: the snow ground, runway 27's snow, runway 34's snow.
-  const int bg = l->getChildIndex(l->bg.get());
+  const int bg = l->getChildIndex(l->field.bg.get());
   EXPECT_EQ(l->getChildAt(bg + 1), h.snow.snowOverlay1);
   EXPECT_EQ(l->getChildAt(bg + 2), h.clearing.overlay27);
   EXPECT_EQ(l->getChildAt(bg + 3), h.clearing.overlay34);
@@ -76,7 +76,7 @@ TEST_F(Airport6ShiftTest, ASnowfallLaysTheSnowAndTheRunwaySnowAndStartsTheCleari
   for (int y = 700; y < 768 && !lowRows; ++y)
     for (int x = 0; x < 1024 && !lowRows; ++x) lowRows = canvas.at(x, y) >> 24;
   EXPECT_TRUE(lowRows);
-  EXPECT_EQ(l->hitTest(300, 300), l->bg.get());
+  EXPECT_EQ(l->hitTest(300, 300), l->field.bg.get());
 
   // The snow stops at 94; the runway snow and the chain go on to the chain's end.
   tickAt(*l, 94);

@@ -24,7 +24,7 @@ class SnowClearingTest : public LevelFixture {
                     level->dialogs.popupQueue.front() == args.at(0);
       if (call == "openPopup" && !replay) popups.push_back(args.at(0));
     };
-    clearing = std::make_unique<SnowClearing>(*level);
+    clearing = std::make_unique<SnowClearing>(level->field, level->ground, level->dialogs);
   }
 
   // The runway overlays now on the level, from the bottom up.
@@ -72,14 +72,14 @@ TEST_F(SnowClearingTest, EachOverlayLiesOnItsRunwayAndLetsPressesThrough) {
   clearing->snowfall();
   // A press on the snow over either runway still reaches the background.
   for (platform::Point p : {platform::Point{270, 350}, platform::Point{300, 161}})
-    EXPECT_EQ(level->hitTest(p.x, p.y), level->bg.get()) << p.x << "," << p.y;
+    EXPECT_EQ(level->hitTest(p.x, p.y), level->field.bg.get()) << p.x << "," << p.y;
 }
 
 TEST_F(SnowClearingTest, ASnowfallLaysRunway27UnderRunway34JustAboveTheGroundAndFadesThemIn) {
   auto ground = std::make_shared<platform::Sprite>();
   level->addChildAt(ground, 1);  // the snow-ground clip, directly above the background
   clearing->snowfall();
-  ASSERT_EQ(level->getChildIndex(level->bg.get()), 0);
+  ASSERT_EQ(level->getChildIndex(level->field.bg.get()), 0);
   EXPECT_EQ(level->getChildAt(1), ground);
   EXPECT_EQ(level->getChildAt(2), clearing->overlay27);
   EXPECT_EQ(level->getChildAt(3), clearing->overlay34);
