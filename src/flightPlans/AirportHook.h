@@ -35,15 +35,6 @@ class AirportHook {
   // Adds the airport's own props, at construction right after the background: none here.
   virtual void addProps() {}
 
-  // The carrier hooks of the level (airport 5's decks, lights and lifts): nothing here.
-  virtual void animation_arrestorCable(int ship) {}
-  virtual void animation_arrivalElevator(int ship) {}
-  virtual void animation_departureElevator(int ship) {}
-  virtual void toggleLargeShipLights() {}
-  virtual void toggleSmallShipLights() {}
-  virtual void createCarrierDepartures(int ship) {}
-  virtual void splashAnimation(int ship) {}
-
  protected:
   AirportShift& shift;
 };

@@ -67,6 +67,10 @@ DialogQueue* Aircraft::dialogs() const {
   return level ? &level->dialogs : nullptr;
 }
 
+AirportHook* Aircraft::airportHook() const {
+  return level ? level->airportHook() : nullptr;
+}
+
 bool Aircraft::inChallenge() const {
   return level && level->infoBarOverlay != nullptr;
 }

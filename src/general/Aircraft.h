@@ -31,6 +31,7 @@ class Main;
 class FlightPlan;
 struct Waypoint;
 class Emergency;
+class AirportHook;
 class GroundRegistry;
 class ShiftBook;
 class DialogQueue;
@@ -88,6 +89,8 @@ class Aircraft : public platform::Sprite {
   GroundRegistry* ground() const;
   ShiftBook* book() const;
   DialogQueue* dialogs() const;
+  // The code only the shift's airport has; nullptr without a level or an airport's frame.
+  AirportHook* airportHook() const;
   // Whether the level shows a challenge's strip.
   bool inChallenge() const;
   // The level's display order for the aircraft: "top" or "bottom".

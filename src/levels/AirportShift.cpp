@@ -159,28 +159,6 @@ const Livery* AirportShift::typeOfDraw(const std::string& runway, int draw) cons
   return row.whileOn && !switchOn(row.whileOn) && row.otherwise ? row.otherwise : row.livery;
 }
 
-void AirportShift::animation_arrestorCable(int ship) {
-  hook_->animation_arrestorCable(ship);
-}
-void AirportShift::animation_arrivalElevator(int ship) {
-  hook_->animation_arrivalElevator(ship);
-}
-void AirportShift::animation_departureElevator(int ship) {
-  hook_->animation_departureElevator(ship);
-}
-void AirportShift::toggleLargeShipLights() {
-  hook_->toggleLargeShipLights();
-}
-void AirportShift::toggleSmallShipLights() {
-  hook_->toggleSmallShipLights();
-}
-void AirportShift::createCarrierDepartures(int ship) {
-  hook_->createCarrierDepartures(ship);
-}
-void AirportShift::splashAnimation(int ship) {
-  hook_->splashAnimation(ship);
-}
-
 void AirportShift::makeSmoke(double x, double y) {
   if (isClosed() || (!airportRecord().spray && !isChallengeLevel())) return;
   auto smoke = std::make_shared<Smoke>(platform().catalog);

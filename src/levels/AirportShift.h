@@ -40,6 +40,7 @@ class AirportShift : public Level {
 
   int airportNumber() const { return airport(); }
   AirportHook& hook() const { return *hook_; }
+  AirportHook* airportHook() const override { return hook_.get(); }
   int challengeNumber() const { return challenge_; }
   bool isChallengeLevel() const { return challenge_ != 0; }
 
@@ -98,14 +99,6 @@ class AirportShift : public Level {
   void makeSmoke(double x, double y) override;
   void pauseSpecialFeatures() override;
   void unPauseSpecialFeatures() override;
-  // The carrier hooks, run by the airport's hook (airport 5's carriers; elsewhere nothing).
-  void animation_arrestorCable(int ship) override;
-  void animation_arrivalElevator(int ship) override;
-  void animation_departureElevator(int ship) override;
-  void toggleLargeShipLights() override;
-  void toggleSmallShipLights() override;
-  void createCarrierDepartures(int ship) override;
-  void splashAnimation(int ship) override;
   // Level's restacking, unless the hook holds the display order.
   void setAircraftIndex(Aircraft& ac, const std::string& position) override;
 

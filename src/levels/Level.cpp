@@ -40,10 +40,6 @@ Level::Level(Main& main, int airport)
   };
   book.outlet.touchdown = [this] { planeCounter(); };
   book.outlet.liftOff = [this] { departureCounter(); };
-  array_aircraftCarrier1_arrivalElevator = std::make_shared<std::vector<LiftEntry>>();
-  array_aircraftCarrier1_departureElevator = std::make_shared<std::vector<LiftEntry>>();
-  array_aircraftCarrier2_arrivalElevator = std::make_shared<std::vector<LiftEntry>>();
-  array_aircraftCarrier2_departureElevator = std::make_shared<std::vector<LiftEntry>>();
   added.connect(scope_, [this] { onAdded(); });
 }
 

@@ -45,6 +45,7 @@ class LargeRadar;
 class AircraftInfo;
 class PanelSuper;
 class FlightPlan;
+class AirportHook;
 namespace airports {
 struct AirportRecord;
 }
@@ -52,14 +53,6 @@ struct AirportRecord;
 class Level : public platform::Sprite {
  public:
   using Ptr = std::shared_ptr<Level>;
-  // An aircraft listed on a carrier lift, with the flight it was listed for: a lift acts
-  // on an entry only while its slot still flies that flight.
-  struct LiftEntry {
-    std::shared_ptr<Aircraft> aircraft;
-    uint64_t flight = 0;
-  };
-  using LiftList = std::shared_ptr<std::vector<LiftEntry>>;
-
   // A shift of airport `airport` (1 to 6). Subscribes init (and then the subclass's start)
   // to the level being added.
   Level(Main& main, int airport);
@@ -127,14 +120,6 @@ class Level : public platform::Sprite {
   std::shared_ptr<platform::Timer> gameOverPauseTimer;
   std::shared_ptr<platform::Timer> oneSecondTimer;
 
-  // ---- airport 5 carriers
-  bool largeShipLightsGreen = true;
-  bool smallShipLightsGreen = true;
-  LiftList array_aircraftCarrier1_arrivalElevator;
-  LiftList array_aircraftCarrier1_departureElevator;
-  LiftList array_aircraftCarrier2_arrivalElevator;
-  LiftList array_aircraftCarrier2_departureElevator;
-
   // The pair test of give-way and collision; runs after every aircraft has moved.
   SeparationPass separation{pool, ffwd, [this](Aircraft& a, Aircraft& b) { collide(a, b); }};
 
@@ -185,14 +170,9 @@ class Level : public platform::Sprite {
   virtual void establishInitialActivity() {}
   virtual void pause();
   virtual void unPause();
-  virtual void animation_arrestorCable(int ship) {}
-  virtual void animation_arrivalElevator(int ship) {}
-  virtual void animation_departureElevator(int ship) {}
-  virtual void toggleLargeShipLights() {}
-  virtual void toggleSmallShipLights() {}
-  virtual void createCarrierDepartures(int ship) {}
-  virtual void splashAnimation(int ship) {}
   virtual void makeSmoke(double x, double y) {}
+  // The code only the shift's airport has (none for a level without an airport's frame).
+  virtual AirportHook* airportHook() const { return nullptr; }
   virtual void pauseSpecialFeatures() {}
   virtual void unPauseSpecialFeatures() {}
   virtual void countdownTimerComplete() {}

@@ -8,7 +8,7 @@ namespace airport5 {
 Airport5Hook::Airport5Hook(AirportShift& shift)
     : AirportHook(shift),
       // A new deck departure: a carrier type of the key "30", reported as a slot put in play.
-      carriers(std::make_unique<Carriers>(shift, [this](Aircraft& a) {
+      carriers(std::make_unique<Carriers>(shift.field, shift.pool, shift.ground, [this](Aircraft& a) {
         this->shift.observeSpawn(a, this->shift.randomlyChooseAircraftType(a, "30"));
       })) {}
 

@@ -1,8 +1,9 @@
 #include "flightPlans/airport5/CarrierArrival.h"
 
+#include "flightPlans/airport5/Carriers.h"
 #include "general/Aircraft.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
+#include "levels/ShiftBook.h"
 
 namespace airport5 {
 
@@ -23,18 +24,18 @@ Route::Action CarrierArrival::deckTouchdown() {
 Route::Action CarrierArrival::lights(int ship, std::vector<int> dark) {
   Action off = arm(std::move(dark), false);
   return [ship, off](Route& r) {
-    Level* l = r.a->level;
-    if (!l) return;
-    bool green = ship == 1 ? l->largeShipLightsGreen : l->smallShipLightsGreen;
+    Carriers* carriers = Carriers::of(*r.a);
+    if (!carriers) return;
+    bool green = ship == 1 ? carriers->largeShipLightsGreen : carriers->smallShipLightsGreen;
     if (!green) {
       off(r);
       return;
     }
     if (ship == 1)
-      l->toggleLargeShipLights();
+      carriers->toggleLargeShipLights();
     else
-      l->toggleSmallShipLights();
-    l->animation_arrestorCable(ship);
+      carriers->toggleSmallShipLights();
+    carriers->animation_arrestorCable(ship);
   };
 }
 
@@ -51,11 +52,11 @@ Route::Action CarrierArrival::taxiIn(std::string deckRoute, double h) {
 
 Route::Action CarrierArrival::splash(int ship) {
   return [ship](Route& r) {
-    Level* l = r.a->level;
+    Carriers* carriers = Carriers::of(*r.a);
+    ShiftBook* book = r.a->book();
     r.a->recycle();
-    if (!l) return;
-    l->splashAnimation(ship);
-    l->book.adjustCount(Booking::crash);
+    if (carriers) carriers->splashAnimation(ship);
+    if (book) book->adjustCount(Booking::crash);
   };
 }
 

@@ -2,7 +2,7 @@
 
 #include "general/Aircraft.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
+#include "levels/GroundRegistry.h"
 
 namespace airport5 {
 

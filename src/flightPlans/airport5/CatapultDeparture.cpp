@@ -1,8 +1,8 @@
 #include "flightPlans/airport5/CatapultDeparture.h"
 
+#include "flightPlans/airport5/Carriers.h"
 #include "general/Aircraft.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
 
 namespace airport5 {
 
@@ -39,7 +39,7 @@ Route::Action CatapultDeparture::runUp() {
 
 Route::Action CatapultDeparture::departureLift(int ship) {
   return [ship](Route& r) {
-    if (Level* l = r.a->level) l->animation_departureElevator(ship);
+    if (Carriers* carriers = Carriers::of(*r.a)) carriers->animation_departureElevator(ship);
   };
 }
 

@@ -1,8 +1,8 @@
 #include "flightPlans/airport5/DeckTaxiIn.h"
 
+#include "flightPlans/airport5/Carriers.h"
 #include "general/Aircraft.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
 
 namespace airport5 {
 
@@ -23,11 +23,11 @@ Route::Action DeckTaxiIn::park(int ship, double spotHeading, bool startsLift) {
   return [ship, spotHeading, startsLift](Route& r) {
     static_cast<DeckTaxiIn&>(r).taxiSpeed = 0;
     Aircraft& ac = *r.a;
-    if (Level* l = ac.level) {
-      const Level::LiftList& list =
-          ship == 1 ? l->array_aircraftCarrier1_arrivalElevator : l->array_aircraftCarrier2_arrivalElevator;
+    if (Carriers* carriers = Carriers::of(ac)) {
+      const LiftList& list = ship == 1 ? carriers->array_aircraftCarrier1_arrivalElevator
+                                       : carriers->array_aircraftCarrier2_arrivalElevator;
       if (list) list->push_back({ac.self<Aircraft>(), ac.flightNumber()});
-      if (startsLift) l->animation_arrivalElevator(ship);
+      if (startsLift) carriers->animation_arrivalElevator(ship);
     }
     ac.fuel = 100;
     ac.manipulateAircraft(

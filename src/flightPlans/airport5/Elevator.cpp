@@ -1,59 +1,64 @@
 #include "flightPlans/airport5/Elevator.h"
 
 #include "flightPlans/ApronArrival.h"
+#include "flightPlans/airport5/Carriers.h"
 #include "general/Aircraft.h"
 #include "general/Vocabulary.h"
+#include "levels/GroundRegistry.h"
+#include "levels/PlayField.h"
 #include "platform/Platform.h"
+#include "platform/display/DisplayObject.h"
 
 namespace airport5 {
 
-Elevator::Elevator(Level& level, const Table& t)
-    : platform::Clip(level.platform().catalog, t.asset), p(&level), table_(&t) {
+Elevator::Elevator(Carriers& carriers, const Table& t)
+    : platform::Clip(carriers.field().platform().catalog, t.asset), carriers_(carriers), table_(&t) {
   name = t.asset;
-  planeArray = std::make_shared<std::vector<Level::LiftEntry>>();
-  // Every action checks the level: nothing of a closed shift acts.
+  planeArray = std::make_shared<std::vector<LiftEntry>>();
+  // Every action checks the shift: nothing of a closed shift acts.
   auto at = [this](int frame, void (Elevator::*fn)()) {
     addFrameAction(frame, [this, fn] {
-      if (!p->isClosed()) (this->*fn)();
+      if (!carriers_.field().closed()) (this->*fn)();
     });
   };
   addFrameAction(1, [this] { stop(); });  // at rest
   for (int s : t.steps) at(s, t.departures ? &Elevator::nudgeRisingPlanes : &Elevator::nudgeLoweringPlanes);
   if (t.departures) {
     addFrameAction(t.createFrame, [this] {
-      if (p->isClosed()) return;
+      if (carriers_.field().closed()) return;
       createPlanes();
       gotoAndPlay(table_->resumeFrame);
     });
     // The last step and the end share a frame: the step first.
     addFrameAction(t.completeFrame, [this] {
-      if (p->isClosed()) return;
+      if (carriers_.field().closed()) return;
       nudgeRisingPlanes();
       animationComplete();
     });
   } else {
     addFrameAction(t.offLoadFrame, [this] {
-      if (p->isClosed()) return;
+      if (carriers_.field().closed()) return;
       nudgeLoweringPlanes();
       offLoadPlanes();
     });
     at(t.recycleFrame, &Elevator::recyclePlanes);
     addFrameAction(t.completeFrame, [this] {
-      if (p->isClosed()) return;
+      if (carriers_.field().closed()) return;
       stop();  // rests here: the next run plays from frame 2
       animationComplete();
     });
   }
 }
 
-void Elevator::beginAnimation(const Level::LiftList& list) {
-  planeArray = list ? list : std::make_shared<std::vector<Level::LiftEntry>>();
+void Elevator::beginAnimation(const LiftList& list) {
+  planeArray = list ? list : std::make_shared<std::vector<LiftEntry>>();
+  platform::Sprite& field = carriers_.field().surface();
   if (table_->departures) {
     for (int g : table_->gates)
-      if (bool* taken = p->ground.gateTaken(g)) *taken = true;
-  } else if (auto deck = p->getChildByName(table_->carrier)) {
+      if (bool* taken = carriers_.ground().gateTaken(g)) *taken = true;
+  } else if (auto deck = field.getChildByName(table_->carrier)) {
     for (const auto& a : livePlanes())
-      p->setChildIndex(a.get(), static_cast<size_t>(p->getChildIndex(deck.get())));
+      field.setChildIndex(a.get(), static_cast<size_t>(field.getChildIndex(deck.get())));
   }
   gotoAndPlay(2);
 }
@@ -74,7 +79,7 @@ void Elevator::nudge() {
 }
 
 void Elevator::createPlanes() {
-  p->createCarrierDepartures(table_->ship);
+  carriers_.createCarrierDepartures(table_->ship);
 }
 void Elevator::nudgeRisingPlanes() {
   nudge();
@@ -93,31 +98,32 @@ void Elevator::recyclePlanes() {
 
 bool Elevator::gatesFree() const {
   for (int g : table_->gates)
-    if (bool* taken = p->ground.gateTaken(g); taken && *taken) return false;
+    if (bool* taken = carriers_.ground().gateTaken(g); taken && *taken) return false;
   return true;
 }
 
 void Elevator::animationComplete() {
-  Level& level = *p;
+  platform::Sprite& field = carriers_.field().surface();
+  GroundRegistry& ground = carriers_.ground();
   if (table_->departures) {
     for (const auto& a : livePlanes()) {
-      level.setChildIndex(a.get(), level.numChildren() - 1);
+      field.setChildIndex(a.get(), field.numChildren() - 1);
       a->manipulateAircraft({.flightPhase = Phase::request_taxi});
     }
-    level.*(table_->list) = std::make_shared<std::vector<Level::LiftEntry>>();
-    planeArray = std::make_shared<std::vector<Level::LiftEntry>>();
+    carriers_.*(table_->list) = std::make_shared<std::vector<LiftEntry>>();
+    planeArray = std::make_shared<std::vector<LiftEntry>>();
     // Spots the run could not fill (a full pool) were freed at creation: the ship raises
     // departures while its spots are free, so it tries again.
-    if (gatesFree()) level.animation_departureElevator(table_->ship);
+    if (gatesFree()) carriers_.animation_departureElevator(table_->ship);
     return;
   }
   // An aircraft that parked after the recycle frame would stay on a freed spot.
   recyclePlanes();
   for (int g : table_->gates)
-    if (bool* taken = level.ground.gateTaken(g)) *taken = false;
-  level.*(table_->list) = std::make_shared<std::vector<Level::LiftEntry>>();
-  planeArray = std::make_shared<std::vector<Level::LiftEntry>>();
-  ApronArrival::wake(level.ground, table_->holdingSlot);
+    if (bool* taken = ground.gateTaken(g)) *taken = false;
+  carriers_.*(table_->list) = std::make_shared<std::vector<LiftEntry>>();
+  planeArray = std::make_shared<std::vector<LiftEntry>>();
+  ApronArrival::wake(ground, table_->holdingSlot);
 }
 
 }  // namespace airport5

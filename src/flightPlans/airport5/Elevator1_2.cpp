@@ -1,5 +1,7 @@
 #include "flightPlans/airport5/Elevator1_2.h"
 
+#include "flightPlans/airport5/Carriers.h"
+
 namespace airport5 {
 
 // The last step falls on the roll-off frame (its action runs the step first).
@@ -8,7 +10,7 @@ const Elevator::Table Elevator1_2::table = {
     .ship = 1,
     .departures = false,
     .gates = {1, 2},
-    .list = &Level::array_aircraftCarrier1_arrivalElevator,
+    .list = &Carriers::array_aircraftCarrier1_arrivalElevator,
     .carrier = "LargeCarrier",
     .steps = {11, 21, 31, 41},
     .stepX = -0.6,

@@ -8,7 +8,7 @@ class Elevator1_2 : public Elevator {
  public:
   static const Table table;
 
-  explicit Elevator1_2(Level& level) : Elevator(level, table) {}
+  explicit Elevator1_2(Carriers& carriers) : Elevator(carriers, table) {}
 };
 
 }  // namespace airport5

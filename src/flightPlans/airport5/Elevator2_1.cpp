@@ -1,5 +1,7 @@
 #include "flightPlans/airport5/Elevator2_1.h"
 
+#include "flightPlans/airport5/Carriers.h"
+
 namespace airport5 {
 
 // The last step falls on the end frame (its action runs the step first); the first on
@@ -9,7 +11,7 @@ const Elevator::Table Elevator2_1::table = {
     .ship = 2,
     .departures = true,
     .gates = {8},
-    .list = &Level::array_aircraftCarrier2_departureElevator,
+    .list = &Carriers::array_aircraftCarrier2_departureElevator,
     .carrier = "SmallCarrier",
     .steps = {55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 105, 110, 115, 120, 130, 140, 150},
     .stepX = 0.5,

@@ -1,5 +1,7 @@
 #include "flightPlans/airport5/Elevator2_2.h"
 
+#include "flightPlans/airport5/Carriers.h"
+
 namespace airport5 {
 
 // The last step falls on the roll-off frame (its action runs the step first).
@@ -8,7 +10,7 @@ const Elevator::Table Elevator2_2::table = {
     .ship = 2,
     .departures = false,
     .gates = {3},
-    .list = &Level::array_aircraftCarrier2_arrivalElevator,
+    .list = &Carriers::array_aircraftCarrier2_arrivalElevator,
     .carrier = "SmallCarrier",
     .steps = {10, 20, 30, 40},
     .stepX = -0.6,

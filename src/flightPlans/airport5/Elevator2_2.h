@@ -9,7 +9,7 @@ class Elevator2_2 : public Elevator {
  public:
   static const Table table;
 
-  explicit Elevator2_2(Level& level) : Elevator(level, table) {}
+  explicit Elevator2_2(Carriers& carriers) : Elevator(carriers, table) {}
 };
 
 }  // namespace airport5

@@ -63,8 +63,9 @@ SNAPSHOT_SCREEN(carriers, "airport 5's decks with aircraft on the lifts (--momen
     // The opening departures have gone; both departure lifts bring up new ones.
     for (int slot : {2, 3, 4}) level->pool.aircraft[slot]->recycle();
     *level->ground.gateTaken(6) = *level->ground.gateTaken(7) = *level->ground.gateTaken(8) = false;
-    level->animation_departureElevator(1);
-    level->animation_departureElevator(2);
+    airport5::Carriers& carriers = *static_cast<airport5::Airport5Hook&>(level->hook()).carriers;
+    carriers.animation_departureElevator(1);
+    carriers.animation_departureElevator(2);
     // A caught arrival on ship 1: lights red, the cable pulled out behind it.
     auto a = level->pool.firstFree();
     if (a) {

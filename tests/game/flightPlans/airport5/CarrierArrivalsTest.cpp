@@ -92,8 +92,8 @@ TEST_P(CarrierArrivals, AGreenDeckCatchesBooksAndParksOnTheLift) {
   // still stopped once its turn pauses have run out.
   EXPECT_EQ(watched->gate, s.gate);
   EXPECT_TRUE(*level->ground.gateTaken(s.gate));
-  const auto& list = s.ship == 1 ? level->array_aircraftCarrier1_arrivalElevator
-                                 : level->array_aircraftCarrier2_arrivalElevator;
+  const auto& list = s.ship == 1 ? probe->carriers().array_aircraftCarrier1_arrivalElevator
+                                 : probe->carriers().array_aircraftCarrier2_arrivalElevator;
   ASSERT_EQ(list->size(), 1u);
   EXPECT_EQ((*list)[0].aircraft, watched);
   EXPECT_EQ((*list)[0].flight, watched->flightNumber());
@@ -172,7 +172,7 @@ TEST_F(CarrierDeck, ShipOneLowersItsArrivalsInPairs) {
   EXPECT_NEAR(second->posX, 479, 10);
   EXPECT_NEAR(second->posY, 130, 10);
   EXPECT_EQ(probe->count("arrivalElevator 1"), 1) << "the gate-2 aircraft starts the lift";
-  const auto& list = *level->array_aircraftCarrier1_arrivalElevator;
+  const auto& list = *probe->carriers().array_aircraftCarrier1_arrivalElevator;
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].aircraft, first);
   EXPECT_EQ(list[1].aircraft, second);

@@ -1,12 +1,13 @@
 #pragma once
 // Airport 5's shift with its spawn timers stopped and its opening traffic returned to the
-// pool, on a level that records the carrier hooks the routes and lifts call; each then runs
+// pool, whose carriers record each carrier action the routes and lifts call; each then runs
 // as the airport runs it (props, lights, lifts). Aircraft fly a carrier type, so their
 // speeds are the naval ones.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "flightPlans/airport5/Airport5Hook.h"
 #include "game/flightPlans/GroundFixture.h"
 #include "general/Livery.h"
 #include "levels/Level5.h"
@@ -15,38 +16,14 @@ namespace routes_test {
 
 class CarrierProbe : public Level5 {
  public:
-  explicit CarrierProbe(Main& main) : Level5(main) {}
+  explicit CarrierProbe(Main& main) : Level5(main) {
+    carriers().watcher = [this](const std::string& action) { hooks.push_back(action); };
+  }
 
+  airport5::Carriers& carriers() const { return *static_cast<airport5::Airport5Hook&>(hook()).carriers; }
+
+  // Every carrier action the routes and lifts called, in order.
   std::vector<std::string> hooks;
-
-  void toggleLargeShipLights() override {
-    hooks.push_back("toggleLargeShipLights");
-    Level5::toggleLargeShipLights();
-  }
-  void toggleSmallShipLights() override {
-    hooks.push_back("toggleSmallShipLights");
-    Level5::toggleSmallShipLights();
-  }
-  void animation_arrestorCable(int ship) override {
-    hooks.push_back("arrestorCable " + std::to_string(ship));
-    Level5::animation_arrestorCable(ship);
-  }
-  void animation_arrivalElevator(int ship) override {
-    hooks.push_back("arrivalElevator " + std::to_string(ship));
-    Level5::animation_arrivalElevator(ship);
-  }
-  void animation_departureElevator(int ship) override {
-    hooks.push_back("departureElevator " + std::to_string(ship));
-    Level5::animation_departureElevator(ship);
-  }
-  void splashAnimation(int ship) override {
-    hooks.push_back("splash " + std::to_string(ship));
-    Level5::splashAnimation(ship);
-  }
-  void createCarrierDepartures(int ship) override {
-    hooks.push_back("createCarrierDepartures " + std::to_string(ship));
-    Level5::createCarrierDepartures(ship);
-  }
   int count(const std::string& hook) const {
     int n = 0;
     for (const auto& h : hooks) n += h == hook;
@@ -113,10 +90,10 @@ class CarrierFixture : public GroundFixture {
   }
 
   bool lightsGreen(int ship) const {
-    return ship == 1 ? level->largeShipLightsGreen : level->smallShipLightsGreen;
+    return ship == 1 ? probe->carriers().largeShipLightsGreen : probe->carriers().smallShipLightsGreen;
   }
   void setLights(int ship, bool green) {
-    (ship == 1 ? level->largeShipLightsGreen : level->smallShipLightsGreen) = green;
+    (ship == 1 ? probe->carriers().largeShipLightsGreen : probe->carriers().smallShipLightsGreen) = green;
   }
 
   std::shared_ptr<CarrierProbe> probe;

@@ -25,8 +25,8 @@ class CarrierLifts : public CarrierFixture {
     auto& route = static_cast<Route&>(*a->flightPlan);
     for (int n = 1; n <= route.waypointCount(); ++n) route.waypoint(n)->active = false;  // spent on its way
     *level->ground.gateTaken(gate) = true;
-    auto& list = ship == 1 ? level->array_aircraftCarrier1_arrivalElevator
-                           : level->array_aircraftCarrier2_arrivalElevator;
+    auto& list = ship == 1 ? probe->carriers().array_aircraftCarrier1_arrivalElevator
+                           : probe->carriers().array_aircraftCarrier2_arrivalElevator;
     list->push_back({a, a->flightNumber()});
     return a;
   }
@@ -79,8 +79,8 @@ TEST_F(CarrierLifts, ACatchTurnsTheLightsRedForFifteenSecondsAlsoDuringAPause) {
     SCOPED_TRACE(s.ship);
     for (bool paused : {false, true}) {
       if (paused) level->pause();
-      s.ship == 1 ? level->toggleLargeShipLights() : level->toggleSmallShipLights();
-      level->animation_arrestorCable(s.ship);
+      s.ship == 1 ? probe->carriers().toggleLargeShipLights() : probe->carriers().toggleSmallShipLights();
+      probe->carriers().animation_arrestorCable(s.ship);
       EXPECT_FALSE(lightsGreen(s.ship));
       EXPECT_EQ(s.lights->currentFrame(), 2);
       EXPECT_EQ(s.cable->currentFrame(), 2);
@@ -126,8 +126,8 @@ TEST_F(CarrierLifts, AnArrivalWithinFifteenSecondsOfACatchOnItsShipSplashes) {
 
 TEST_F(CarrierLifts, TheSplashAndTheCablePlayFromFrameTwoAndComeToRest) {
   startCarriers();
-  level->splashAnimation(1);
-  level->splashAnimation(2);
+  probe->carriers().splashAnimation(1);
+  probe->carriers().splashAnimation(2);
   EXPECT_EQ(c().splash1->currentFrame(), 2);
   EXPECT_EQ(c().splash2->currentFrame(), 2);
   frames(40);
@@ -158,10 +158,10 @@ TEST_P(ArrivalLifts, LowerRollOffRecycleThenFreeTheSpotsAndCallInTheWaiter) {
                      t.ship == 1 ? 150 : 521, 63, 0);
   waiter->flightPlan->checkAvailableGates();
   ASSERT_EQ(waiter->speed, 0);
-  auto runList = t.ship == 1 ? level->array_aircraftCarrier1_arrivalElevator
-                             : level->array_aircraftCarrier2_arrivalElevator;
+  auto runList = t.ship == 1 ? probe->carriers().array_aircraftCarrier1_arrivalElevator
+                             : probe->carriers().array_aircraftCarrier2_arrivalElevator;
   auto& lift = t.ship == 1 ? *c().elevator1_2 : *c().elevator2_2;
-  level->animation_arrivalElevator(t.ship);
+  probe->carriers().animation_arrivalElevator(t.ship);
   EXPECT_EQ(lift.currentFrame(), 2);
   auto deck = t.ship == 1 ? c().largeCarrier : c().smallCarrier;
   for (auto& a : parked)
@@ -197,8 +197,8 @@ TEST_P(ArrivalLifts, LowerRollOffRecycleThenFreeTheSpotsAndCallInTheWaiter) {
   }
   EXPECT_EQ(steps, 4) << "four steps before the roll-off frame's own";
   EXPECT_FALSE(lift.playing()) << "it rests on its last action frame";
-  EXPECT_NE(t.ship == 1 ? level->array_aircraftCarrier1_arrivalElevator
-                        : level->array_aircraftCarrier2_arrivalElevator,
+  EXPECT_NE(t.ship == 1 ? probe->carriers().array_aircraftCarrier1_arrivalElevator
+                        : probe->carriers().array_aircraftCarrier2_arrivalElevator,
             runList)
       << "a new empty list for the next run";
   EXPECT_TRUE(lift.planeArray->empty());
@@ -228,15 +228,15 @@ TEST_P(DepartureLifts, TakeTheSpotsCreateAtTheCreateFrameRaiseAndHandOverToTheTa
   startCarriers();
   for (int g : t.gates) *level->ground.gateTaken(g) = false;
   auto& lift = t.ship == 1 ? *c().elevator1_1 : *c().elevator2_1;
-  level->animation_departureElevator(t.ship);
+  probe->carriers().animation_departureElevator(t.ship);
   for (int g : t.gates) EXPECT_TRUE(*level->ground.gateTaken(g)) << "taken at once";
 
   toFrame(lift, t.create - 1);
   EXPECT_EQ(probe->count("createCarrierDepartures " + std::to_string(t.ship)), 0);
   toFrame(lift, 55);  // the create frame jumps to 55, whose step runs at once
   EXPECT_EQ(probe->count("createCarrierDepartures " + std::to_string(t.ship)), 1);
-  const auto& list = *(t.ship == 1 ? level->array_aircraftCarrier1_departureElevator
-                                   : level->array_aircraftCarrier2_departureElevator);
+  const auto& list = *(t.ship == 1 ? probe->carriers().array_aircraftCarrier1_departureElevator
+                                   : probe->carriers().array_aircraftCarrier2_departureElevator);
   ASSERT_EQ(list.size(), t.gates.size());
   struct Made {
     std::shared_ptr<Aircraft> a;
@@ -279,8 +279,8 @@ TEST_P(DepartureLifts, TakeTheSpotsCreateAtTheCreateFrameRaiseAndHandOverToTheTa
   frames(20);
   EXPECT_EQ(lift.currentFrame(), 1);
   EXPECT_FALSE(lift.playing());
-  EXPECT_TRUE((t.ship == 1 ? level->array_aircraftCarrier1_departureElevator
-                           : level->array_aircraftCarrier2_departureElevator)
+  EXPECT_TRUE((t.ship == 1 ? probe->carriers().array_aircraftCarrier1_departureElevator
+                           : probe->carriers().array_aircraftCarrier2_departureElevator)
                   ->empty());
 }
 
@@ -292,11 +292,11 @@ INSTANTIATE_TEST_SUITE_P(Ships, DepartureLifts,
 TEST_F(CarrierLifts, ADepartureLiftCreatesItsDeparturesThroughAThreeSecondPause) {
   startCarriers();
   *level->ground.gateTaken(8) = false;
-  level->animation_departureElevator(2);
+  probe->carriers().animation_departureElevator(2);
   frames(30);
   level->pause();  // the bar, the device in the background, a dialog
   frames(72);      // 3 s: the create frame falls in the pause
-  EXPECT_EQ(level->array_aircraftCarrier2_departureElevator->size(), 1u);
+  EXPECT_EQ(probe->carriers().array_aircraftCarrier2_departureElevator->size(), 1u);
   level->unPause();
   ASSERT_TRUE(runUntil([&] { return c().elevator2_1->currentFrame() == 1; }, 400));
   auto a = level->pool.aircraft[0]->active ? level->pool.aircraft[0] : nullptr;
@@ -313,7 +313,7 @@ TEST_F(CarrierLifts, AFullPoolFreesTheSpotsAndTheLiftTriesAgain) {
     if (!a->active) deck("Vectors", "vectors", 900, 700, 90, 0, 0, 3000);
   ASSERT_FALSE(level->pool.firstFree());
   *level->ground.gateTaken(6) = *level->ground.gateTaken(7) = false;
-  level->animation_departureElevator(1);
+  probe->carriers().animation_departureElevator(1);
   toFrame(*c().elevator1_1, 55);
   EXPECT_FALSE(*level->ground.gateTaken(6));
   EXPECT_FALSE(*level->ground.gateTaken(7));
@@ -337,7 +337,7 @@ TEST_F(CarrierLifts, ALiftLeavesASlotThatFliesAnotherFlightAndRecyclesNoSlotTwic
   auto again = deck("Vectors", "vectors", 800, 600, 90, 0, 0, 3000);
   ASSERT_EQ(again, first);
   const double x = again->posX, y = again->posY;
-  level->animation_arrivalElevator(1);
+  probe->carriers().animation_arrivalElevator(1);
   ASSERT_TRUE(runUntil([&] { return !c().elevator1_2->playing(); }, 400));
   EXPECT_TRUE(again->active) << "not recycled by the lift";
   EXPECT_EQ(again->posX, x);
@@ -350,13 +350,13 @@ TEST_F(CarrierLifts, AnAircraftParkingDuringARunRidesItAndOneParkingAfterTheRecy
   startCarriers();
   auto gate1 = parkedOn(1, 1, 495, 141, 196);
   auto gate2 = parkedOn(1, 2, 468, 134, 196);
-  level->animation_arrivalElevator(1);
+  probe->carriers().animation_arrivalElevator(1);
   auto& lift = *c().elevator1_2;
   toFrame(lift, 25);
   // Listed during the run, before the recycle frame: stepped, rolled off and recycled with
   // it, and drawn above the deck (only those present at the start went beneath it).
   auto during = deck("Apron2_arrival", "loading", 600, 300, 196, 0, 0);
-  level->array_aircraftCarrier1_arrivalElevator->push_back({during, during->flightNumber()});
+  probe->carriers().array_aircraftCarrier1_arrivalElevator->push_back({during, during->flightNumber()});
   const double y0 = during->posY;
   toFrame(lift, 50);
   EXPECT_NEAR(during->posY - y0, 2, 1e-9) << "the steps at 31 and 41";
@@ -365,7 +365,7 @@ TEST_F(CarrierLifts, AnAircraftParkingDuringARunRidesItAndOneParkingAfterTheRecy
   EXPECT_FALSE(during->active);
   // Listed after the recycle frame: never lowered, but not left on a freed spot either.
   auto late = deck("Apron2_arrival", "loading", 600, 300, 196, 0, 0);
-  level->array_aircraftCarrier1_arrivalElevator->push_back({late, late->flightNumber()});
+  probe->carriers().array_aircraftCarrier1_arrivalElevator->push_back({late, late->flightNumber()});
   toFrame(lift, 160);
   EXPECT_TRUE(late->active);
   toFrame(lift, 161);
