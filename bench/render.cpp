@@ -1,23 +1,34 @@
 // One frame drawn by the software renderer without a window: a 1024 x 768 background, 60
 // turned aircraft, 60 labels and a bar of text. Also the time from start to the first
 // drawn frame of the real backend (dummy video and audio drivers, the build's assets).
+//
+// Then the game's own frames at 1024 x 768 (GameOnScreen.h: a frame is the game's logic and
+// its picture, timed in thread processor time; counters worst_ms and p99_ms): each weather
+// from the frames before it starts to well into it, the first frame of each airport's shift
+// (from the tap that opens it to its first picture), and minutes of play at every airport and
+// in every challenge.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 
+#include "GameOnScreen.h"
+#include "general/Main.h"
+#include "levels/Level.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Catalog.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/image/PngFile.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -32,13 +43,10 @@ std::string tempFolder() {
 }
 
 void writePng(const std::string& file, int w, int h, uint32_t (*argb)(int, int, int, int)) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < w; ++x) row[x] = argb(x, y, w, h);
-  }
-  IMG_SavePNG(s, file.c_str());
-  SDL_FreeSurface(s);
+  Image picture{.width = w, .height = h};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) picture.pixels.push_back(argb(x, y, w, h));
+  PngFile::write(picture, file);
 }
 
 // An opaque ground with a runway band, and a small aircraft shape with transparent corners.
@@ -162,6 +170,136 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- the game's frames
+
+void reportFrames(benchmark::State& state, const bench::FrameCosts& costs) {
+  state.counters["worst_ms"] = costs.worst();
+  state.counters["p99_ms"] = costs.within(0.99);
+}
+
+// A weather of a career shift with weather on: the shift is played (and drawn) for 1.5 s,
+// its movement counter is set so that the next one-second check starts the weather, and
+// every iteration is one frame from there on, the weather's start included.
+void BM_WeatherFrame(benchmark::State& state, int airport, int movements) {
+  bench::GameOnScreen game(std::map<std::string, std::string>{{"weather", "1"}});
+  Level* level = game.openCareer(airport);
+  if (!level) {
+    state.SkipWithError("no shift");
+    return;
+  }
+  for (int i = 0; i < 36; ++i) game.frame();
+  level->book.arrivals = movements;
+  level->book.departures = 0;
+  bench::FrameCosts costs;
+  for (auto _ : state) costs.add(game.frame());
+  reportFrames(state, costs);
+}
+// The hurricane with its flood (airport 3), about 50 s of it: clouds wrap back in many times.
+BENCHMARK_CAPTURE(BM_WeatherFrame, hurricane, 3, 74)->Iterations(1200)->Unit(benchmark::kMillisecond);
+// Airport 6's snow: the ground fading in for 10 s, then falling snow over it.
+BENCHMARK_CAPTURE(BM_WeatherFrame, snow, 6, 78)->Iterations(720)->Unit(benchmark::kMillisecond);
+// The sand storm, all of it: 3170 frames from its start to its end.
+BENCHMARK_CAPTURE(BM_WeatherFrame, sandstorm, 4, 1)->Iterations(3200)->Unit(benchmark::kMillisecond);
+
+// The first frame of a shift: from the level chooser's tap (the level is built) to the
+// shift's first picture, in wall-clock time (its pictures are decoded by the library's
+// workers meanwhile). Counters: build_ms (the level made), picture_ms (its first frame run
+// and drawn), cpu_ms (the processor time of the frame's own thread).
+void BM_FirstFrameOfShift(benchmark::State& state) {
+  const int airport = static_cast<int>(state.range(0));
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  double build = 0, picture = 0, cpu = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<bench::GameOnScreen>();
+    Main& main = snapshot::prepareCareerShift(game->context(), airport);
+    game->frame();  // the screen before, drawn
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    const double cpuStart = bench::threadCpuMs();
+    snapshot::openCareerShift(main, airport);
+    const auto built = Clock::now();
+    game->frame();
+    const auto end = Clock::now();
+    cpu += bench::threadCpuMs() - cpuStart;
+    state.PauseTiming();
+    build += ms(built - start);
+    picture += ms(end - built);
+    game.reset();
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["build_ms"] = build / n;
+  state.counters["picture_ms"] = picture / n;
+  state.counters["cpu_ms"] = cpu / n;
+}
+BENCHMARK(BM_FirstFrameOfShift)
+    ->DenseRange(1, 6)
+    ->ArgName("airport")
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// Three minutes of a career shift at each airport (weather on), played by the snapshot tool's
+// simple controller once a second.
+void BM_PlayFrames(benchmark::State& state) {
+  const int airport = static_cast<int>(state.range(0));
+  bench::GameOnScreen game(std::map<std::string, std::string>{{"weather", "1"}});
+  Level* level = game.openCareer(airport);
+  if (!level) {
+    state.SkipWithError("no shift");
+    return;
+  }
+  game.frame();
+  bench::FrameCosts costs;
+  int frame = 0;
+  for (auto _ : state) {
+    costs.add(game.frame());
+    if (++frame % 24 == 0 && !level->paused)
+      for (auto& a : level->pool.aircraft)
+        if (a && a->active) snapshot::sendOn(*a);
+  }
+  reportFrames(state, costs);
+}
+BENCHMARK(BM_PlayFrames)
+    ->DenseRange(1, 6)
+    ->ArgName("airport")
+    ->Iterations(3 * 60 * 24)
+    ->Unit(benchmark::kMillisecond);
+
+// A minute of each challenge from its start, left to play itself.
+void BM_ChallengeFrames(benchmark::State& state, const char* key) {
+  bench::GameOnScreen game;
+  auto root = std::make_shared<DidevavozER>(game.host().platform());
+  game.host().stage().addChild(root);
+  Main& main = *root->main;
+  main.currentProfile = UserProfile(game.host().platform().date);
+  main.nextEvent(nullptr, key);
+  if (!dynamic_cast<Level*>(main.gameState.get())) {
+    state.SkipWithError("no challenge");
+    return;
+  }
+  game.frame();
+  bench::FrameCosts costs;
+  for (auto _ : state) costs.add(game.frame());
+  reportFrames(state, costs);
+}
+#define CHALLENGE_FRAMES(n)                                           \
+  BENCHMARK_CAPTURE(BM_ChallengeFrames, challenge##n, "challenge" #n) \
+      ->Iterations(60 * 24)                                           \
+      ->Unit(benchmark::kMillisecond)
+CHALLENGE_FRAMES(1);
+CHALLENGE_FRAMES(2);
+CHALLENGE_FRAMES(3);
+CHALLENGE_FRAMES(4);
+CHALLENGE_FRAMES(5);
+CHALLENGE_FRAMES(6);
+CHALLENGE_FRAMES(7);
+CHALLENGE_FRAMES(8);
+CHALLENGE_FRAMES(9);
+CHALLENGE_FRAMES(11);
+CHALLENGE_FRAMES(12);
 
 }  // namespace
 

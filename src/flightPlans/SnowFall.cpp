@@ -5,7 +5,14 @@
 #include "platform/Platform.h"
 
 SnowFall::SnowFall(PlayField& field, int airport, int windowHeight)
-    : field_(field), airport_(airport), windowHeight_(windowHeight) {}
+    : field_(field), airport_(airport), windowHeight_(windowHeight) {
+  const platform::Catalog& catalog = field_.platform().catalog;
+  std::vector<std::string> paths;
+  for (const std::string& name : {std::string(sheetAsset), "SnowOverlay" + std::to_string(airport)})
+    if (const platform::AssetInfo& a = catalog.get(name); !a.placeholder && !a.images.empty())
+      paths.push_back(catalog.imagePath(a, 0));
+  decodedAhead_ = field_.platform().images.prefetch(paths);
+}
 
 SnowFall::~SnowFall() {
   animation_.disconnect();
@@ -24,7 +31,7 @@ void SnowFall::createSnow() {
 
   platform::Platform& p = field_.platform();
   const platform::AssetInfo& asset = p.catalog.get(sheetAsset);
-  sheet = asset.placeholder || asset.images.empty() ? nullptr : p.images.load(p.catalog.imagePath(asset, 0));
+  sheet = asset.placeholder || asset.images.empty() ? nullptr : p.images.share(p.catalog.imagePath(asset, 0));
   animation_ = p.scheduler.onFrame(field_.scope(), [this] { animateSnow(); });
 }
 
@@ -32,11 +39,12 @@ void SnowFall::animateSnow() {
   if (!canvas) return;
   snowPositionCounter += step;
   if (snowPositionCounter > wrap) snowPositionCounter = 0;
-  canvas->clear();
   if (sheet)
-    canvas->copyPixels(
-        *sheet, {static_cast<double>(snowPositionCounter), 0, fieldWidth, static_cast<double>(windowHeight_)},
-        {0, 0}, false);
+    canvas->showWindow(
+        sheet, {static_cast<double>(snowPositionCounter), 0, fieldWidth, static_cast<double>(windowHeight_)},
+        {0, 0});
+  else
+    canvas->clear();
 }
 
 void SnowFall::removeSnow() {

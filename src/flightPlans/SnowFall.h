@@ -1,9 +1,9 @@
 #pragma once
 // Falling snow over the whole field (airports 1 and 6): each display frame, also while the
-// shift is paused, a window of the snow sheet is copied into one transparent canvas that
-// covers the field and the aircraft. The window's left edge steps 5 px a frame through 5,
-// 10, ... 215, 0, so the picture repeats every 44 frames; its height is the airport's (700
-// rows at airport 1, the canvas rows below stay clear; 768 at airport 6).
+// shift is paused, one transparent canvas that covers the field and the aircraft shows a
+// window of the snow sheet (the renderer draws it from the sheet, nothing is copied). The window's left edge
+// steps 5 px a frame through 5, 10, ... 215, 0, so the picture repeats every 44 frames; its height is the
+// airport's (700 rows at airport 1, the canvas rows below stay clear; 768 at airport 6).
 //
 // An episode also lays the airport's snow ground under the aircraft. Each episode makes its
 // own ground clip and canvas; the window's offset carries on from the last episode. The
@@ -25,7 +25,8 @@ class SnowFall {
   static constexpr int step = 5, wrap = 216;  // the window's step, and past this: 0
   static constexpr const char* sheetAsset = "SpriteSheet_snow";
 
-  // The snow of `airport`'s field with a window `windowHeight` rows high.
+  // The snow of `airport`'s field with a window `windowHeight` rows high; its pictures are
+  // decoded ahead from here on.
   SnowFall(PlayField& field, int airport, int windowHeight);
   ~SnowFall();
   SnowFall(const SnowFall&) = delete;
@@ -42,7 +43,7 @@ class SnowFall {
   bool snowing() const { return animation_.connected(); }
 
   std::shared_ptr<SnowOverlay> snowOverlay1;  // the ground of the current episode
-  const platform::Image* sheet = nullptr;
+  std::shared_ptr<const platform::Image> sheet;
   std::shared_ptr<platform::Canvas> canvas;
   int snowPositionCounter = 0;
 
@@ -51,4 +52,5 @@ class SnowFall {
   int airport_;
   int windowHeight_;
   platform::Connection animation_;
+  std::shared_ptr<const void> decodedAhead_;
 };

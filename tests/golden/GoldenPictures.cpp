@@ -1,12 +1,9 @@
 #include "GoldenPictures.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/image/PictureFiles.h"
+#include "platform/image/PngFile.h"
 
 namespace golden {
 
@@ -77,21 +74,11 @@ platform::Image crop(const platform::Image& image, int x, int y, int w, int h) {
 }
 
 platform::Image loadPng(const std::string& path) {
-  SDL_Surface* s = IMG_Load(path.c_str());
-  platform::Image img = platform::imageFromSurface(s);
-  if (s) SDL_FreeSurface(s);
-  return img;
+  return platform::PngFile::read(path);
 }
 
 bool savePng(const platform::Image& image, const std::string& path) {
-  if (image.width <= 0 || image.height <= 0) return false;
-  std::vector<uint32_t> pixels = image.pixels;  // SDL wants writable memory
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,
-                                                      image.width * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
+  return platform::PngFile::write(image, path);
 }
 
 }  // namespace golden

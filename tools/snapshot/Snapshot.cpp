@@ -1,7 +1,6 @@
 #include "Snapshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <memory>
 
@@ -32,7 +31,7 @@ bool renderSnapshot(platform::Platform& platform, platform::Stage& stage, const 
     fonts = (platform.catalog.folder().empty() ? std::string(".") : platform.catalog.folder()) + "/fonts";
   bool ok;
   {
-    platform::sdl::Renderer renderer(r, platform.catalog, fonts, &platform.log);
+    platform::sdl::Renderer renderer(r, platform.catalog, fonts, &platform.log, surface, &platform.images);
     ok = renderer.renderToPng(stage, png);
   }
   SDL_DestroyRenderer(r);

@@ -130,7 +130,8 @@ class Player {
       sdlRenderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
       if (sdlRenderer)
         renderer = std::make_unique<platform::sdl::Renderer>(sdlRenderer, hp.catalog(),
-                                                             hp.catalog().folder() + "/fonts", &hp.log());
+                                                             hp.catalog().folder() + "/fonts", &hp.log(),
+                                                             surface, &hp.platform().images);
     }
     draw_ = [&] {
       if (renderer) renderer->draw(hp.stage());

@@ -3,6 +3,14 @@
 // while the shift is paused) into two transparent canvases that cover the field and the
 // aircraft, and the flood laid on the ground just above the background. Every picture lets
 // pointer input through; the frame handler belongs to the level's scope.
+//
+// The canvases show windows of other pictures rather than copies: the rain canvas a window
+// of the rain sheet, the cloud canvas a window of a layer where the clouds are composed.
+// The clouds drift together, so the layer is composed once and then only where something
+// new comes into view: a column entering on the right, or a cloud that moved otherwise (one
+// that re-entered, or was put somewhere by hand). The layer is a ring of field columns; the
+// field shows it from the column the clouds have drifted to. Moving as one, a cloud may show
+// a pixel left of where its own position rounds to, never more.
 #include <array>
 #include <memory>
 
@@ -25,6 +33,7 @@ class Hurricane {
   static constexpr double cloudDrift = 0.5;                  // px to the left per frame
   static constexpr double cloudExit = -600, cloudEntry = 1024;
 
+  // Its pictures are decoded ahead from here on, so the storm starts without a wait.
   explicit Hurricane(PlayField& field);
   ~Hurricane();
   Hurricane(const Hurricane&) = delete;
@@ -47,8 +56,8 @@ class Hurricane {
   // display order.
   bool cloudsShowing() const { return cloud != nullptr; }
 
-  const platform::Image* rainSheet = nullptr;
-  const platform::Image* cloud = nullptr;
+  std::shared_ptr<const platform::Image> rainSheet;
+  std::shared_ptr<const platform::Image> cloud;
   std::shared_ptr<platform::Canvas> rainSheetCanvas;
   std::shared_ptr<platform::Canvas> cloudCanvas;
   int rainPositionCounter = 0;
@@ -57,14 +66,30 @@ class Hurricane {
   std::shared_ptr<platform::Clip> floodOverlay;
 
  private:
-  const platform::Image* loadPicture(const char* name) const;
+  std::string picturePath(const char* name) const;  // "" when the art lacks it
+  std::shared_ptr<const platform::Image> loadPicture(const char* name) const;
   std::shared_ptr<platform::Canvas> fieldCanvas(const char* name);
   // A fresh uniform whole number from `offset` to `span + offset`, halves rounded up.
   double draw(double span, double offset) const;
+  // Brings the cloud layer up to date for this frame and shows the field's part of it.
+  void showClouds();
+  // Composes the strip columns [from, to) of the cloud layer (rows `top` to `bottom`) from
+  // every cloud there, in order.
+  void composeClouds(int from, int to, int top, int bottom);
 
   PlayField& field_;
   platform::Connection animation_;
-  platform::Image noPicture_;  // stands for a cloud picture missing from the art
+  std::shared_ptr<const void> decodedAhead_;
+  // The cloud layer: strip column u (u pixels right of the field's left edge when the storm
+  // began) is kept in ring column u mod fieldWidth; the field shows strip columns
+  // [drifted_, drifted_ + fieldWidth).
+  std::shared_ptr<platform::Canvas> cloudLayer_;
+  int framesDrawn_ = 0;                // cloud frames since the storm began
+  int drifted_ = 0;                    // whole pixels the clouds have drifted since then
+  int composedTo_ = 0;                 // strip columns before this one are composed
+  bool cloudsPlaced_ = false;          // the layer holds every cloud at placedX_, placedY_
+  std::array<int, clouds> placedX_{};  // where each cloud lies in the layer, strip columns
+  std::array<int, clouds> placedY_{};
 };
 
 }  // namespace airport3

@@ -8,6 +8,12 @@
 
 SandStorm::SandStorm(PlayField& field, DialogQueue& queue) : p(&field), dialogs(&queue) {
   motion_.end();
+  const platform::Catalog& catalog = field.platform().catalog;
+  std::vector<std::string> paths;
+  for (const char* name : {sheetAsset, overlayAsset})
+    if (const platform::AssetInfo& a = catalog.get(name); !a.placeholder && !a.images.empty())
+      paths.push_back(catalog.imagePath(a, 0));
+  decodedAhead_ = field.platform().images.prefetch(paths);
 }
 
 void SandStorm::add_sandstorm() {
@@ -19,7 +25,7 @@ void SandStorm::add_sandstorm() {
   p->addOnTop(canvas);
   p->observe("prop", {"add", sheetAsset});
   const platform::AssetInfo& art = platform.catalog.get(sheetAsset);
-  sheet = art.placeholder ? nullptr : platform.images.load(platform.catalog.imagePath(art, 0));
+  sheet = art.placeholder ? nullptr : platform.images.share(platform.catalog.imagePath(art, 0));
   if (!sheet)
     platform.log.write(std::string("SandStorm: no picture for ") + sheetAsset + "; the storm runs unseen");
   motion_ = platform::Scope::childOf(p->scope());
@@ -62,9 +68,10 @@ void SandStorm::animateSand() {
   if (sandstormOverlay && at < overlayAt && at > -sheetWidth && sandstormOverlay->alpha < 1)
     sandstormOverlay->alpha += fadeStep;
   if (canvas) {
-    canvas->clear();
     if (sheet)
-      canvas->copyPixels(*sheet, {0, 0, double(sheetWidth), double(sheetHeight)}, {double(at), 0}, false);
+      canvas->showWindow(sheet, {0, 0, double(sheetWidth), double(sheetHeight)}, {double(at), 0});
+    else
+      canvas->clear();
   }
   if (sandstormOverlay && at <= fadeOutFrom) sandstormOverlay->alpha -= fadeStep;
   if (at == endAt) {

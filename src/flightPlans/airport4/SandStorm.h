@@ -1,10 +1,10 @@
 #pragma once
 // The sand storm: a 2048 x 768 storm picture slid across the field on a transparent
-// canvas, one pixel left per frame, from just past the right edge until it has gone past
-// the left edge, with a sand tint over the ground (SandstormOverlay) that fades in once
-// the storm's front has crossed the field, holds while its body passes and fades out
-// behind it. A popup announces it on the way in. Runs every frame, paused or not; about
-// 132 s in all. Everything it draws takes no pointer input.
+// canvas (a window of the picture, drawn from it), one pixel left per frame, from just past the right edge
+// until it has gone past the left edge, with a sand tint over the ground (SandstormOverlay) that fades in
+// once the storm's front has crossed the field, holds while its body passes and fades out behind it. A popup
+// announces it on the way in. Runs every frame, paused or not; about 132 s in all. Everything it draws takes
+// no pointer input.
 #include <memory>
 
 #include "platform/core/Scope.h"
@@ -29,6 +29,7 @@ class SandStorm {
   static constexpr const char* overlayAsset = "SandstormOverlay";
   static constexpr const char* popupText = "\nOh great... a nasty sand storm is moving in!";
 
+  // Its pictures are decoded ahead from here on.
   SandStorm(PlayField& field, DialogQueue& dialogs);
 
   // Makes the canvas, lays it on top of the level, takes the storm sheet and starts
@@ -46,11 +47,12 @@ class SandStorm {
 
   PlayField* p;
   DialogQueue* dialogs;
-  const platform::Image* sheet = nullptr;  // the storm picture, SpriteSheet_sand
+  std::shared_ptr<const platform::Image> sheet;  // the storm picture, SpriteSheet_sand
   std::shared_ptr<platform::Canvas> canvas;
   int sandStormPositionCounter = startCounter;  // x at which the sheet is drawn
   std::shared_ptr<platform::Clip> sandstormOverlay;
 
  private:
   platform::Scope motion_;
+  std::shared_ptr<const void> decodedAhead_;
 };

@@ -32,60 +32,205 @@ uint32_t blendOver(uint32_t src, uint32_t dst) {
   return out;
 }
 
+bool wellFormed(const Image& im) {
+  return im.width > 0 && im.height > 0 && im.pixels.size() >= static_cast<size_t>(im.width) * im.height;
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  const double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const double x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
-Canvas::Canvas(int width, int height) {
-  image_.width = std::max(0, width);
-  image_.height = std::max(0, height);
-  image_.pixels.assign(static_cast<size_t>(image_.width) * image_.height, 0);
+const Image& Canvas::Window::source() const {
+  static const Image kNone;
+  if (picture) return *picture;
+  return layer ? layer->image() : kNone;
+}
+
+Canvas::Canvas(int width, int height) : width_(std::max(0, width)), height_(std::max(0, height)) {}
+
+bool Canvas::cut(Rect& src, Point& dest, int fromW, int fromH, int toW, int toH) {
+  int sx = whole(src.x), sy = whole(src.y), w = whole(src.w), h = whole(src.h);
+  int dx = whole(dest.x), dy = whole(dest.y);
+  // Clip the window to the source picture, then to the target, moving both corners.
+  if (sx < 0) w += sx, dx -= sx, sx = 0;
+  if (sy < 0) h += sy, dy -= sy, sy = 0;
+  w = std::min(w, fromW - sx);
+  h = std::min(h, fromH - sy);
+  if (dx < 0) w += dx, sx -= dx, dx = 0;
+  if (dy < 0) h += dy, sy -= dy, dy = 0;
+  w = std::min(w, toW - dx);
+  h = std::min(h, toH - dy);
+  if (w <= 0 || h <= 0) return false;
+  src = Rect{double(sx), double(sy), double(w), double(h)};
+  dest = Point{double(dx), double(dy)};
+  return true;
+}
+
+Image& Canvas::pixels() const {
+  // A layer shown changed since its windows were copied: copy them again.
+  if (windowsCopied_ && !windows_.empty() && copiedVersion_ != version()) windowsCopied_ = false;
+  if (image_.pixels.empty() && width_ > 0 && height_ > 0) {
+    image_.width = width_;
+    image_.height = height_;
+    image_.pixels.assign(static_cast<size_t>(width_) * height_, 0);
+  } else if (!windowsCopied_ && !image_.pixels.empty()) {
+    std::memset(image_.pixels.data(), 0, image_.pixels.size() * sizeof(uint32_t));
+  }
+  image_.width = width_;
+  image_.height = height_;
+  if (!windowsCopied_) {
+    windowsCopied_ = true;
+    copiedVersion_ = version();
+    for (const Window& w : windows_) {
+      const Image& from = w.source();
+      if (!wellFormed(from)) continue;
+      const int sx = whole(w.src.x), sy = whole(w.src.y), dx = whole(w.dest.x), dy = whole(w.dest.y);
+      for (int row = 0; row < whole(w.src.h); ++row)
+        std::memcpy(&image_.pixels[static_cast<size_t>(dy + row) * width_ + dx],
+                    &from.pixels[static_cast<size_t>(sy + row) * from.width + sx],
+                    static_cast<size_t>(whole(w.src.w)) * sizeof(uint32_t));
+    }
+  }
+  return image_;
+}
+
+const Image& Canvas::image() const {
+  return pixels();
+}
+
+void Canvas::changed(Rect area) {
+  ++version_;
+  changes_.push_back(Change{version_, area});
+  if (changes_.size() > kChangesKept) changes_.erase(changes_.begin());
+}
+
+uint64_t Canvas::version() const {
+  // With layers shown: a mix of this canvas's version and each layer's, which changes
+  // whenever one of them does.
+  uint64_t v = version_;
+  for (const Window& w : windows_)
+    if (w.layer) {
+      v = (v ^ reinterpret_cast<uintptr_t>(w.layer.get())) * 1099511628211ull;
+      v = (v ^ w.layer->version()) * 1099511628211ull;
+    }
+  return v;
+}
+
+bool Canvas::changedSince(uint64_t version, Rect& changed) const {
+  changed = Rect{};
+  if (version == this->version()) return true;
+  if (!windows_.empty()) return false;
+  if (version > version_ || changes_.empty() || changes_.front().version > version + 1) return false;
+  for (const Change& c : changes_)
+    if (c.version > version) changed = unite(changed, c.area);
+  return true;
 }
 
 void Canvas::clear() {
-  // Whole-canvas clears and copies run every frame for weather: plain memory operations.
+  // Whole-canvas clears run every frame for weather: a plain memory operation, and none
+  // while the buffer is not made yet.
+  windows_.clear();
+  windowsCopied_ = true;
   if (!image_.pixels.empty()) std::memset(image_.pixels.data(), 0, image_.pixels.size() * sizeof(uint32_t));
-  ++version_;
+  changed(contentBounds());
+}
+
+void Canvas::clear(Rect area) {
+  const int x0 = std::max(0, whole(area.x)), y0 = std::max(0, whole(area.y));
+  const int x1 = std::min(width_, whole(area.x) + whole(area.w));
+  const int y1 = std::min(height_, whole(area.y) + whole(area.h));
+  if (x1 <= x0 || y1 <= y0) return;
+  Image& image = pixels();
+  windows_.clear();
+  for (int row = y0; row < y1; ++row)
+    std::memset(&image.pixels[static_cast<size_t>(row) * width_ + x0], 0,
+                static_cast<size_t>(x1 - x0) * sizeof(uint32_t));
+  changed(Rect{double(x0), double(y0), double(x1 - x0), double(y1 - y0)});
 }
 
 void Canvas::setPixel(int x, int y, uint32_t argb) {
-  if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return;
-  image_.at(x, y) = argb;
-  ++version_;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels().at(x, y) = argb;
+  windows_.clear();
+  changed(Rect{double(x), double(y), 1, 1});
 }
 
 void Canvas::copyPixels(const Image& from, Rect src, Point dest, bool blend) {
-  if (from.width <= 0 || from.height <= 0 ||
-      from.pixels.size() < static_cast<size_t>(from.width) * from.height)
-    return;
-  int sx = whole(src.x), sy = whole(src.y), w = whole(src.w), h = whole(src.h);
-  int dx = whole(dest.x), dy = whole(dest.y);
-  // Clip the window to the source picture, then to this canvas, moving both corners.
-  if (sx < 0) w += sx, dx -= sx, sx = 0;
-  if (sy < 0) h += sy, dy -= sy, sy = 0;
-  w = std::min(w, from.width - sx);
-  h = std::min(h, from.height - sy);
-  if (dx < 0) w += dx, sx -= dx, dx = 0;
-  if (dy < 0) h += dy, sy -= dy, dy = 0;
-  w = std::min(w, image_.width - dx);
-  h = std::min(h, image_.height - dy);
-  if (w <= 0 || h <= 0) return;
+  if (!wellFormed(from)) return;
+  if (!cut(src, dest, from.width, from.height, width_, height_)) return;
+  const int sx = whole(src.x), sy = whole(src.y), w = whole(src.w), h = whole(src.h);
+  const int dx = whole(dest.x), dy = whole(dest.y);
 
+  Image& image = pixels();
+  windows_.clear();
   // Copying a canvas onto itself: read from a copy so overlapping windows stay intact.
   Image copy;
   const Image* source = &from;
-  if (&from == &image_) {
-    copy = image_;
+  if (&from == &image) {
+    copy = image;
     source = &copy;
   }
   for (int row = 0; row < h; ++row) {
     const uint32_t* s = &source->pixels[static_cast<size_t>(sy + row) * source->width + sx];
-    uint32_t* d = &image_.pixels[static_cast<size_t>(dy + row) * image_.width + dx];
+    uint32_t* d = &image.pixels[static_cast<size_t>(dy + row) * image.width + dx];
     if (blend) {
       for (int i = 0; i < w; ++i) d[i] = blendOver(s[i], d[i]);
     } else {
       std::memcpy(d, s, static_cast<size_t>(w) * sizeof(uint32_t));
     }
   }
-  ++version_;
+  changed(Rect{double(dx), double(dy), double(w), double(h)});
+}
+
+void Canvas::addWindow(Window w) {
+  // A canvas that showed its own pixels gives them up for its windows.
+  const Image* picture = w.picture.get();
+  const int fromW = picture ? picture->width : (w.layer ? w.layer->width() : 0);
+  const int fromH = picture ? picture->height : (w.layer ? w.layer->height() : 0);
+  if (cut(w.src, w.dest, fromW, fromH, width_, height_)) windows_.push_back(std::move(w));
+  windowsCopied_ = false;
+  changed(contentBounds());
+}
+
+namespace {
+
+// A picture that outlives its user, held without owning it.
+std::shared_ptr<const Image> borrowed(const Image& picture) {
+  return std::shared_ptr<const Image>(std::shared_ptr<const Image>(), &picture);
+}
+
+}  // namespace
+
+void Canvas::showWindow(std::shared_ptr<const Image> picture, Rect src, Point dest) {
+  windows_.clear();
+  addWindow(Window{std::move(picture), nullptr, src, dest});
+}
+
+void Canvas::showWindow(const Image& picture, Rect src, Point dest) {
+  showWindow(borrowed(picture), src, dest);
+}
+
+void Canvas::showWindow(std::shared_ptr<const Canvas> layer, Rect src, Point dest) {
+  windows_.clear();
+  addWindow(Window{nullptr, std::move(layer), src, dest});
+}
+
+void Canvas::addWindow(std::shared_ptr<const Image> picture, Rect src, Point dest) {
+  addWindow(Window{std::move(picture), nullptr, src, dest});
+}
+
+void Canvas::addWindow(const Image& picture, Rect src, Point dest) {
+  addWindow(borrowed(picture), src, dest);
+}
+
+void Canvas::addWindow(std::shared_ptr<const Canvas> layer, Rect src, Point dest) {
+  addWindow(Window{nullptr, std::move(layer), src, dest});
 }
 
 }  // namespace platform

@@ -52,7 +52,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
   } else if (!options_.assetFolder.empty()) {
     log_.write("headless: no catalog.json in " + options_.assetFolder + "; the catalog is empty");
   }
-  images_ = std::make_unique<PictureFiles>(&log_);
+  images_ = std::make_unique<PictureFiles>(&log_, options_.decodeAhead ? -1 : 0);
   sound_ = std::make_unique<HeadlessSound>(
       scheduler_, assets.empty() ? "" : (fs::path(assets) / "sounds").string(), &log_);
   http_ = std::make_unique<ScriptedHttp>(scheduler_);

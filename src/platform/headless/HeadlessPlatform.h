@@ -19,6 +19,9 @@ struct HeadlessOptions {
   std::string assetFolder;             // empty: the build's asset folder if it exists
   std::time_t startDate = 1798277400;  // the virtual date at time 0 (2026-12-26 09:30 UTC)
   bool quietLog = true;
+  // Picture files decoded ahead on worker threads, as the real backend does (benchmarks of
+  // what a player sees); off, they are decoded when asked for.
+  bool decodeAhead = false;
 };
 
 class HeadlessPlatform {

@@ -1,44 +1,156 @@
 #include "platform/image/PictureFiles.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/image/PngFile.h"
 
 namespace platform {
 
-Image imageFromSurface(SDL_Surface* surface) {
-  Image img;
-  if (!surface) return img;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return img;
-  img.width = argb->w;
-  img.height = argb->h;
-  img.pixels.resize(static_cast<size_t>(argb->w) * argb->h);
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-    std::copy(row, row + argb->w, img.pixels.begin() + static_cast<size_t>(y) * argb->w);
+namespace {
+
+// A result already there, for a prefetch handle to hold.
+std::shared_future<std::shared_ptr<const Image>> ready(std::shared_ptr<const Image> picture) {
+  std::promise<std::shared_ptr<const Image>> p;
+  p.set_value(std::move(picture));
+  return p.get_future().share();
+}
+
+}  // namespace
+
+PictureFiles::PictureFiles(Log* log, int workers) : log_(log) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  workers = 0;  // no threads in this build
+#endif
+  if (workers < 0) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    workers = cores > 1 ? static_cast<int>(std::min(3u, cores - 1)) : 0;
   }
-  SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
-  return img;
+  for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+}
+
+PictureFiles::~PictureFiles() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (auto& t : threads_) t.join();
+  for (auto& job : queue_) job->done.set_value(nullptr);  // abandoned: whoever holds it gets nothing
+}
+
+std::shared_ptr<const Image> PictureFiles::decode(const std::string& path) {
+  std::string why;
+  Image picture = PngFile::read(path, &why);
+  std::shared_ptr<const Image> out;
+  if (picture.width > 0) out = std::make_shared<const Image>(std::move(picture));
+  finish(path, out, why);
+  return out;
+}
+
+void PictureFiles::finish(const std::string& path, std::shared_ptr<const Image> picture,
+                          const std::string& why) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Entry& e = entries_[path];
+  e.pending = Result{};
+  e.queued = false;
+  if (picture) {
+    e.picture = picture;
+  } else {
+    e.failed = true;
+    e.why = why;
+  }
+}
+
+std::shared_ptr<const Image> PictureFiles::share(const std::string& path) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  Entry* e = &entries_[path];
+  if (auto p = e->picture.lock()) return p;
+  std::shared_ptr<const Image> picture;
+  if (!e->failed) {
+    if (e->pending.valid() && e->queued) {
+      // Not started yet: decoded here and now, and handed to whoever prefetched it.
+      auto job = std::find_if(queue_.begin(), queue_.end(), [&](const auto& j) { return j->path == path; });
+      std::unique_ptr<Job> mine = std::move(*job);
+      queue_.erase(job);
+      e->queued = false;
+      lock.unlock();
+      picture = decode(path);
+      mine->done.set_value(picture);
+    } else if (e->pending.valid()) {
+      Result result = e->pending;  // a worker has it: wait for the worker
+      lock.unlock();
+      picture = result.get();
+    } else {
+      lock.unlock();
+      picture = decode(path);
+    }
+    lock.lock();
+    e = &entries_[path];
+  }
+  if (!picture && !e->why.empty()) {
+    // Logged once, on the thread that asked.
+    if (log_) log_->write("image: cannot read " + e->why);
+    e->why.clear();
+  }
+  return picture;
 }
 
 const Image* PictureFiles::load(const std::string& path) {
-  auto it = cache_.find(path);
-  if (it != cache_.end()) return it->second.get();
-  std::unique_ptr<Image> img;
-  if (SDL_Surface* s = IMG_Load(path.c_str())) {
-    img = std::make_unique<Image>(imageFromSurface(s));
-    SDL_FreeSurface(s);
-    if (img->width == 0) img.reset();
+  std::shared_ptr<const Image> picture = share(path);
+  if (!picture) return nullptr;
+  std::lock_guard<std::mutex> lock(mutex_);
+  entries_[path].kept = picture;
+  return picture.get();
+}
+
+std::shared_ptr<const void> PictureFiles::prefetch(const std::vector<std::string>& paths) {
+  auto held = std::make_shared<std::vector<Result>>();
+  if (threads_.empty()) return held;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const std::string& path : paths) {
+      Entry& e = entries_[path];
+      if (e.failed) continue;
+      if (auto p = e.picture.lock()) {
+        held->push_back(ready(std::move(p)));
+      } else if (e.pending.valid()) {
+        held->push_back(e.pending);
+      } else {
+        auto job = std::make_unique<Job>();
+        job->path = path;
+        e.pending = job->done.get_future().share();
+        e.queued = true;
+        held->push_back(e.pending);
+        queue_.push_back(std::move(job));
+      }
+    }
   }
-  if (!img && log_) log_->write("image: cannot read " + path + ": " + SDL_GetError());
-  const Image* result = img.get();
-  cache_[path] = std::move(img);
-  return result;
+  wake_.notify_all();
+  return held;
+}
+
+void PictureFiles::work() {
+  for (;;) {
+    std::unique_ptr<Job> job;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      job = std::move(queue_.front());
+      queue_.pop_front();
+      entries_[job->path].queued = false;
+    }
+    job->done.set_value(decode(job->path));
+  }
+}
+
+size_t PictureFiles::heldBytes() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  size_t bytes = 0;
+  for (const auto& [path, e] : entries_)
+    if (auto p = e.picture.lock()) bytes += p->pixels.size() * sizeof(uint32_t);
+  return bytes;
 }
 
 }  // namespace platform

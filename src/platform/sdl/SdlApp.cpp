@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlApp.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -122,7 +121,6 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)), random_(cl
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     log_.write(std::string("sdl: cannot start video: ") + SDL_GetError());
   } else {
-    IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (kDevice && !kWeb) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -150,7 +148,7 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)), random_(cl
   if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
   lifecycle_.fullScreenWidth = w;
   lifecycle_.fullScreenHeight = h;
-  images_ = std::make_unique<PictureFiles>(&log_);
+  images_ = std::make_unique<PictureFiles>(&log_, -1);
   stage_ = std::make_shared<Stage>(scheduler_, w, h);
   sound_ = std::make_unique<MixerSound>(scheduler_, assetFolder_ + "/sounds", &log_);
 #ifdef __EMSCRIPTEN__
@@ -190,7 +188,8 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)), random_(cl
                                                   *images_, *sound_, *http_, *links_, *stores_, lifecycle_});
   input_ = std::make_unique<InputRouter>(*stage_, lifecycle_);
   if (sdlRenderer_) {
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_, catalog_, assetFolder_ + "/fonts", &log_);
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, catalog_, assetFolder_ + "/fonts", &log_, nullptr,
+                                           images_.get());
     updateOutputSize();
     ok_ = true;
   }
@@ -204,7 +203,6 @@ SdlApp::~SdlApp() {
   sound_.reset();
   http_.reset();
   if (TTF_WasInit()) TTF_Quit();
-  IMG_Quit();
   SDL_Quit();
   if (hangUpHandled_) std::signal(SIGHUP, SIG_DFL);
 }

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,9 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/image/PictureFiles.h"
+#include "platform/image/PngFile.h"
+#include "platform/sdl/PixelRows.h"
 
 namespace platform::sdl {
 
@@ -21,7 +23,9 @@ constexpr uint64_t kEvictAfterFrames = 48;  // unused text, turn and canvas text
 // Pictures unused this many drawn frames are dropped (another airport's background and
 // sheets); they load again when shown again.
 constexpr uint64_t kEvictImagesAfterFrames = 240;
-constexpr size_t kMaxTurns = 512;            // turned copies kept at the most
+constexpr size_t kMaxTurns = 512;  // turned copies kept at the most
+// Pictures smaller than this are left to SDL's blitters when drawing directly.
+constexpr int kDirectMinPixels = 32 * 32;
 constexpr size_t kMaxTurnBytes = 96u << 20;  // and the pixels they may hold
 
 Uint8 toByte(double alpha) {
@@ -89,18 +93,33 @@ std::vector<int> triangulate(const std::vector<Point>& pts) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, const Catalog& catalog, std::string fontFolder, Log* log)
-    : r_(renderer), catalog_(catalog), log_(log), text_(std::move(fontFolder), log) {
+Renderer::Renderer(SDL_Renderer* renderer, const Catalog& catalog, std::string fontFolder, Log* log,
+                   SDL_Surface* target, ImageLibrary* pictures)
+    : r_(renderer), catalog_(catalog), log_(log), text_(std::move(fontFolder), log), pictures_(pictures) {
+  if (!pictures_) {
+    ownPictures_ = std::make_unique<PictureFiles>();
+    pictures_ = ownPictures_.get();
+  }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(r_, &info) == 0)
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  // Direct drawing needs 32-bit pixels with red, green and blue where a picture has them.
+  if (software_ && target && target->format && target->format->BytesPerPixel == 4 &&
+      target->format->Rmask == 0x00FF0000u && target->format->Gmask == 0x0000FF00u &&
+      target->format->Bmask == 0x000000FFu)
+    direct_ = target;
 }
 
 Renderer::~Renderer() {
-  for (auto& [k, e] : images_)
+  for (auto& [k, e] : images_) {
     if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.pixels) SDL_FreeSurface(e.pixels);
+  }
   for (auto& [k, e] : texts_) SDL_DestroyTexture(e.texture);
-  for (auto& [k, e] : canvases_) SDL_DestroyTexture(e.texture);
+  for (auto& [k, e] : canvases_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+  for (auto& [k, e] : windowPictures_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& [k, e] : turns_)
     if (e.texture) SDL_DestroyTexture(e.texture);
 }
@@ -109,52 +128,94 @@ void Renderer::logOnce(const std::string& key, const std::string& line) {
   if (logged_.insert(key).second && log_) log_->write(line);
 }
 
-SDL_Texture* Renderer::imageTexture(const std::string& path) {
+Renderer::ImageEntry* Renderer::imageEntry(const std::string& path) {
   auto it = images_.find(path);
   if (it != images_.end()) {
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return it->second.texture || it->second.pixels ? &it->second : nullptr;
+  }
+  // The first picture of this frame not at hand: every other one the frame will want is
+  // decoded alongside it, so that a new screen's pictures come in together.
+  if (!prefetched_ && root_) {
+    prefetched_ = true;
+    std::vector<std::string> wanted;
+    wantedPictures(*root_, wanted);
+    if (!wanted.empty()) prefetchHandle_ = pictures_->prefetch(wanted);
   }
   ImageEntry e;
-  if (SDL_Surface* s = IMG_Load(path.c_str())) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    if (argb) {
-      bool opaque = true;
-      SDL_LockSurface(argb);
-      for (int y = 0; y < argb->h && opaque; ++y) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x)
-          if ((row[x] >> 24) != 0xFF) {
-            opaque = false;
-            break;
-          }
+  if (std::shared_ptr<const Image> picture = pictures_->share(path)) {
+    bool opaque = true;
+    for (uint32_t p : picture->pixels)
+      if ((p >> 24) != 0xFF) {
+        opaque = false;
+        break;
       }
-      SDL_UnlockSurface(argb);
-      e.texture = SDL_CreateTextureFromSurface(r_, argb);
-      e.width = argb->w;
-      e.height = argb->h;
-      e.opaque = opaque;
-      SDL_FreeSurface(argb);
-      if (e.texture) {
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
-      }
+    e.width = picture->width;
+    e.height = picture->height;
+    e.opaque = opaque;
+    e.picture = picture;
+    e.pixels =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture->pixels.data()), picture->width,
+                                           picture->height, 32, picture->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    // Drawing directly, the pixels are drawn from memory and a texture is made only for
+    // what SDL draws (turned or stretched); otherwise the texture is all there is.
+    if (!e.pixels) e.picture.reset();
+    if (!direct_) textureOf(e);
+  }
+  if (!e.texture && !e.pixels) logOnce("image:" + path, "render: cannot load image " + path);
+  e.lastUsed = frame_;
+  auto& stored = images_[path] = e;
+  return stored.texture || stored.pixels ? &stored : nullptr;
+}
+
+void Renderer::wantedPictures(const DisplayObject& o, std::vector<std::string>& out) const {
+  if (!o.visible || o.alpha <= 0) return;
+  if (o.kind() == DisplayObject::Kind::Clip) {
+    const auto& clip = static_cast<const Clip&>(o);
+    const AssetInfo& asset = clip.asset();
+    int image = 0;
+    if (!asset.frames.empty())
+      image =
+          asset.frames[static_cast<size_t>(std::clamp(clip.currentFrame(), 1, asset.frameCount()) - 1)].image;
+    std::string path = catalog_.imagePath(asset, image);
+    if (!path.empty() && !images_.count(path)) out.push_back(std::move(path));
+  }
+  for (const auto& child : o.children())
+    if (child) wantedPictures(*child, out);
+}
+
+SDL_Texture* Renderer::textureOf(ImageEntry& e) {
+  if (!e.texture && e.pixels) {
+    e.texture = SDL_CreateTextureFromSurface(r_, e.pixels);
+    if (e.texture) {
+      SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    }
+    if (!direct_) {
+      // The texture holds the pixels now.
+      SDL_FreeSurface(e.pixels);
+      e.pixels = nullptr;
+      e.picture.reset();
     }
   }
-  if (!e.texture) logOnce("image:" + path, "render: cannot load image " + path + ": " + SDL_GetError());
-  e.lastUsed = frame_;
-  images_[path] = e;
   return e.texture;
+}
+
+SDL_Texture* Renderer::imageTexture(const std::string& path) {
+  ImageEntry* e = imageEntry(path);
+  return e ? textureOf(*e) : nullptr;
 }
 
 void Renderer::draw(const DisplayObject& root) {
   ++frame_;
+  root_ = &root;
+  prefetched_ = false;
   SDL_SetRenderDrawColor(r_, clear_ >> 16 & 0xFF, clear_ >> 8 & 0xFF, clear_ & 0xFF, 255);
   SDL_RenderClear(r_);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);  // shapes blend by their alpha
   drawObject(root, output_, 1.0);
+  root_ = nullptr;
+  prefetchHandle_.reset();
   evict();
 }
 
@@ -221,9 +282,11 @@ void Renderer::keyObject(const DisplayObject& o, const Affine& parent, double pa
       mix(key, field.input && field.focused() ? field.caret() : static_cast<size_t>(-1));
       break;
     }
-    case DisplayObject::Kind::Canvas:
-      mix(key, static_cast<const Canvas&>(o).version());
+    case DisplayObject::Kind::Canvas: {
+      const auto& canvas = static_cast<const Canvas&>(o);
+      mix(key, canvas.version());
       break;
+    }
     case DisplayObject::Kind::Shape:
       for (const auto& c : static_cast<const Shape&>(o).commands()) {
         mix(key, c.type);
@@ -293,22 +356,26 @@ void Renderer::drawClip(const Clip& clip, const Affine& m, double alpha) {
     int i = std::clamp(clip.currentFrame(), 1, static_cast<int>(asset.frames.size())) - 1;
     frame = asset.frames[static_cast<size_t>(i)];
   }
-  SDL_Texture* tex = nullptr;
+  ImageEntry* img = nullptr;
   if (frame.image >= 0 && static_cast<size_t>(frame.image) < asset.images.size())
-    tex = imageTexture(catalog_.imagePath(asset, frame.image));
+    img = imageEntry(catalog_.imagePath(asset, frame.image));
   Affine fm = m * Affine::rotate(frame.rotation) * Affine::scale(frame.scaleX, 1);
-  if (!tex) {
+  if (!img) {
     drawPlaceholder(asset.localBounds(), fm, alpha);
     return;
   }
-  const ImageEntry& img = images_[catalog_.imagePath(asset, frame.image)];
-  Rect src = frame.src.empty() ? Rect{0, 0, static_cast<double>(img.width), static_cast<double>(img.height)}
+  Rect src = frame.src.empty() ? Rect{0, 0, static_cast<double>(img->width), static_cast<double>(img->height)}
                                : frame.src;
   double pixelScale = asset.pixelScale > 0 ? asset.pixelScale : 1;
   double w = asset.width > 0 ? asset.width : src.w / pixelScale;
   double h = asset.height > 0 ? asset.height : src.h / pixelScale;
-  drawQuad(tex, img.width, img.height, src, Rect{-asset.originX, -asset.originY, w, h}, fm, alpha,
-           img.opaque);
+  const Rect box{-asset.originX, -asset.originY, w, h};
+  if (img->pixels && (drawDirect(static_cast<const uint32_t*>(img->pixels->pixels), img->pixels->pitch / 4,
+                                 img->width, img->height, src, box, fm, alpha, img->opaque, true) ||
+                      drawResized(*img, src, box, fm, alpha)))
+    return;
+  if (SDL_Texture* tex = textureOf(*img))
+    drawQuad(tex, img->width, img->height, src, box, fm, alpha, img->opaque);
 }
 
 void Renderer::drawText(const TextField& field, const Affine& m, double alpha) {
@@ -377,8 +444,36 @@ void Renderer::drawText(const TextField& field, const Affine& m, double alpha) {
 }
 
 void Renderer::drawCanvas(const Canvas& canvas, const Affine& m, double alpha) {
+  if (canvas.width() <= 0 || canvas.height() <= 0) return;
+  // The software renderer stretches each rectangle in whole pixels: stretched, windows
+  // would be sampled otherwise than the canvas they make up, so it draws the whole canvas.
+  const bool unstretched = m.axisAligned() && m.a == 1 && m.d == 1;
+  if (!canvas.windows().empty() && (unstretched || !software_)) {
+    for (const Canvas::Window& w : canvas.windows()) {
+      const Image& from = w.source();
+      if (from.width <= 0 || from.height <= 0 ||
+          from.pixels.size() < static_cast<size_t>(from.width) * from.height)
+        continue;
+      const Rect dst{w.dest.x, w.dest.y, w.src.w, w.src.h};
+      if (drawDirect(from.pixels.data(), from.width, from.width, from.height, w.src, dst, m, alpha, false,
+                     false))
+        continue;
+      SDL_Texture* tex = w.layer ? canvasTexture(*w.layer) : pictureTexture(w.picture);
+      if (tex) drawQuad(tex, from.width, from.height, w.src, dst, m, alpha, false, false);
+    }
+    return;
+  }
   const Image& img = canvas.image();
-  if (img.width <= 0 || img.height <= 0) return;
+  Rect box{0, 0, static_cast<double>(img.width), static_cast<double>(img.height)};
+  if (drawDirect(img.pixels.data(), img.width, img.width, img.height, box, box, m, alpha, false, false))
+    return;
+  if (SDL_Texture* tex = canvasTexture(canvas))
+    drawQuad(tex, img.width, img.height, box, box, m, alpha, false, false);
+}
+
+SDL_Texture* Renderer::canvasTexture(const Canvas& canvas) {
+  const Image& img = canvas.image();
+  if (img.width <= 0 || img.height <= 0) return nullptr;
   CanvasEntry& e = canvases_[&canvas];
   auto owner = e.owner.lock();
   if (owner.get() != &canvas) {
@@ -400,18 +495,109 @@ void Renderer::drawCanvas(const Canvas& canvas, const Affine& m, double alpha) {
         SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, img.width, img.height);
     if (!e.texture) {
       logOnce("canvas", std::string("render: cannot make a canvas texture: ") + SDL_GetError());
-      return;
+      return nullptr;
     }
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     e.version = 0;
   }
   if (e.version != canvas.version()) {
-    SDL_UpdateTexture(e.texture, nullptr, img.pixels.data(), img.width * 4);
+    // Only the part that changed since the last upload, when the canvas knows it.
+    Rect changed;
+    if (e.version != 0 && canvas.changedSince(e.version, changed)) {
+      const int x0 = std::max(0, static_cast<int>(std::floor(changed.x)));
+      const int y0 = std::max(0, static_cast<int>(std::floor(changed.y)));
+      const int x1 = std::min(img.width, static_cast<int>(std::ceil(changed.x + changed.w)));
+      const int y1 = std::min(img.height, static_cast<int>(std::ceil(changed.y + changed.h)));
+      if (x1 > x0 && y1 > y0) {
+        const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+        SDL_UpdateTexture(e.texture, &part, img.pixels.data() + static_cast<size_t>(y0) * img.width + x0,
+                          img.width * 4);
+      }
+    } else {
+      SDL_UpdateTexture(e.texture, nullptr, img.pixels.data(), img.width * 4);
+    }
     e.version = canvas.version();
   }
   e.lastUsed = frame_;
-  Rect box{0, 0, static_cast<double>(img.width), static_cast<double>(img.height)};
-  drawQuad(e.texture, img.width, img.height, box, box, m, alpha, false, false);
+  return e.texture;
+}
+
+SDL_Texture* Renderer::pictureTexture(const std::shared_ptr<const Image>& picture) {
+  PictureEntry& e = windowPictures_[picture.get()];
+  e.lastUsed = frame_;
+  const bool shared = picture.use_count() > 0;
+  if (e.texture && shared && e.owner.lock() != picture) {
+    // Another picture where a dropped one was.
+    SDL_DestroyTexture(e.texture);
+    e = PictureEntry{};
+  }
+  if (!e.texture) {
+    e.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture->width,
+                                  picture->height);
+    if (!e.texture) {
+      logOnce("picture", std::string("render: cannot make a picture texture: ") + SDL_GetError());
+      return nullptr;
+    }
+    SDL_UpdateTexture(e.texture, nullptr, picture->pixels.data(), picture->width * 4);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    if (shared) e.owner = picture;
+  }
+  e.lastUsed = frame_;
+  return e.texture;
+}
+
+SDL_Rect Renderer::wholePixels(const Rect& r) {
+  return SDL_Rect{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                  static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
+}
+
+SDL_Rect Renderer::onTarget(const Rect& box, const Affine& m) {
+  // The software renderer truncates the floating rectangle it is given.
+  const Point p = m.apply(box.x, box.y), q = m.apply(box.x + box.w, box.y + box.h);
+  return SDL_Rect{static_cast<int>(static_cast<float>(p.x)), static_cast<int>(static_cast<float>(p.y)),
+                  static_cast<int>(static_cast<float>(q.x - p.x)),
+                  static_cast<int>(static_cast<float>(q.y - p.y))};
+}
+
+bool Renderer::reach(SDL_Rect& bounds) const {
+  bounds = SDL_Rect{0, 0, direct_->w, direct_->h};
+  if (!SDL_RenderIsClipEnabled(r_)) return true;
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(r_, &clip);
+  return SDL_IntersectRect(&bounds, &clip, &bounds);
+}
+
+bool Renderer::drawDirect(const uint32_t* pixels, int pitch, int width, int height, const Rect& src,
+                          const Rect& dst, const Affine& m, double alpha, bool opaque, bool fixed) {
+  if (!direct_ || !pixels || !m.axisAligned() || m.a <= 0 || m.d <= 0) return false;
+  // A stretched picture that never changes is drawn from a stretched copy (drawQuad).
+  if (fixed && (std::fabs(m.a - 1) > 1e-6 || std::fabs(m.d - 1) > 1e-6)) return false;
+  const Uint8 a = toByte(alpha);
+  if (a == 0) return true;
+  // SDL copies unstretched only when the sizes match.
+  SDL_Rect s = wholePixels(src);
+  const SDL_Rect d = onTarget(dst, m);
+  if (d.w != s.w || d.h != s.h || s.w * s.h < kDirectMinPixels) return false;
+  if (s.x < 0 || s.y < 0 || s.x + s.w > width || s.y + s.h > height) return false;
+  // Cut to the clip rectangle and the target, moving the source's corner alike.
+  SDL_Rect bounds, cut;
+  if (!reach(bounds) || !SDL_IntersectRect(&d, &bounds, &cut)) return true;
+  s.x += cut.x - d.x;
+  s.y += cut.y - d.y;
+  SDL_RenderFlush(r_);  // what SDL was asked to draw before lies underneath
+  if (SDL_MUSTLOCK(direct_)) SDL_LockSurface(direct_);
+  const int targetPitch = direct_->pitch / 4;
+  const uint32_t* from = pixels + static_cast<size_t>(s.y) * pitch + s.x;
+  uint32_t* to = static_cast<uint32_t*>(direct_->pixels) + static_cast<size_t>(cut.y) * targetPitch + cut.x;
+  if (a < 255)
+    PixelRows::blendFaded(from, pitch, to, targetPitch, cut.w, cut.h, a);
+  else if (opaque)
+    PixelRows::copy(from, pitch, to, targetPitch, cut.w, cut.h);
+  else
+    PixelRows::blend(from, pitch, to, targetPitch, cut.w, cut.h);
+  if (SDL_MUSTLOCK(direct_)) SDL_UnlockSurface(direct_);
+  ++directDraws_;
+  return true;
 }
 
 void Renderer::drawShape(const Shape& shape, const Affine& m, double alpha) {
@@ -483,6 +669,7 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
     Point q = m.apply(dst.x + dst.w, dst.y + dst.h);
     SDL_FRect d{static_cast<float>(std::min(p.x, q.x)), static_cast<float>(std::min(p.y, q.y)),
                 static_cast<float>(std::fabs(q.x - p.x)), static_cast<float>(std::fabs(q.y - p.y))};
+
     SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
     int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
@@ -506,11 +693,7 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
     double top = dst.y * sy;
     if (software_ && fixed) {
       if (TurnEntry* t = turned(tex, s, left, top, w, h, angle * 180.0 / M_PI, mirror)) {
-        SDL_SetTextureAlphaMod(t->texture, a);
-        SDL_FRect d{static_cast<float>(std::floor(m.tx) + t->offsetX),
-                    static_cast<float>(std::floor(m.ty) + t->offsetY), static_cast<float>(t->width),
-                    static_cast<float>(t->height)};
-        SDL_RenderCopyF(r_, t->texture, nullptr, &d);
+        drawTurned(*t, std::floor(m.tx) + t->offsetX, std::floor(m.ty) + t->offsetY, alpha);
         return;
       }
     }
@@ -542,11 +725,7 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
     double left = mirror ? -(dst.x + dst.w) * su : dst.x * su;
     if (TurnEntry* t =
             turned(tex, s, left, dst.y * v, dst.w * su, dst.h * v, angle * 180.0 / M_PI, mirror, P)) {
-      SDL_SetTextureAlphaMod(t->texture, a);
-      SDL_FRect d{static_cast<float>(std::floor(m.tx + t->offsetX)),
-                  static_cast<float>(std::floor(m.ty) + t->offsetY), static_cast<float>(t->width),
-                  static_cast<float>(t->height)};
-      SDL_RenderCopyF(r_, t->texture, nullptr, &d);
+      drawTurned(*t, std::floor(m.tx + t->offsetX), std::floor(m.ty) + t->offsetY, alpha);
       return;
     }
   }
@@ -573,7 +752,7 @@ Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, dou
   auto it = turns_.find(key);
   if (it != turns_.end()) {
     it->second.lastUsed = frame_;
-    return it->second.texture ? &it->second : nullptr;
+    return it->second.texture || it->second.pixels ? &it->second : nullptr;
   }
   if (turns_.size() >= kMaxTurns || turnBytes_ >= kMaxTurnBytes) return nullptr;
   // The turned box's extent about the origin.
@@ -629,6 +808,18 @@ Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, dou
         e.texture = nullptr;
       }
     }
+    // Drawing directly, a large copy is read back once and drawn from memory from then on.
+    if (e.texture && direct_ && e.width * e.height >= kDirectMinPixels * 16) {
+      e.pixels = SDL_CreateRGBSurfaceWithFormat(0, e.width, e.height, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (e.pixels && SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, e.pixels->pixels,
+                                           e.pixels->pitch) == 0) {
+        SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+      } else if (e.pixels) {
+        SDL_FreeSurface(e.pixels);
+        e.pixels = nullptr;
+      }
+    }
     SDL_SetRenderTarget(r_, previous);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     if (e.texture) {
@@ -636,22 +827,71 @@ Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, dou
       SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
     }
   }
-  if (e.texture) turnBytes_ += static_cast<size_t>(e.width) * e.height * 4;
+  if (e.texture || e.pixels) turnBytes_ += static_cast<size_t>(e.width) * e.height * 4;
   auto& stored = turns_[key] = e;
-  return stored.texture ? &stored : nullptr;
+  return stored.texture || stored.pixels ? &stored : nullptr;
+}
+
+void Renderer::drawTurned(const TurnEntry& t, double x, double y, double alpha) {
+  const Rect box{0, 0, static_cast<double>(t.width), static_cast<double>(t.height)};
+  if (t.pixels && drawDirect(static_cast<const uint32_t*>(t.pixels->pixels), t.pixels->pitch / 4, t.width,
+                             t.height, box, box, Affine::translate(x, y), alpha, false, false))
+    return;
+  if (!t.texture) return;
+  SDL_SetTextureAlphaMod(t.texture, toByte(alpha));
+  SDL_FRect d{static_cast<float>(x), static_cast<float>(y), static_cast<float>(t.width),
+              static_cast<float>(t.height)};
+  SDL_RenderCopyF(r_, t.texture, nullptr, &d);
+}
+
+bool Renderer::drawResized(ImageEntry& img, const Rect& src, const Rect& dst, const Affine& m, double alpha) {
+  // A picture whose pixels are not one to one with the screen's (its art made at another
+  // scale), unturned and in full view: SDL stretches it into a picture of the screen size
+  // every time, then blends that; here the stretched picture is made once and kept.
+  if (!direct_ || !m.axisAligned() || std::fabs(m.a - 1) > 1e-6 || std::fabs(m.d - 1) > 1e-6) return false;
+  const SDL_Rect d = onTarget(dst, m);
+  const SDL_Rect s = wholePixels(src);
+  if (d.w <= 0 || d.h <= 0 || d.w * d.h < kDirectMinPixels * 16 || (d.w == s.w && d.h == s.h)) return false;
+  if (s.x < 0 || s.y < 0 || s.x + s.w > img.width || s.y + s.h > img.height) return false;
+  SDL_Rect bounds, inside;
+  if (!reach(bounds) || !SDL_IntersectRect(&d, &bounds, &inside) || !SDL_RectEquals(&inside, &d))
+    return false;  // cut: SDL's job
+  char key[128];
+  std::snprintf(key, sizeof key, "%p|resized|%d,%d,%d,%d|%d,%d", static_cast<void*>(img.pixels), s.x, s.y,
+                s.w, s.h, d.w, d.h);
+  auto it = turns_.find(key);
+  if (it == turns_.end()) {
+    if (turns_.size() >= kMaxTurns || turnBytes_ >= kMaxTurnBytes) return false;
+    TurnEntry e;
+    e.width = d.w;
+    e.height = d.h;
+    e.pixels = SDL_CreateRGBSurfaceWithFormat(0, d.w, d.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (e.pixels && SDL_SoftStretchLinear(img.pixels, &s, e.pixels, nullptr) != 0) {
+      SDL_FreeSurface(e.pixels);
+      e.pixels = nullptr;
+    }
+    if (!e.pixels) return false;
+    turnBytes_ += static_cast<size_t>(e.width) * e.height * 4;
+    it = turns_.emplace(key, e).first;
+  }
+  it->second.lastUsed = frame_;
+  const Rect whole{0, 0, static_cast<double>(d.w), static_cast<double>(d.h)};
+  return drawDirect(static_cast<const uint32_t*>(it->second.pixels->pixels), it->second.pixels->pitch / 4,
+                    d.w, d.h, whole, Rect{double(d.x), double(d.y), double(d.w), double(d.h)}, Affine{},
+                    alpha, img.opaque, false);
 }
 
 void Renderer::dropTurn(std::map<std::string, TurnEntry>::iterator it) {
-  if (it->second.texture) {
+  if (it->second.texture || it->second.pixels)
     turnBytes_ -= static_cast<size_t>(it->second.width) * it->second.height * 4;
-    SDL_DestroyTexture(it->second.texture);
-  }
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
   turns_.erase(it);
 }
 
-void Renderer::forgetTurns(SDL_Texture* tex) {
+void Renderer::forgetTurns(const void* tex) {
   char prefix[32];
-  std::snprintf(prefix, sizeof prefix, "%p|", static_cast<void*>(tex));
+  std::snprintf(prefix, sizeof prefix, "%p|", tex);
   for (auto it = turns_.begin(); it != turns_.end();) {
     if (it->first.rfind(prefix, 0) == 0) {
       dropTurn(it++);
@@ -674,17 +914,31 @@ void Renderer::drawPlaceholder(const Rect& box, const Affine& m, double alpha) {
 size_t Renderer::cachedImageCount() const {
   size_t n = 0;
   for (const auto& [path, e] : images_)
-    if (e.texture) ++n;
+    if (e.texture || e.pixels) ++n;
   return n;
 }
 
 void Renderer::evict() {
   // A picture that could not be read stays (as nothing) so that it is logged once.
   for (auto it = images_.begin(); it != images_.end();) {
-    if (it->second.texture && frame_ - it->second.lastUsed > kEvictImagesAfterFrames) {
-      forgetTurns(it->second.texture);
-      SDL_DestroyTexture(it->second.texture);
+    if ((it->second.texture || it->second.pixels) && frame_ - it->second.lastUsed > kEvictImagesAfterFrames) {
+      if (it->second.texture) {
+        forgetTurns(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
+      }
+      if (it->second.pixels) {
+        forgetTurns(it->second.pixels);
+        SDL_FreeSurface(it->second.pixels);
+      }
       it = images_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = windowPictures_.begin(); it != windowPictures_.end();) {
+    if (frame_ - it->second.lastUsed > kEvictImagesAfterFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = windowPictures_.erase(it);
     } else {
       ++it;
     }
@@ -723,18 +977,18 @@ bool Renderer::savePng(const std::string& path) {
     if (log_) log_->write(std::string("render: no output to save: ") + SDL_GetError());
     return false;
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
-  bool ok = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
-  if (ok) {
-    for (int y = 0; y < h; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-      for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
-    }
-    ok = IMG_SavePNG(s, path.c_str()) == 0;
+  Image shot;
+  shot.width = w;
+  shot.height = h;
+  shot.pixels.resize(static_cast<size_t>(w) * h);
+  if (SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), w * 4) != 0) {
+    if (log_) log_->write(std::string("render: cannot read the picture back: ") + SDL_GetError());
+    return false;
   }
-  if (!ok && log_) log_->write("render: cannot write " + path + ": " + SDL_GetError());
-  SDL_FreeSurface(s);
+  for (uint32_t& p : shot.pixels) p |= 0xFF000000u;
+  std::string why;
+  const bool ok = PngFile::write(shot, path, &why);
+  if (!ok && log_) log_->write("render: " + why);
   return ok;
 }
 

@@ -3,7 +3,12 @@
 // in order with full transforms (position, scale with mirroring, rotation), alpha
 // multiplied down the tree and visibility. Clips show their current catalog frame, text
 // fields are rasterised at their final pixel size, canvases are uploaded when their
-// version changes, shapes become triangles.
+// version changes (only the part that changed), a canvas's windows are drawn from their
+// pictures, shapes become triangles.
+//
+// Given the software renderer's target surface, pictures drawn unstretched and unturned
+// (backgrounds, overlays, weather) are copied and blended into it directly, from pixels in
+// memory, with the same results as SDL's blitters but several times faster.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,10 +18,12 @@
 
 #include "platform/display/Catalog.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Image.h"
 #include "platform/sdl/Affine.h"
 #include "platform/sdl/SdlText.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
 
@@ -33,8 +40,12 @@ namespace platform::sdl {
 
 class Renderer {
  public:
-  // `fontFolder` holds the game's fonts (usually <assets>/fonts).
-  Renderer(SDL_Renderer* renderer, const Catalog& catalog, std::string fontFolder, Log* log);
+  // `fontFolder` holds the game's fonts (usually <assets>/fonts). `target`: the surface a
+  // software renderer draws into (made by SDL_CreateSoftwareRenderer), for direct drawing.
+  // `pictures`: where picture files are decoded (the platform's library, shared with the
+  // game's canvases); without it the renderer decodes them itself.
+  Renderer(SDL_Renderer* renderer, const Catalog& catalog, std::string fontFolder, Log* log,
+           SDL_Surface* target = nullptr, ImageLibrary* pictures = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -60,16 +71,26 @@ class Renderer {
   SDL_Texture* imageTexture(const std::string& path);
 
   size_t cachedTextCount() const { return texts_.size(); }
-  size_t cachedImageCount() const;  // picture files held as textures
+  size_t cachedImageCount() const;  // picture files held (as textures or pixels)
+  bool drawsDirectly() const { return direct_ != nullptr; }
+  uint64_t directDraws() const { return directDraws_; }  // pictures drawn into the target directly
   size_t cachedTurnCount() const { return turns_.size(); }
   size_t cachedTurnBytes() const { return turnBytes_; }
   uint64_t textRasterCount() const { return textRasters_; }  // text surfaces made so far
 
  private:
   struct ImageEntry {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // made when first needed, when drawing directly
+    SDL_Surface* pixels = nullptr;   // a view of `picture`, kept when drawing directly
+    std::shared_ptr<const Image> picture;
     int width = 0, height = 0;
     bool opaque = false;
+    uint64_t lastUsed = 0;
+  };
+  // A picture of the library shown in a canvas window, as a texture.
+  struct PictureEntry {
+    std::weak_ptr<const Image> owner;  // the picture, when shared (not one that outlives all)
+    SDL_Texture* texture = nullptr;
     uint64_t lastUsed = 0;
   };
   struct TextEntry {
@@ -82,6 +103,7 @@ class Renderer {
   // smoothing on every frame is slow, and pictures come back at the same few headings).
   struct TurnEntry {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // instead of the texture, when drawn directly
     int width = 0, height = 0;
     double offsetX = 0, offsetY = 0;  // its top left relative to the origin, pixels
     uint64_t lastUsed = 0;
@@ -98,12 +120,34 @@ class Renderer {
   void drawClip(const Clip& clip, const Affine& m, double alpha);
   void drawText(const TextField& field, const Affine& m, double alpha);
   void drawCanvas(const Canvas& canvas, const Affine& m, double alpha);
+  // The texture of a canvas's own pixels, brought up to date.
+  SDL_Texture* canvasTexture(const Canvas& canvas);
+  SDL_Texture* pictureTexture(const std::shared_ptr<const Image>& picture);
+  ImageEntry* imageEntry(const std::string& path);
+  // The pictures of the clips under `o` that show and are not held yet.
+  void wantedPictures(const DisplayObject& o, std::vector<std::string>& out) const;
+  SDL_Texture* textureOf(ImageEntry& e);
+  // Draws the window `src` of a picture in memory (rows `pitch` pixels apart) into the
+  // target directly, where SDL would put it; false when SDL must draw it (the target is not
+  // at hand, the picture is stretched, turned or mirrored, or is small). `fixed` as drawQuad.
+  bool drawDirect(const uint32_t* pixels, int pitch, int width, int height, const Rect& src, const Rect& dst,
+                  const Affine& m, double alpha, bool opaque, bool fixed);
   void drawShape(const Shape& shape, const Affine& m, double alpha);
   // Maps the window `src` (texture pixels) of a texture onto the local box `dst`.
   // `fixed`: the texture's pixels never change (turned copies of it may be kept).
   void drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, const Rect& dst, const Affine& m,
                 double alpha, bool opaque, bool fixed = true);
-  void forgetTurns(SDL_Texture* tex);
+  // Draws a turned copy with its top left at (x, y) of the target.
+  void drawTurned(const TurnEntry& t, double x, double y, double alpha);
+  static SDL_Rect wholePixels(const Rect& r);
+  // Where SDL's software renderer puts the local box `box` drawn with `m` (no turn).
+  static SDL_Rect onTarget(const Rect& box, const Affine& m);
+  // The part of the target that drawing reaches now (cut to the clip rectangle); false when none.
+  bool reach(SDL_Rect& bounds) const;
+  // Draws a picture of another scale than the screen's from a copy resized once; false
+  // when SDL must draw it.
+  bool drawResized(ImageEntry& img, const Rect& src, const Rect& dst, const Affine& m, double alpha);
+  void forgetTurns(const void* tex);  // the copies made of a texture or of a picture's pixels
   void dropTurn(std::map<std::string, TurnEntry>::iterator it);
   // A turned copy for drawQuad, made on first use (then stretched by `stretchX` across);
   // nullptr when it cannot be made.
@@ -124,9 +168,17 @@ class Renderer {
   std::map<std::string, ImageEntry> images_;
   std::map<std::string, TextEntry> texts_;
   std::map<const DisplayObject*, CanvasEntry> canvases_;
+  std::map<const Image*, PictureEntry> windowPictures_;
   std::map<std::string, TurnEntry> turns_;
   size_t turnBytes_ = 0;  // pixels held by the turned copies
   bool software_ = false;
+  SDL_Surface* direct_ = nullptr;  // the software renderer's target, when drawn into directly
+  ImageLibrary* pictures_;
+  std::unique_ptr<ImageLibrary> ownPictures_;
+  const DisplayObject* root_ = nullptr;  // what draw() is drawing
+  bool prefetched_ = false;              // this frame's missing pictures are asked for
+  std::shared_ptr<const void> prefetchHandle_;
+  uint64_t directDraws_ = 0;
   std::set<std::string> logged_;
 };
 

@@ -83,7 +83,81 @@ TEST(Canvas, CopyIsClippedToBothPictures) {
     if (k.count) {
       EXPECT_EQ(c.image().at(int(k.firstDest.x), int(k.firstDest.y)), k.firstSrc) << k.what;
     }
+    // A window shown in place of a copy is cut alike and gives the same pixels.
+    Canvas w(8, 8);
+    w.setPixel(7, 7, 0xFFFFFFFFu);
+    w.showWindow(src, k.src, k.dest);
+    EXPECT_EQ(w.windows().size(), k.count ? 1u : 0u) << k.what;
+    EXPECT_EQ(w.image().pixels, c.image().pixels) << k.what;
   }
+}
+
+TEST(Canvas, WindowsStandForCopiesUntilTheCanvasChanges) {
+  const Image src = numbered(10, 10);
+  Canvas c(8, 8);
+  c.showWindow(src, Rect{0, 0, 2, 2}, Point{0, 0});
+  c.addWindow(src, Rect{5, 5, 2, 2}, Point{6, 6});
+  ASSERT_EQ(c.windows().size(), 2u);
+  EXPECT_EQ(c.windows()[1].picture.get(), &src);
+  EXPECT_EQ(c.image().at(1, 1), 0xFF000101u);
+  EXPECT_EQ(c.image().at(7, 7), 0xFF000606u);
+  EXPECT_EQ(c.image().at(3, 3), 0u);
+  // A blended copy goes over the windows' pixels, which the canvas then keeps as its own.
+  c.copyPixels(solid(1, 1, 0x80FF0000u), Rect{0, 0, 1, 1}, Point{1, 1}, true);
+  EXPECT_TRUE(c.windows().empty());
+  EXPECT_EQ(c.image().at(0, 0), 0xFF000000u);
+  EXPECT_NE(c.image().at(1, 1), 0xFF000101u);
+  EXPECT_EQ(c.image().at(7, 7), 0xFF000606u);
+  c.showWindow(src, Rect{0, 0, 1, 1}, Point{4, 4});  // replaces everything shown before
+  EXPECT_EQ(c.image().at(7, 7), 0u);
+  EXPECT_EQ(c.image().at(4, 4), 0xFF000000u);
+  c.clear();
+  EXPECT_TRUE(c.windows().empty());
+  EXPECT_EQ(c.image().at(4, 4), 0u);
+}
+
+TEST(Canvas, AWindowOfALayerShowsTheLayerAsItIsNow) {
+  auto layer = std::make_shared<Canvas>(4, 4);
+  layer->setPixel(1, 1, 0xFF0000FFu);
+  Canvas c(4, 4);
+  c.showWindow(layer, Rect{0, 0, 4, 4}, Point{0, 0});
+  const uint64_t shown = c.version();
+  EXPECT_EQ(c.image().at(1, 1), 0xFF0000FFu);
+  layer->setPixel(2, 2, 0xFFFF0000u);
+  EXPECT_NE(c.version(), shown) << "what the canvas shows changed";
+  EXPECT_EQ(c.image().at(2, 2), 0xFFFF0000u);
+  std::weak_ptr<Canvas> kept = layer;
+  layer.reset();
+  EXPECT_FALSE(kept.expired()) << "the canvas holds the layer it shows";
+  c.clear();
+  EXPECT_TRUE(kept.expired());
+}
+
+TEST(Canvas, TellsWhatChangedSinceAVersionWhileItKnows) {
+  Canvas c(16, 16);
+  const uint64_t start = c.version();
+  Rect changed;
+  ASSERT_TRUE(c.changedSince(start, changed));
+  EXPECT_TRUE(changed.empty());
+  c.setPixel(2, 3, 0xFF000000u);
+  c.copyPixels(solid(2, 2, 0xFF00FF00u), Rect{0, 0, 2, 2}, Point{10, 12}, false);
+  ASSERT_TRUE(c.changedSince(start, changed));
+  EXPECT_EQ(changed.x, 2);
+  EXPECT_EQ(changed.y, 3);
+  EXPECT_EQ(changed.w, 10);      // to column 11
+  EXPECT_EQ(changed.h, 11);      // to row 13
+  c.clear(Rect{-5, 14, 30, 9});  // cut to the canvas: rows 14 and 15
+  const uint64_t before = c.version() - 1;
+  ASSERT_TRUE(c.changedSince(before, changed));
+  EXPECT_EQ(changed.x, 0);
+  EXPECT_EQ(changed.y, 14);
+  EXPECT_EQ(changed.w, 16);
+  EXPECT_EQ(changed.h, 2);
+  for (int i = 0; i < 40; ++i) c.setPixel(i % 16, 0, 0xFF000000u);
+  EXPECT_FALSE(c.changedSince(start, changed)) << "too long ago to know";
+  const Image green = solid(2, 2, 0xFF00FF00u);
+  c.showWindow(green, Rect{0, 0, 2, 2}, Point{0, 0});
+  EXPECT_FALSE(c.changedSince(c.version() - 1, changed)) << "windows may show anything";
 }
 
 TEST(Canvas, BlendCompositesBySourceAlpha) {

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <fstream>
 
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
+#include "platform/image/PngFile.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -108,12 +106,8 @@ TEST(HeadlessPlatform, LoadsTheCatalogAndPicturesOfAnAssetFolder) {
   std::ofstream(dir / "catalog.json") << R"({"assets": [{"name": "dot", "images": ["images/missing.png"]}]})";
   fs::create_directories(dir / "sounds");
   // A 2 x 1 picture: opaque red, then half-transparent blue.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  static_cast<uint32_t*>(surface->pixels)[0] = 0xFFFF0000u;
-  static_cast<uint32_t*>(surface->pixels)[1] = 0x800000FFu;
-  ASSERT_EQ(IMG_SavePNG(surface, (dir / "images" / "pair.png").string().c_str()), 0);
-  SDL_FreeSurface(surface);
+  const Image written{.width = 2, .height = 1, .pixels = {0xFFFF0000u, 0x800000FFu}};
+  ASSERT_TRUE(PngFile::write(written, (dir / "images" / "pair.png").string()));
   {
     HeadlessOptions o;
     o.assetFolder = dir.string();

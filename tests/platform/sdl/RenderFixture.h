@@ -49,14 +49,16 @@ class RendererTest : public ::testing::Test {
     if (surface) SDL_FreeSurface(surface);
   }
 
-  // A software renderer drawing into a w x h surface, and a stage of that size.
-  void target(int w, int h, std::string fonts = "") {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  // A software renderer drawing into a w x h surface, and a stage of that size. `direct`:
+  // the renderer draws unstretched pictures into the surface itself.
+  void target(int w, int h, std::string fonts = "", bool direct = true,
+              uint32_t format = SDL_PIXELFORMAT_ARGB8888) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     ASSERT_NE(surface, nullptr);
     sdl = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(sdl, nullptr);
     stage = std::make_shared<Stage>(sched, w, h);
-    renderer = std::make_unique<Renderer>(sdl, catalog, fonts, &log);
+    renderer = std::make_unique<Renderer>(sdl, catalog, fonts, &log, direct ? surface : nullptr);
   }
   void draw() {
     renderer->draw(*stage);

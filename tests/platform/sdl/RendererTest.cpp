@@ -182,6 +182,42 @@ TEST_F(RendererTest, CanvasIsUploadedWhenItChanges) {
   EXPECT_EQ(px(22, 23), kBlack);
 }
 
+TEST_F(RendererTest, CanvasTexturesFollowEachChangeAndWindowsShowTheirPictures) {
+  target(60, 60, "", /*direct=*/false);  // through textures, as a GPU renderer draws
+  auto canvas = std::make_shared<Canvas>(40, 40);
+  canvas->x = 10;
+  canvas->y = 10;
+  stage->addChild(canvas);
+  Image blue{.width = 4, .height = 4, .pixels = std::vector<uint32_t>(16, 0xFF0000FFu)};
+  canvas->setPixel(1, 1, 0xFFFF0000u);
+  draw();
+  EXPECT_EQ(px(11, 11), kRed);
+  canvas->copyPixels(blue, Rect{0, 0, 4, 4}, Point{20, 20}, false);  // a part of it uploaded
+  draw();
+  EXPECT_EQ(px(11, 11), kRed);
+  EXPECT_EQ(px(31, 31), kBlue);
+  canvas->clear(Rect{0, 0, 10, 10});
+  draw();
+  EXPECT_EQ(px(11, 11), kBlack);
+  EXPECT_EQ(px(31, 31), kBlue);
+
+  // Windows: one of a picture, one of a layer that changes after it is shown.
+  Image red{.width = 8, .height = 8, .pixels = std::vector<uint32_t>(64, 0xFFFF0000u)};
+  auto layer = std::make_shared<Canvas>(8, 8);
+  layer->copyPixels(blue, Rect{0, 0, 4, 4}, Point{0, 0}, false);
+  canvas->showWindow(red, Rect{2, 2, 4, 4}, Point{0, 0});
+  canvas->addWindow(layer, Rect{0, 0, 8, 8}, Point{30, 30});
+  draw();
+  EXPECT_EQ(px(10, 10), kRed);
+  EXPECT_EQ(px(14, 14), kBlack);  // past the picture's window
+  EXPECT_EQ(px(31, 31), kBlack);  // the canvas's own pixels are not shown
+  EXPECT_EQ(px(40, 40), kBlue);
+  EXPECT_EQ(px(45, 45), kBlack);
+  layer->setPixel(5, 5, 0xFFFF0000u);
+  draw();
+  EXPECT_EQ(px(45, 45), kRed);
+}
+
 TEST_F(RendererTest, ShapesFillWhereTheirTransformPutsThem) {
   target(200, 100);
   auto root = std::make_shared<Sprite>();

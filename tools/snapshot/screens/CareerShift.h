@@ -8,6 +8,7 @@
 
 #include "DidevavozER.h"
 #include "Screens.h"
+#include "general/Aircraft.h"
 #include "general/Main.h"
 #include "general/Vocabulary.h"
 #include "levels/Level.h"
@@ -26,6 +27,23 @@ inline Main& prepareCareerShift(ScreenContext& ctx, int airport) {
   main.levelStyle = PlayStyle::endurance;
   main.weather = ctx.intOption("weather", 0) != 0;
   return main;
+}
+
+// The simple controller of a played shift: sends a waiting aircraft on (taxi for departure,
+// cross the runway, cleared for takeoff, helicopters cleared) and leaves the sky to the routes.
+inline void sendOn(Aircraft& a) {
+  const std::string& phase = a.flightPhase;
+  const std::string& instruction = a.instruction;
+  const bool cleared = instruction == Instruction::cleared_for_takeoff ||
+                       instruction == Instruction::cleared_immediate_takeoff;
+  if (phase == Phase::request_taxi)
+    a.pushBack();
+  else if (phase == Phase::taxi_in_short && instruction == Instruction::hold_short_of_a_runway)
+    a.cross_a_runway();
+  else if ((phase == Phase::taxi_out || phase == Phase::past_hold_line) && !cleared)
+    a.cleared_for_takeoff();
+  else if (phase == Phase::heli_request_departure)
+    a.cleared_for_takeoff();
 }
 
 // The shift of `airport`, or nullptr when none was made.

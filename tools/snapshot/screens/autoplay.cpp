@@ -13,27 +13,7 @@
 #include "Screens.h"
 #include "Snapshot.h"
 #include "general/Aircraft.h"
-#include "general/Vocabulary.h"
 #include "levels/Level.h"
-
-namespace {
-
-void sendOn(Aircraft& a) {
-  const std::string& phase = a.flightPhase;
-  const std::string& instruction = a.instruction;
-  const bool cleared = instruction == Instruction::cleared_for_takeoff ||
-                       instruction == Instruction::cleared_immediate_takeoff;
-  if (phase == Phase::request_taxi)
-    a.pushBack();
-  else if (phase == Phase::taxi_in_short && instruction == Instruction::hold_short_of_a_runway)
-    a.cross_a_runway();
-  else if ((phase == Phase::taxi_out || phase == Phase::past_hold_line) && !cleared)
-    a.cleared_for_takeoff();
-  else if (phase == Phase::heli_request_departure)
-    a.cleared_for_takeoff();
-}
-
-}  // namespace
 
 SNAPSHOT_SCREEN(autoplay,
                 "a career shift played by a simple controller for M virtual minutes (--airport N, --state S, "
@@ -58,7 +38,7 @@ SNAPSHOT_SCREEN(autoplay,
     if (ctx.intOption("forgive", 0)) level->book.crashes = 0;  // no game over: the shift runs on
     if (!level->paused)
       for (auto& a : level->pool.aircraft)
-        if (a && a->active) sendOn(*a);
+        if (a && a->active) snapshot::sendOn(*a);
     if (s % every == 0) {
       int active = 0;
       for (auto& a : level->pool.aircraft) active += a && a->active;

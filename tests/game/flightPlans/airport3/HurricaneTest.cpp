@@ -2,7 +2,9 @@
 // flood picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "flightPlans/airport3/Hurricane.h"
 #include "game/levels/LevelFixture.h"
@@ -108,6 +110,46 @@ TEST_F(HurricaneTest, CloudsDriftHalfAPixelAFrameAndReEnterOnTheRight) {
   hp.runFrames(1);
   const platform::Image& clouds = hurricane->cloudCanvas->image();
   EXPECT_NE(clouds.at(212 + 300, 184 + 200) >> 24, 0u);
+}
+
+TEST_F(HurricaneTest, TheCloudsMoveAsOnePictureEachWithinAPixelOfItsOwnPlace) {
+  hurricane->createRain();
+  ASSERT_TRUE(hurricane->cloud && !hurricane->cloud->pixels.empty()) << "the cloud picture of the built art";
+  const platform::Image& cloud = *hurricane->cloud;
+  // How far apart two pixels look: the largest difference of their channels weighted by
+  // their alpha (the colour of a nearly clear pixel hardly shows).
+  auto apart = [](uint32_t p, uint32_t q) {
+    const int pa = int(p >> 24), qa = int(q >> 24);
+    int d = std::abs(pa - qa);
+    for (int shift = 0; shift < 24; shift += 8)
+      d = std::max(d, std::abs(int(p >> shift & 0xFF) * pa - int(q >> shift & 0xFF) * qa) / 255);
+    return d;
+  };
+  // The most the cloud changes from one pixel to the next: what drawing it a pixel aside
+  // may change.
+  int step = 0;
+  for (int y = 0; y < cloud.height; ++y)
+    for (int x = 1; x < cloud.width; ++x) step = std::max(step, apart(cloud.at(x, y), cloud.at(x - 1, y)));
+  int largest = 0;
+  long exact = 0, all = 0;
+  for (int frame = 1; frame <= 1200; ++frame) {  // about 40 clouds re-enter
+    hp.runFrames(1);
+    if (frame % 50) continue;
+    // The clouds composed afresh, each where its own position rounds to.
+    platform::Canvas fresh(Hurricane::fieldWidth, Hurricane::fieldHeight);
+    for (int i = 0; i < Hurricane::clouds; ++i)
+      fresh.copyPixels(cloud, {0, 0, Hurricane::cloudWidth, Hurricane::cloudHeight},
+                       {hurricane->xPosArray[i], hurricane->yPosArray[i]}, true);
+    const platform::Image& shown = hurricane->cloudCanvas->image();
+    for (size_t p = 0; p < shown.pixels.size(); ++p) {
+      const int d = apart(shown.pixels[p], fresh.image().pixels[p]);
+      largest = std::max(largest, d);
+      exact += d == 0;
+      ++all;
+    }
+  }
+  EXPECT_LE(largest, 2 * step) << "a cloud drawn more than a pixel from its place";
+  EXPECT_GT(exact, all * 9 / 10) << "most of the sky is exactly as composed afresh";
 }
 
 TEST_F(HurricaneTest, TheRainEndsWithEmptyCanvasesThatStayOnTheLevel) {

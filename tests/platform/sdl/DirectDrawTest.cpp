@@ -1,0 +1,166 @@
+// Drawing straight into the software renderer's surface gives the picture SDL's own drawing
+// gives: one scene drawn both ways, frame after frame, on both kinds of window surface.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "SdlTestFiles.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+#include "platform/display/Canvas.h"
+#include "platform/display/Catalog.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/sdl/SdlRenderer.h"
+
+using namespace platform;
+
+namespace {
+
+// A software renderer into a surface of its own, drawing directly or leaving it to SDL.
+struct Target {
+  Target(const Catalog& catalog, int w, int h, uint32_t format, bool direct) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    renderer = std::make_unique<sdl::Renderer>(sdl, catalog, "", nullptr, direct ? surface : nullptr);
+  }
+  ~Target() {
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+  void draw(const Stage& stage) {
+    renderer->draw(stage);
+    SDL_RenderFlush(sdl);
+  }
+  uint32_t px(int x, int y) const {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                             y * surface->pitch)[x] &
+           0xFFFFFFu;
+  }
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<sdl::Renderer> renderer;
+};
+
+// A translucent picture whose alpha and colours change everywhere.
+uint32_t glass(int x, int y) {
+  const uint32_t a = static_cast<uint32_t>((x * 7 + y * 3) % 256);
+  return a << 24 | static_cast<uint32_t>((x * 5) % 256) << 16 | static_cast<uint32_t>((y * 9) % 256) << 8 |
+         static_cast<uint32_t>((x + y) % 256);
+}
+
+class DirectDraw : public testing::TestWithParam<uint32_t> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(sdltest::writePng(dir.file("ground.png"), 320, 240, [](int x, int y) {
+      return 0xFF000000u | static_cast<uint32_t>(x % 200) << 16 | static_cast<uint32_t>(y % 180) << 8 | 0x40u;
+    }));
+    ASSERT_TRUE(sdltest::writePng(dir.file("glass.png"), 160, 120, glass));
+    ASSERT_TRUE(sdltest::writePng(dir.file("fine.png"), 300, 240, glass));  // art at twice the screen's scale
+    sdltest::writeText(dir.file("catalog.json"), R"({"assets": [
+      {"name": "ground", "images": ["ground.png"], "width": 320, "height": 240},
+      {"name": "glass", "images": ["glass.png"], "width": 160, "height": 120, "originX": 80, "originY": 60},
+      {"name": "fine", "images": ["fine.png"], "width": 150, "height": 120, "pixelScale": 2}
+    ]})");
+    ASSERT_TRUE(catalog.loadFile(dir.file("catalog.json")));
+    picture.width = 200;
+    picture.height = 100;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) picture.pixels.push_back(glass(x + 3, y * 2));
+  }
+  std::shared_ptr<Clip> clip(const char* name, double x, double y, DisplayObject& parent) {
+    auto c = std::make_shared<Clip>(catalog, name);
+    c->x = x;
+    c->y = y;
+    parent.addChild(c);
+    return c;
+  }
+
+  sdltest::TempDir dir;
+  Log log;
+  Scheduler sched;
+  Catalog catalog{&log};
+  Image picture;
+};
+
+TEST_P(DirectDraw, GivesThePictureSdlGives) {
+  const uint32_t format = GetParam();
+  Stage stage(sched, 320, 240);
+  clip("ground", 0, 0, stage);
+  auto moving = clip("glass", 90, 70, stage);
+  auto faded = clip("glass", 20, 200, stage);  // partly off the screen
+  faded->alpha = 0.4;
+  auto window = std::make_shared<Sprite>();
+  window->clipRect = Rect{150, 20, 70, 50};
+  stage.addChild(window);
+  clip("glass", 200, 60, *window);
+  auto fine = clip("fine", 140, 110, stage);
+  auto turned = clip("glass", 250, 180, stage);
+  turned->rotation = 30;
+  auto own = std::make_shared<Canvas>(120, 90);
+  own->x = 180;
+  own->y = 140;
+  own->copyPixels(picture, Rect{0, 0, 200, 100}, Point{-10, 5}, false);
+  stage.addChild(own);
+  auto layer = std::make_shared<Canvas>(300, 60);
+  layer->copyPixels(picture, Rect{0, 0, 200, 60}, Point{40, 0}, false);
+  auto windows = std::make_shared<Canvas>(320, 240);
+  windows->showWindow(picture, Rect{20, 10, 150, 80}, Point{-30, 150});
+  windows->addWindow(layer, Rect{0, 0, 300, 60}, Point{10, 0});
+  stage.addChild(windows);
+  auto label = std::make_shared<TextField>();
+  label->text = "Tower";
+  label->width = 80;
+  label->height = 20;
+  stage.addChild(label);
+
+  Target direct(catalog, 320, 240, format, true), sdlOnly(catalog, 320, 240, format, false);
+  ASSERT_TRUE(direct.renderer->drawsDirectly());
+  ASSERT_FALSE(sdlOnly.renderer->drawsDirectly());
+  for (int frame = 0; frame < 4; ++frame) {
+    direct.draw(stage);
+    sdlOnly.draw(stage);
+    int differing = 0;
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 320; ++x)
+        if (direct.px(x, y) != sdlOnly.px(x, y) && ++differing <= 3)
+          ADD_FAILURE() << "frame " << frame << " at " << x << "," << y << std::hex << ": direct "
+                        << direct.px(x, y) << ", SDL " << sdlOnly.px(x, y);
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+    // Things move and change between frames.
+    moving->x += 3;
+    faded->alpha += 0.15;
+    fine->alpha = 0.8;
+    own->setPixel(5, 5, 0xFFFFFFFFu);
+    layer->clear(Rect{0, 0, 30, 60});
+    windows->showWindow(picture, Rect{20 + frame * 7.0, 10, 150, 80}, Point{-30, 150});
+    windows->addWindow(layer, Rect{0, 0, 300, 60}, Point{10, 0});
+  }
+  EXPECT_GT(direct.renderer->directDraws(), 4u * 8) << "most pictures went straight into the surface";
+  EXPECT_EQ(sdlOnly.renderer->directDraws(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, DirectDraw,
+                         testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888),
+                         [](const testing::TestParamInfo<uint32_t>& info) {
+                           return std::string(info.param == SDL_PIXELFORMAT_RGB888 ? "window" : "alpha");
+                         });
+
+TEST(DirectDrawTarget, OnlyASurfaceOfThePicturesOwnChannelOrderIsDrawnInto) {
+  Log log;
+  Catalog catalog(&log);
+  Target argb(catalog, 8, 8, SDL_PIXELFORMAT_ARGB8888, true);
+  Target rgb(catalog, 8, 8, SDL_PIXELFORMAT_RGB888, true);
+  Target abgr(catalog, 8, 8, SDL_PIXELFORMAT_ABGR8888, true);
+  Target small(catalog, 8, 8, SDL_PIXELFORMAT_RGB565, true);
+  EXPECT_TRUE(argb.renderer->drawsDirectly());
+  EXPECT_TRUE(rgb.renderer->drawsDirectly());
+  EXPECT_FALSE(abgr.renderer->drawsDirectly());
+  EXPECT_FALSE(small.renderer->drawsDirectly());
+}
+
+}  // namespace
