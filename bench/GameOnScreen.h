@@ -4,7 +4,6 @@
 // render benchmarks' scene. A frame is one display frame of game logic and its drawing;
 // its cost is the thread's processor time, so a busy machine does not count against it.
 #include <SDL.h>
-#include <time.h>
 
 #include <algorithm>
 #include <map>
@@ -14,15 +13,14 @@
 
 #include "CareerShift.h"
 #include "Screens.h"
+#include "ThreadCpu.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace bench {
 
 inline double threadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+  return threadCpuSeconds() * 1e3;
 }
 
 // Frame costs seen so far: their mean and the worst.
@@ -86,9 +84,18 @@ class GameOnScreen {
   // One display frame of the game and its picture; the processor time it took, in ms.
   double frame() {
     const double start = threadCpuMs();
+    const size_t imgs = renderer_->cachedImageCount(), turns = renderer_->cachedTurnCount();
+    const uint64_t texts = renderer_->textRasterCount();
     host_.runFrames(1);
+    const double mid = threadCpuMs();
     draw();
-    return threadCpuMs() - start;
+    const double end = threadCpuMs();
+    if (end - start > 1.5)
+      fprintf(stderr, "DBG frame %lld: logic %.2f draw %.2f images +%d turns +%d texts +%d\n",
+              (long long)host_.scheduler().framesRun(), mid - start, end - mid,
+              int(renderer_->cachedImageCount() - imgs), int(renderer_->cachedTurnCount() - turns),
+              int(renderer_->textRasterCount() - texts));
+    return end - start;
   }
 
  private:

@@ -1,6 +1,7 @@
 # The browser build: the same game and the same SDL backend, compiled with Debian's
-# emscripten against the SDL2 family, FreeType and pugixml built for the web from Debian's
-# sources (scripts/web-deps puts them under ATC_WEB_PREFIX). scripts/web configures it.
+# emscripten against the SDL2 family, FreeType, pugixml, zlib and libpng built for the web
+# from Debian's sources (scripts/web-deps puts them under ATC_WEB_PREFIX). scripts/web
+# configures it.
 set(ATC_WEB_PREFIX "" CACHE PATH "Install prefix of the libraries built for the web (scripts/web-deps)")
 if(NOT ATC_WEB_PREFIX OR NOT EXISTS ${ATC_WEB_PREFIX}/lib/libSDL2.a)
   message(FATAL_ERROR "ATC_WEB_PREFIX must name the prefix scripts/web-deps prints")
@@ -8,10 +9,22 @@ endif()
 # First, before the sysroot of emscripten, whose own SDL2 package would use its ports.
 list(PREPEND CMAKE_FIND_ROOT_PATH ${ATC_WEB_PREFIX})
 
+# What an earlier configure found under another prefix (scripts/web-deps built anew) is
+# looked for again here.
+get_cmake_property(_cached CACHE_VARIABLES)
+foreach(_found IN LISTS _cached)
+  string(FIND "${${_found}}" "/web-deps-" _built)
+  string(FIND "${${_found}}" "${ATC_WEB_PREFIX}" _here)
+  if(_found MATCHES "(_DIR|_LIBRARY|_LIBRARY_RELEASE|_LIBRARY_DEBUG|_INCLUDE_DIR|_INCLUDE_DIRS)$" AND
+     _built GREATER -1 AND NOT _here EQUAL 0)
+    unset(${_found} CACHE)
+  endif()
+endforeach()
+
 find_package(SDL2 CONFIG REQUIRED)
-# SDL2_image reads PNG with its built-in stb decoder here, yet its package file asks for
-# libpng whenever PNG is on: an empty target answers that.
-add_library(PNG::PNG INTERFACE IMPORTED)
+# Pictures are read with libpng, as on the desktop (its package also answers SDL2_image's).
+find_package(ZLIB REQUIRED)
+find_package(PNG REQUIRED)
 find_package(SDL2_image CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)

@@ -26,7 +26,7 @@ double cpuSeconds() {
 
 }  // namespace
 
-IdleReport probeIdle(double seconds, const std::string& storeFolder) {
+IdleReport probeIdle(double seconds, const std::string& storeFolder, IdleShift shift) {
   IdleReport report;
   platform::sdl::SdlAppOptions options;
   options.storeFolder = storeFolder;
@@ -46,7 +46,7 @@ IdleReport probeIdle(double seconds, const std::string& storeFolder) {
   };
   const auto percent = [&] { return (cpuSeconds() - cpuFrom) * 100 / seconds; };
 
-  // The title, untouched; then a shift at airport 1, paused by its bar's button.
+  // The title, untouched; then a shift (at airport 1 unless asked), paused by its bar's button.
   sched.callLater(scope, settleMs, begin);
   sched.callLater(scope, settleMs + measureMs, [&] {
     report.titleCpuPercent = percent();
@@ -54,7 +54,12 @@ IdleReport probeIdle(double seconds, const std::string& storeFolder) {
     report.framesRun = sched.framesRun() - runFrom;
     Main& m = *root->main;
     m.levelStyle = 1;
-    m.nextEvent(m.intro.get(), "level1");
+    m.weather = shift.weatherMovements > 0;
+    m.nextEvent(m.intro.get(), "level" + std::to_string(shift.airport));
+    if (auto level = std::dynamic_pointer_cast<Level>(m.gameState); level && shift.weatherMovements > 0) {
+      level->book.arrivals = shift.weatherMovements;  // the next one-second check starts the weather
+      level->book.departures = 0;
+    }
   });
   sched.callLater(scope, 2 * settleMs + measureMs, [&] {
     if (auto level = std::dynamic_pointer_cast<Level>(root->main->gameState); level && level->infoBar)

@@ -15,8 +15,15 @@ struct IdleReport {
   long framesRun = 0;  // frames the game ran in the same time, both phases
 };
 
+// The paused shift: its airport, and with weather on, the movements its counters are set to
+// when it opens so that its one-second checks start that weather (0: weather off).
+struct IdleShift {
+  int airport = 1;
+  int weatherMovements = 0;
+};
+
 // Measures each phase for `seconds` of wall time, after a settling time.
-IdleReport probeIdle(double seconds, const std::string& storeFolder);
+IdleReport probeIdle(double seconds, const std::string& storeFolder, IdleShift shift = {});
 void print(const IdleReport& report, std::ostream& out);
 
 }  // namespace soak

@@ -7,10 +7,13 @@
 
 #include "IdleProbe.h"
 #include "Soak.h"
+#include "platform/image/PictureMemory.h"
 
 int main(int argc, char** argv) {
+  platform::PictureMemory::giveLargeBlocksBack();  // as the real backend does
   soak::Options o;
   double idleSeconds = 0;
+  soak::IdleShift idleShift;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -25,6 +28,12 @@ int main(int argc, char** argv) {
     bool ok = true;
     if (arg == "--idle") {
       ok = number(idleSeconds) && idleSeconds > 0;
+    } else if (arg == "--idle-airport") {
+      ok = number(n) && n >= 1 && n <= 6;
+      idleShift.airport = static_cast<int>(n);
+    } else if (arg == "--idle-weather") {
+      ok = number(n) && n >= 1;
+      idleShift.weatherMovements = static_cast<int>(n);
     } else if (arg == "--render") {
       o.render = true;
     } else if (arg == "--seed") {
@@ -51,12 +60,12 @@ int main(int argc, char** argv) {
       std::cerr << "soak: bad argument " << arg << "\n"
                 << "usage: soak [--seed N] [--minutes M] [--wall-seconds S] [--render] [--store DIR]\n"
                 << "            [--shifts-per-run N] [--report-every M] [--new-profiles SHARE]\n"
-                << "       soak --idle SECONDS [--store DIR]\n";
+                << "       soak --idle SECONDS [--idle-airport N] [--idle-weather MOVEMENTS] [--store DIR]\n";
       return 2;
     }
   }
   if (idleSeconds > 0) {
-    const soak::IdleReport idle = soak::probeIdle(idleSeconds, o.storeFolder);
+    const soak::IdleReport idle = soak::probeIdle(idleSeconds, o.storeFolder, idleShift);
     soak::print(idle, std::cout);
     return idle.ok ? 0 : 1;
   }

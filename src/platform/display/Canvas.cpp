@@ -23,10 +23,15 @@ uint32_t blendOver(uint32_t src, uint32_t dst) {
   const uint32_t outA = sa * 255 + da * (255 - sa);  // alpha x 255
   if (outA == 0) return 0;
   uint32_t out = ((outA + 127) / 255) << 24;
+  // One division for the three channels: n * (1 / outA) is the quotient or, when the
+  // quotient is whole, may fall just short of it, which the check puts right.
+  const double inverse = 1.0 / outA;
   for (int shift = 0; shift <= 16; shift += 8) {
     const uint32_t sc = (src >> shift) & 0xFF;
     const uint32_t dc = (dst >> shift) & 0xFF;
-    const uint32_t c = (sc * sa * 255 + dc * da * (255 - sa) + outA / 2) / outA;
+    const uint32_t n = sc * sa * 255 + dc * da * (255 - sa) + outA / 2;
+    uint32_t c = static_cast<uint32_t>(n * inverse);
+    if ((c + 1) * outA <= n) ++c;
     out |= std::min<uint32_t>(c, 255) << shift;
   }
   return out;

@@ -23,10 +23,13 @@ constexpr int kMaxChannels = 256;
 constexpr double kCeiling = 0.98 * 32767;
 constexpr double kRelease = 0.05;  // share of the way back to full gain per mix buffer
 
+constexpr int kMusicStream = -2;  // the "channel" of a play on the music stream
+
 class MixerChannel : public SoundChannel {
  public:
   std::weak_ptr<MixerSound::State> state;
-  int channel = -1;       // mixer channel, -1 for a silent or unknown play
+  int channel = -1;       // mixer channel, kMusicStream, or -1 for a silent or unknown play
+  uint64_t stream = 0;    // which play of the music stream it is
   bool active = true;     // playing and not stopped
   DelayedCall silentEnd;  // completion of a silent play
   void stop() override;
@@ -40,6 +43,7 @@ class MixerChannel : public SoundChannel {
 
 struct Sample {
   Mix_Chunk* chunk = nullptr;
+  Mix_Music* music = nullptr;  // a long sound, streamed from its file
   double lengthMs = 0;
   bool found = false;
   std::string path;
@@ -94,10 +98,12 @@ struct Limiter {
 }  // namespace
 
 struct MixerSound::State {
-  State(Scheduler& s, std::string f, Log* l) : sched(s), folder(std::move(f)), log(l) {}
+  State(Scheduler& s, std::string f, Log* l, size_t stream)
+      : sched(s), folder(std::move(f)), log(l), streamFrom(stream) {}
   Scheduler& sched;
   std::string folder;
   Log* log;
+  size_t streamFrom;
   bool open = false;
   bool ownsSubsystem = false;
   Scope scope;
@@ -109,6 +115,11 @@ struct MixerSound::State {
   std::vector<std::shared_ptr<MixerChannel>> slots;
   std::vector<bool> reserved;
   std::vector<std::weak_ptr<MixerChannel>> silent;
+  // The play on the music stream, until the loop has seen it finish or it was stopped; each
+  // play of the stream has its own number, so that a late end is never taken for a newer one.
+  std::shared_ptr<MixerChannel> music;
+  uint64_t musicPlays = 0;
+  std::atomic<uint64_t> streamPlaying{0};  // read on the audio thread
 
   void write(const std::string& line) {
     if (log) log->write(line);
@@ -126,6 +137,12 @@ struct MixerSound::State {
   Mix_Chunk* chunk(Sample& s);
   // Drops least recently played chunks, none playing and not `keep`, until within budget.
   void trim(const Mix_Chunk* keep);
+  void musicFinished(uint64_t play) {
+    if (!music || music->stream != play) return;
+    auto done = std::move(music);
+    music.reset();
+    done->finish();
+  }
   void finished(int ch) {
     if (ch < 0 || static_cast<size_t>(ch) >= slots.size()) return;
     auto play = std::move(slots[ch]);
@@ -162,12 +179,30 @@ void channelFinished(int ch) {
   });
 }
 
+// The music stream ended (on the audio thread, or inside Mix_HaltMusic).
+void musicFinished() {
+  std::lock_guard<std::mutex> lock(gCallbackMutex);
+  auto st = gActive.lock();
+  if (!st) return;
+  std::weak_ptr<MixerSound::State> weak = st;
+  const uint64_t play = st->streamPlaying.load();
+  st->sched.post([weak, play] {
+    if (auto s = weak.lock()) s->musicFinished(play);
+  });
+}
+
 void MixerChannel::stop() {
   if (!active) return;
   active = false;
   silentEnd.cancel();
   auto st = state.lock();
-  if (st && st->open && channel >= 0) Mix_HaltChannel(channel);
+  if (!st || !st->open) return;
+  if (channel >= 0) {
+    Mix_HaltChannel(channel);
+  } else if (channel == kMusicStream && st->music.get() == this) {
+    Mix_HaltMusic();
+    st->music.reset();  // the stream is free for the next long sound at once
+  }
 }
 
 }  // namespace
@@ -180,6 +215,18 @@ Sample& MixerSound::State::sample(const std::string& name) {
   if (!path.empty()) {
     s.found = true;
     s.path = path;
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path, ec);
+    if (open && !ec && bytes >= streamFrom) {
+      // A long sound: its length from the file, its samples from the file as it plays.
+      s.music = Mix_LoadMUS(path.c_str());
+      if (s.music && Mix_MusicDuration(s.music) > 0) {
+        s.lengthMs = Mix_MusicDuration(s.music) * 1000.0;
+        return samples.emplace(name, s).first->second;
+      }
+      if (s.music) Mix_FreeMusic(s.music);
+      s.music = nullptr;
+    }
     if (open) {
       if (chunk(s)) {
         int freq = 0, channels = 0;
@@ -238,8 +285,8 @@ size_t MixerSound::decodedBytes() const {
   return state_->chunkBytes;
 }
 
-MixerSound::MixerSound(Scheduler& scheduler, std::string folder, Log* log)
-    : state_(std::make_shared<State>(scheduler, std::move(folder), log)) {
+MixerSound::MixerSound(Scheduler& scheduler, std::string folder, Log* log, size_t streamFromBytes)
+    : state_(std::make_shared<State>(scheduler, std::move(folder), log, streamFromBytes)) {
   State& st = *state_;
   std::string why;
   {
@@ -263,6 +310,7 @@ MixerSound::MixerSound(Scheduler& scheduler, std::string folder, Log* log)
         gActive = state_;
       }
       Mix_ChannelFinished(channelFinished);
+      Mix_HookMusicFinished(musicFinished);
       Mix_SetPostMix(Limiter::postMix, &st.limiter);
     } else {
       why = Mix_GetError();
@@ -277,15 +325,20 @@ MixerSound::~MixerSound() {
   if (st.open) {
     for (auto& p : st.slots)
       if (p) p->active = false;
+    if (st.music) st.music->active = false;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_ChannelFinished(nullptr);
+    Mix_HookMusicFinished(nullptr);
     Mix_SetPostMix(nullptr, nullptr);
     {
       std::lock_guard<std::mutex> lock(gCallbackMutex);
       gActive.reset();
     }
-    for (auto& [name, s] : st.samples)
+    for (auto& [name, s] : st.samples) {
       if (s.chunk) Mix_FreeChunk(s.chunk);
+      if (s.music) Mix_FreeMusic(s.music);
+    }
     Mix_CloseAudio();
   }
   if (st.ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -296,7 +349,7 @@ bool MixerSound::audible() const {
 }
 
 size_t MixerSound::playingCount() const {
-  size_t n = 0;
+  size_t n = streaming() ? 1 : 0;
   for (auto& p : state_->slots)
     if (p && p->active) ++n;
   for (auto& w : state_->silent)
@@ -321,6 +374,21 @@ std::shared_ptr<SoundChannel> MixerSound::play(const std::string& name, int time
     return ch;
   }
   if (times < 0) times = 1;
+  if (s.music && !st.music) {
+    SDL_LockAudio();
+    ch->channel = kMusicStream;
+    ch->stream = ++st.musicPlays;
+    st.streamPlaying = ch->stream;
+    Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    const bool started = Mix_PlayMusic(s.music, times == 0 ? -1 : times) == 0;
+    SDL_UnlockAudio();
+    if (started) {
+      st.music = ch;
+      return ch;
+    }
+    st.write("sound: cannot stream " + name + ": " + Mix_GetError());
+    ch->channel = -1;
+  }
   if (Mix_Chunk* chunk = st.open ? st.chunk(s) : nullptr) {
     int c = st.freeChannel();
     // The play and its limiter effect start together: no buffer is mixed without it.
@@ -373,7 +441,18 @@ void MixerSound::stopAll() {
   for (auto& w : st.silent)
     if (auto p = w.lock()) p->stop();
   st.silent.clear();
-  if (st.open) Mix_HaltChannel(-1);
+  if (st.music) {
+    st.music->active = false;
+    st.music.reset();
+  }
+  if (st.open) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+}
+
+bool MixerSound::streaming() const {
+  return state_->music && state_->music->active;
 }
 
 }  // namespace platform::sdl

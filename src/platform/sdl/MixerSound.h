@@ -10,6 +10,10 @@
 //
 // When the audio device cannot be opened the service is silent: sounds still "play" for
 // their measured length on the scheduler's clock and complete, so timing stays the same.
+//
+// A long sound (music: a file of streamFromBytes or more) is streamed from its file rather
+// than decoded whole, on the mixer's one music stream; its length comes from the file. While
+// the stream plays one such sound, another long one is decoded and played on a channel.
 #include <map>
 #include <memory>
 #include <string>
@@ -26,8 +30,10 @@ namespace platform::sdl {
 
 class MixerSound : public SoundService {
  public:
+  static constexpr size_t kStreamFromBytes = 1u << 20;
+
   // Opens the audio device (SDL's audio subsystem is started here if needed).
-  MixerSound(Scheduler& scheduler, std::string folder, Log* log);
+  MixerSound(Scheduler& scheduler, std::string folder, Log* log, size_t streamFromBytes = kStreamFromBytes);
   ~MixerSound() override;
   MixerSound(const MixerSound&) = delete;
   MixerSound& operator=(const MixerSound&) = delete;
@@ -40,6 +46,7 @@ class MixerSound : public SoundService {
   bool audible() const;  // the device is open
   size_t playingCount() const;
   size_t decodedBytes() const;  // decoded sound held in memory
+  bool streaming() const;       // a long sound plays from its file
   // Decoded sound kept at the most; the least recently played that is not playing goes
   // first (its length stays known, and it is loaded again when it plays again).
   static constexpr size_t kMaxDecodedBytes = 24u << 20;

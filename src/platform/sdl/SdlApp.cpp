@@ -7,11 +7,13 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/display/TextField.h"
 #include "platform/image/PictureFiles.h"
+#include "platform/image/PictureMemory.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/MixerSound.h"
 #include "platform/sdl/SdlInput.h"
@@ -60,6 +62,17 @@ double wallMs() {
   return static_cast<double>(SDL_GetTicks64());
 }
 
+// SDL_RENDER_DRIVER=software (the hint) asks for the software renderer.
+bool softwareAsked() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+bool isSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // A closed terminal (SIGHUP) ends the run like SIGINT and SIGTERM, which SDL turns into a
 // quit event: the loop ends and the game's end of run flushes the store.
 volatile std::sig_atomic_t hangUp = 0;
@@ -104,6 +117,7 @@ WindowSize fitWindow(int width, int height, int screenWidth, int screenHeight) {
 }
 
 SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)), random_(clockSeed()), catalog_(&log_) {
+  PictureMemory::giveLargeBlocksBack();
   assetFolder_ = findAssetFolder(options_.assetFolder);
   lifecycle_.isDevice = kDevice;
   lifecycle_.architecture = kArchitecture;
@@ -118,6 +132,11 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)), random_(cl
     sigemptyset(&on.sa_mask);
     hangUpHandled_ = ::sigaction(SIGHUP, &on, nullptr) == 0;
   }
+  // The software renderer draws into the window's own surface, which then needs nothing of
+  // a GPU stack: without this hint SDL may make that surface a texture of a GPU renderer.
+  // A GPU renderer loads what it needs itself.
+  const bool software = softwareAsked();
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     log_.write(std::string("sdl: cannot start video: ") + SDL_GetError());
   } else {
@@ -134,8 +153,15 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)), random_(cl
     SDL_StopTextInput();  // started again while a text field has the focus
   }
   if (window_) {
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!software) {
+      sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
+      // Software after all (no GPU renderer here): drawn into the window's surface below.
+      if (sdlRenderer_ && isSoftware(sdlRenderer_)) {
+        SDL_DestroyRenderer(sdlRenderer_);
+        sdlRenderer_ = nullptr;
+      }
+    }
+    if (!sdlRenderer_) makeSoftwareRenderer();
     if (!sdlRenderer_) log_.write(std::string("sdl: cannot make a renderer: ") + SDL_GetError());
   }
 
@@ -188,11 +214,17 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)), random_(cl
                                                   *images_, *sound_, *http_, *links_, *stores_, lifecycle_});
   input_ = std::make_unique<InputRouter>(*stage_, lifecycle_);
   if (sdlRenderer_) {
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_, catalog_, assetFolder_ + "/fonts", &log_, nullptr,
-                                           images_.get());
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, catalog_, assetFolder_ + "/fonts", &log_,
+                                           windowSurface_, images_.get());
     updateOutputSize();
     ok_ = true;
   }
+}
+
+void SdlApp::makeSoftwareRenderer() {
+  windowSurface_ = SDL_GetWindowSurface(window_);
+  sdlRenderer_ = windowSurface_ ? SDL_CreateSoftwareRenderer(windowSurface_) : nullptr;
+  if (!sdlRenderer_) windowSurface_ = nullptr;
 }
 
 SdlApp::~SdlApp() {
@@ -209,6 +241,24 @@ SdlApp::~SdlApp() {
 
 void SdlApp::updateOutputSize() {
   if (!sdlRenderer_ || !window_) return;
+  if (windowSurface_) {
+    // A new window size gives the window a new surface: the renderer is made again for it
+    // (its pictures come back from the picture library as they are drawn).
+    SDL_Surface* now = SDL_GetWindowSurface(window_);
+    if (now && now != windowSurface_) {
+      renderer_.reset();
+      SDL_DestroyRenderer(sdlRenderer_);
+      sdlRenderer_ = nullptr;
+      makeSoftwareRenderer();
+      if (!sdlRenderer_) {
+        log_.write(std::string("sdl: cannot draw into the resized window: ") + SDL_GetError());
+        lifecycle_.exitRequested = true;
+        return;
+      }
+      renderer_ = std::make_unique<Renderer>(sdlRenderer_, catalog_, assetFolder_ + "/fonts", &log_,
+                                             windowSurface_, images_.get());
+    }
+  }
   int w = 0, h = 0, ww = 0, wh = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
   SDL_GetWindowSize(window_, &ww, &wh);
@@ -231,7 +281,12 @@ void SdlApp::updateOutputSize() {
 
 void SdlApp::drawFrame() {
   renderer_->draw(*stage_);
-  SDL_RenderPresent(sdlRenderer_);
+  if (windowSurface_) {
+    SDL_RenderFlush(sdlRenderer_);
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    SDL_RenderPresent(sdlRenderer_);
+  }
   ++framesDrawn_;
 }
 
@@ -248,6 +303,13 @@ int SdlApp::run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoo
   drawFrame();
   lastScene_ = renderer_->sceneKey(*stage_);
   if (options_.onFirstFrame) options_.onFirstFrame();
+  // For timing start-up from outside: the first picture is on the screen, say so and stop.
+  if (const char* exit = std::getenv("ATC_EXIT_AFTER_FIRST_FRAME"); exit && std::string(exit) == "1") {
+    std::fputs("first frame presented\n", stdout);
+    std::fflush(stdout);
+    finish();
+    return 0;
+  }
 
   pacer_ = FramePacer(wallMs());
   stepWall_ = wallMs();

@@ -11,6 +11,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform {
 class PictureFiles;
@@ -58,12 +59,16 @@ class SdlApp {
   Platform& platform() { return *platform_; }
   Stage& stage() { return *stage_; }
   Renderer& renderer() { return *renderer_; }
+  // Whether the software renderer draws into the window's own surface (no GPU renderer).
+  bool drawsIntoWindowSurface() const { return windowSurface_ != nullptr; }
   SDL_Window* window() const { return window_; }
   const std::string& assetFolder() const { return assetFolder_; }
   // Frames drawn and presented so far (a frame that changes nothing is skipped).
   int64_t framesDrawn() const { return framesDrawn_; }
 
-  // Adds the root made by `makeRoot` to the stage and runs the loop; the exit code.
+  // Adds the root made by `makeRoot` to the stage and runs the loop; the exit code. With
+  // ATC_EXIT_AFTER_FIRST_FRAME=1 in the environment it prints "first frame presented" once
+  // the first picture is on the screen and returns (start-up is timed that way).
   int run(std::function<std::shared_ptr<DisplayObject>(Platform&)> makeRoot);
   // Draws the stage now and writes the picture as PNG.
   bool renderToPng(const std::string& path);
@@ -75,6 +80,8 @@ class SdlApp {
  private:
   void updateOutputSize();
   void drawFrame();
+  // The software renderer, drawing into the window's surface.
+  void makeSoftwareRenderer();
   // One pass of the loop: input, due frames and timers, a new picture when the scene
   // changed. With `wait`, it first sleeps until the next frame falls due, waking early for
   // input. False once the loop is to end.
@@ -94,6 +101,7 @@ class SdlApp {
   std::string assetFolder_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
+  SDL_Surface* windowSurface_ = nullptr;  // the software renderer's target, the window's own
 
   Log log_;
   Scheduler scheduler_;

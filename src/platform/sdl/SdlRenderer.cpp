@@ -120,8 +120,10 @@ Renderer::~Renderer() {
     if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& [k, e] : windowPictures_)
     if (e.texture) SDL_DestroyTexture(e.texture);
-  for (auto& [k, e] : turns_)
+  for (auto& [k, e] : turns_) {
     if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.pixels) SDL_FreeSurface(e.pixels);
+  }
 }
 
 void Renderer::logOnce(const std::string& key, const std::string& line) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
@@ -176,6 +178,42 @@ TEST(Canvas, BlendCompositesBySourceAlpha) {
     c.setPixel(0, 0, k.under);
     c.copyPixels(solid(1, 1, k.over), Rect{0, 0, 1, 1}, Point{0, 0}, true);
     EXPECT_EQ(c.image().at(0, 0), k.expected) << std::hex << k.under << " " << k.over;
+  }
+}
+
+TEST(Canvas, BlendingGivesTheStraightAlphaFormulaToTheLevelForEveryAlphaPair) {
+  // The composite of straight-alpha pixels, written out with a division per channel.
+  auto over = [](uint32_t src, uint32_t dst) {
+    const uint32_t sa = src >> 24, da = dst >> 24;
+    if (sa == 255) return src;
+    if (sa == 0) return dst;
+    if (da == 0) return src;
+    const uint32_t outA = sa * 255 + da * (255 - sa);
+    uint32_t out = ((outA + 127) / 255) << 24;
+    for (int shift = 0; shift <= 16; shift += 8) {
+      const uint32_t sc = (src >> shift) & 0xFF, dc = (dst >> shift) & 0xFF;
+      out |= std::min<uint32_t>((sc * sa * 255 + dc * da * (255 - sa) + outA / 2) / outA, 255) << shift;
+    }
+    return out;
+  };
+  // Every source alpha down a column, every canvas alpha along a row, and colours that
+  // give whole quotients, halves and the extremes.
+  const uint32_t colours[][2] = {{0x00, 0xFF}, {0xFF, 0x00}, {0x80, 0x7F},
+                                 {0x01, 0xFE}, {0x33, 0x99}, {0xFF, 0xFF}};
+  Image under = solid(256, 256, 0), src = solid(256, 256, 0);
+  for (const auto& c : colours) {
+    for (uint32_t a = 0; a < 256; ++a)
+      for (uint32_t i = 0; i < 256; ++i) {
+        under.at(static_cast<int>(i), static_cast<int>(a)) = i << 24 | c[1] * 0x010101u;
+        src.at(static_cast<int>(i), static_cast<int>(a)) = a << 24 | (c[0] * 0x010203u & 0xFFFFFF);
+      }
+    Canvas canvas(256, 256);
+    canvas.copyPixels(under, Rect{0, 0, 256, 256}, Point{0, 0}, false);
+    canvas.copyPixels(src, Rect{0, 0, 256, 256}, Point{0, 0}, true);
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x)
+        ASSERT_EQ(canvas.image().at(x, y), over(src.at(x, y), under.at(x, y)))
+            << std::hex << src.at(x, y) << " over " << under.at(x, y);
   }
 }
 

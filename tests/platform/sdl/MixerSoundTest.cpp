@@ -168,6 +168,52 @@ TEST_F(MixerSoundTest, DecodedSoundsStayWithinTheirBudget) {
   again->stop();
 }
 
+TEST_F(MixerSoundTest, LongSoundsPlayFromTheirFilesNotDecodedWhole) {
+  ASSERT_TRUE(sdltest::writeWav(dir.file("sounds/song.wav"), 600, 330));  // about 26 KB
+  int completions = 0;
+  {
+    MixerSound sound(sched, dir.file("sounds"), &log, 16 * 1024);
+    ASSERT_TRUE(sound.audible());
+    EXPECT_NEAR(sound.lengthMs("song"), 600, 1);  // from the file
+    EXPECT_EQ(sound.decodedBytes(), 0u);
+    // Played twice from the stream, then done.
+    Uint64 start = SDL_GetTicks64();
+    auto song = sound.play("song", 2);
+    song->completed.connect([&] { ++completions; });
+    EXPECT_TRUE(sound.streaming());
+    EXPECT_EQ(sound.playingCount(), 1u);
+    // Another long sound meanwhile goes on a channel, decoded.
+    bool second = false;
+    sound.play("song")->completed.connect([&] { second = true; });
+    EXPECT_GT(sound.decodedBytes(), 0u);
+    pump(4000, [&] { return completions > 0; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(second);
+    EXPECT_GE(SDL_GetTicks64() - start, 1100u);
+    EXPECT_FALSE(sound.streaming());
+    // A stopped stream reports nothing and leaves the stream to the next long sound at once.
+    auto looping = sound.play("song", 0);
+    looping->completed.connect([&] { ++completions; });
+    pump(100);
+    looping->stop();
+    auto next = sound.play("song", 0);
+    EXPECT_TRUE(sound.streaming());
+    pump(300);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(next->playing());
+    sound.stopAll();
+    EXPECT_FALSE(sound.streaming());
+    EXPECT_FALSE(next->playing());
+    pump(100);
+    EXPECT_EQ(completions, 1);
+  }
+  // What the stream played is in the mix.
+  std::vector<int16_t> mix = written();
+  int peak = 0;
+  for (int16_t v : mix) peak = std::max(peak, std::abs(static_cast<int>(v)));
+  EXPECT_GT(peak, 5000);
+}
+
 TEST_F(MixerSoundTest, RepeatsCompleteAfterTheLastOne) {
   MixerSound sound(sched, dir.file("sounds"), &log);
   ASSERT_TRUE(sound.audible());

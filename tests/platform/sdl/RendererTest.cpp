@@ -1,5 +1,9 @@
 #include "RenderFixture.h"
 
+#include <algorithm>
+
+#include "platform/image/PictureFiles.h"
+
 using namespace platform;
 using sdltest::kBlack;
 using sdltest::kBlue;
@@ -216,6 +220,48 @@ TEST_F(RendererTest, CanvasTexturesFollowEachChangeAndWindowsShowTheirPictures) 
   layer->setPixel(5, 5, 0xFFFF0000u);
   draw();
   EXPECT_EQ(px(45, 45), kRed);
+}
+
+// A picture library that tells what the renderer asked of it.
+class RecordingLibrary : public ImageLibrary {
+ public:
+  const Image* load(const std::string& path) override { return files.load(path); }
+  std::shared_ptr<const Image> share(const std::string& path) override {
+    shared.push_back(path);
+    return files.share(path);
+  }
+  std::shared_ptr<const void> prefetch(const std::vector<std::string>& paths) override {
+    prefetched.push_back(paths);
+    return files.prefetch(paths);
+  }
+  PictureFiles files;
+  std::vector<std::vector<std::string>> prefetched;
+  std::vector<std::string> shared;
+};
+
+TEST_F(RendererTest, AFramesNewPicturesAreAskedForTogetherBeforeTheFirstIsTaken) {
+  RecordingLibrary library;
+  surface = SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+  sdl = SDL_CreateSoftwareRenderer(surface);
+  stage = std::make_shared<Stage>(sched, 60, 40);
+  renderer = std::make_unique<sdl::Renderer>(sdl, catalog, "", &log, surface, &library);
+  clip("red", 0, 0);
+  clip("flag", 30, 20);
+  clip("strip", 40, 0);  // the same file as "flag": asked for once
+  auto hidden = clip("red", 0, 30);
+  hidden->visible = false;
+  draw();
+  ASSERT_EQ(library.prefetched.size(), 1u);
+  std::vector<std::string> asked = library.prefetched[0];
+  std::sort(asked.begin(), asked.end());
+  asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+  EXPECT_EQ(asked, (std::vector<std::string>{dir.file("flag.png"), dir.file("red.png")}));
+  EXPECT_EQ(library.shared.size(), 2u);
+  EXPECT_EQ(px(5, 5), kRed);
+  draw();  // nothing new
+  EXPECT_EQ(library.prefetched.size(), 1u);
+  EXPECT_EQ(library.shared.size(), 2u);
+  renderer.reset();  // before the library it takes from
 }
 
 TEST_F(RendererTest, ShapesFillWhereTheirTransformPutsThem) {

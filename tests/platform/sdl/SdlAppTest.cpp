@@ -244,6 +244,59 @@ TEST_F(SdlAppTest, WindowResizeResizesTheStage) {
   EXPECT_EQ(resized, 1);
 }
 
+TEST_F(SdlAppTest, TheSoftwareRendererDrawsIntoTheWindowsOwnSurfaceAlsoAfterAResize) {
+  options.maxFrames = 4;
+  SdlApp app(options);
+  ASSERT_TRUE(app.ok());
+  EXPECT_TRUE(app.drawsIntoWindowSurface()) << "the dummy driver has no GPU renderer";
+  EXPECT_TRUE(app.renderer().drawsDirectly());
+  auto redAt = [&](int x, int y) {
+    SDL_Surface* s = SDL_GetWindowSurface(app.window());
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    return (row[x] & 0xFFFFFF) == 0xFF0000;
+  };
+  Scope scope;
+  int frames = 0;
+  bool redBefore = false;
+  app.run([&](Platform& p) {
+    p.scheduler.onFrame(scope, [&] {
+      if (++frames == 1) {
+        redBefore = redAt(105, 55);
+        SDL_SetWindowSize(app.window(), 1280, 720);
+      }
+    });
+    auto red = std::make_shared<Clip>(p.catalog, "red");
+    red->x = 100;
+    red->y = 50;
+    return red;
+  });
+  EXPECT_TRUE(redBefore);
+  EXPECT_TRUE(app.drawsIntoWindowSurface());
+  EXPECT_TRUE(app.renderer().drawsDirectly());
+  EXPECT_EQ(SDL_GetWindowSurface(app.window())->w, 1280);
+  EXPECT_EQ(app.stage().stageWidth(), 1280);
+  EXPECT_TRUE(redAt(105, 55)) << "drawn again into the new surface";
+}
+
+TEST_F(SdlAppTest, OnlyTheSoftwareRendererAskedForTurnsTheFramebufferHintOff) {
+  // (SDL forgets its hints when it quits: asked while each app lives.)
+  unsetenv("SDL_RENDER_DRIVER");
+  {
+    SdlApp app(options);
+    EXPECT_EQ(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), nullptr) << "left to a GPU renderer";
+  }
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  {
+    SdlApp app(options);
+    ASSERT_TRUE(app.ok());
+    EXPECT_TRUE(app.drawsIntoWindowSurface());
+    const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    EXPECT_TRUE(hint && std::string(hint) == "0");
+  }
+  unsetenv("SDL_RENDER_DRIVER");
+}
+
 TEST_F(SdlAppTest, RenderToPngShowsTheStage) {
   options.maxFrames = 1;
   SdlApp app(options);
