@@ -73,8 +73,8 @@ void DidevavozER::onDeactivate() {
   // Only a running level on display is paused and silenced; at the title or a menu the
   // sound output is all that stops.
   auto* level = dynamic_cast<Level*>(main->gameState.get());
-  if (!level || level->isClosed() || level->parent() != main.get() || !level->infoBar) return;
-  InfoBar& bar = *level->infoBar;
+  if (!level || level->isClosed() || level->parent() != main.get() || !level->bar.infoBar) return;
+  InfoBar& bar = *level->bar.infoBar;
   // The bar's own steps: its pause button (saving the sound switches), then its sound button.
   if (!level->paused) bar.pauseButton_clicked();
   if (main->sounds && main->sounds->soundsOn) bar.soundButton_clicked();

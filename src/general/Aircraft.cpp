@@ -72,7 +72,7 @@ AirportHook* Aircraft::airportHook() const {
 }
 
 bool Aircraft::inChallenge() const {
-  return level && level->infoBarOverlay != nullptr;
+  return level && level->bar.infoBarOverlay != nullptr;
 }
 
 // ---------------------------------------------------------------- set-up
@@ -290,7 +290,8 @@ void Aircraft::recycle() {
   fuel = 100;
   cashBonus = bonus;
 
-  if (level && level->createAllObjectsComplete && level->largeRadar) level->largeRadar->removeDots(arrayPos);
+  if (level && level->createAllObjectsComplete && level->bar.largeRadar)
+    level->bar.largeRadar->removeDots(arrayPos);
 
   // Nothing of the ended flight may act on the next one: the wreck, the drag feedback,
   // the loading bar, the spray and every timer of the flight end here.

@@ -8,11 +8,11 @@
 
 namespace {
 
-std::shared_ptr<platform::TextField> counterField(double x) {
+std::shared_ptr<platform::TextField> counterField(double x, double y, double width) {
   auto t = std::make_shared<platform::TextField>();
   t->x = x;
-  t->y = -28;
-  t->width = 90;
+  t->y = y;
+  t->width = width;
   t->height = 20;
   t->format.font = "Verdana";
   t->format.size = 14;
@@ -23,39 +23,66 @@ std::shared_ptr<platform::TextField> counterField(double x) {
 
 }  // namespace
 
+// The bar's layout, in the order its pieces are added: the art, the four counters, the
+// rank badge, the mood needle, the new-best mark and the five buttons (left of the info
+// box's corner). Places are in the bar's space (its origin on the field's bottom edge).
+const std::vector<InfoBar::Row> InfoBar::layout = {
+    {.kind = Kind::Picture, .art = "InfoBar", .clip = &InfoBar::art},
+    {.kind = Kind::Counter, .x = 120, .y = -28, .width = 90, .text = &InfoBar::departuresText},
+    {.kind = Kind::Counter, .x = 230, .y = -28, .width = 90, .text = &InfoBar::arrivalsText},
+    {.kind = Kind::Counter, .x = 340, .y = -28, .width = 90, .text = &InfoBar::crashesText},
+    {.kind = Kind::Counter, .x = 450, .y = -28, .width = 120, .text = &InfoBar::salaryText},
+    {.kind = Kind::Picture, .art = "RankBadge", .x = 40, .y = -24, .clip = &InfoBar::rank},
+    {.kind = Kind::Picture, .art = "MoodNeedle", .x = 610, .y = -24, .clip = &InfoBar::needle},
+    {.kind = Kind::Picture, .art = "NewHighScore", .x = 540, .y = -48, .clip = &InfoBar::newHighScore},
+    {.kind = Kind::Button,
+     .art = "PauseButton",
+     .x = 690,
+     .y = -24,
+     .clip = &InfoBar::pauseButton,
+     .onClick = &InfoBar::pauseButton_clicked},
+    {.kind = Kind::Button,
+     .art = "MusicButton",
+     .x = 732,
+     .y = -24,
+     .clip = &InfoBar::musicButton,
+     .onClick = &InfoBar::musicButton_clicked},
+    {.kind = Kind::Button,
+     .art = "SoundButton",
+     .x = 774,
+     .y = -24,
+     .clip = &InfoBar::soundButton,
+     .onClick = &InfoBar::soundButton_clicked},
+    {.kind = Kind::Button,
+     .art = "VoiceButton",
+     .x = 816,
+     .y = -24,
+     .clip = &InfoBar::voiceButton,
+     .onClick = &InfoBar::voiceButton_clicked},
+    {.kind = Kind::Button,
+     .art = "MenuButton",
+     .x = 858,
+     .y = -24,
+     .clip = &InfoBar::menuButton,
+     .onPress = &InfoBar::menuButton_pressed,
+     .onRelease = &InfoBar::menuButton_released},
+};
+
 InfoBar::InfoBar(Level& l) : level(&l) {
   auto& catalog = l.platform().catalog;
-  art = std::make_shared<platform::Clip>(catalog, "InfoBar");
-  art->mouseEnabled = false;
-  addChild(art);
-  departuresText = counterField(120);
-  arrivalsText = counterField(230);
-  crashesText = counterField(340);
-  salaryText = counterField(450);
-  salaryText->width = 120;
-  for (auto& t : {departuresText, arrivalsText, crashesText, salaryText}) addChild(t);
-  rank = std::make_shared<platform::Clip>(catalog, "RankBadge");
-  rank->x = 40;
-  rank->y = -24;
-  needle = std::make_shared<platform::Clip>(catalog, "MoodNeedle");
-  needle->x = 610;
-  needle->y = -24;
-  newHighScore = std::make_shared<platform::Clip>(catalog, "NewHighScore");
-  newHighScore->x = 540;
-  newHighScore->y = -48;
-  for (auto& c : {rank, needle, newHighScore}) {
-    c->mouseEnabled = false;
-    addChild(c);
-  }
-  const char* names[] = {"PauseButton", "MusicButton", "SoundButton", "VoiceButton", "MenuButton"};
-  std::shared_ptr<platform::Clip>* buttons[] = {&pauseButton, &musicButton, &soundButton, &voiceButton,
-                                                &menuButton};
-  for (int i = 0; i < 5; ++i) {
-    *buttons[i] = std::make_shared<platform::Clip>(catalog, names[i]);
-    (*buttons[i])->x = 690 + 42 * i;  // left of the info box's corner
-    (*buttons[i])->y = -24;
-    (*buttons[i])->useHandCursor = true;
-    addChild(*buttons[i]);
+  for (const Row& row : layout) {
+    if (row.kind == Kind::Counter) {
+      this->*row.text = counterField(row.x, row.y, row.width);
+      addChild(this->*row.text);
+      continue;
+    }
+    auto clip = std::make_shared<platform::Clip>(catalog, row.art);
+    clip->x = row.x;
+    clip->y = row.y;
+    if (row.kind == Kind::Picture) clip->mouseEnabled = false;
+    if (row.kind == Kind::Button) clip->useHandCursor = true;
+    this->*row.clip = clip;
+    addChild(clip);
   }
   added.connect(l.scope(), [this] { init(); });
 }
@@ -65,12 +92,16 @@ void InfoBar::init() {
   initDone_ = true;
   main = &level->main();
   const platform::Scope& s = level->scope();
-  pauseButton->click.connect(s, [this](platform::PointerEvent&) { pauseButton_clicked(); });
-  musicButton->click.connect(s, [this](platform::PointerEvent&) { musicButton_clicked(); });
-  soundButton->click.connect(s, [this](platform::PointerEvent&) { soundButton_clicked(); });
-  voiceButton->click.connect(s, [this](platform::PointerEvent&) { voiceButton_clicked(); });
-  menuButton->press.connect(s, [this](platform::PointerEvent&) { menuButton_pressed(); });
-  menuButton->release.connect(s, [this](platform::PointerEvent&) { menuButton_released(); });
+  for (const Row& row : layout) {
+    if (row.kind != Kind::Button) continue;
+    platform::Clip& button = *(this->*row.clip);
+    if (auto handler = row.onClick)
+      button.click.connect(s, [this, handler](platform::PointerEvent&) { (this->*handler)(); });
+    if (auto handler = row.onPress)
+      button.press.connect(s, [this, handler](platform::PointerEvent&) { (this->*handler)(); });
+    if (auto handler = row.onRelease)
+      button.release.connect(s, [this, handler](platform::PointerEvent&) { (this->*handler)(); });
+  }
 
   Sounds* sounds = main->sounds.get();
   menuButton->gotoAndStop(1);
@@ -80,7 +111,7 @@ void InfoBar::init() {
   voiceButton->gotoAndStop(!sounds || sounds->voiceOn ? 1 : 2);
   rank->gotoAndStop(1);
   needle->gotoAndStop(9);
-  level->updateInfoBar();
+  level->bar.updateInfoBar();
 }
 
 void InfoBar::pauseButton_clicked() {

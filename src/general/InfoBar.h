@@ -3,6 +3,7 @@
 // rank badge, the passenger-mood needle, the new-best mark and five buttons (pause,
 // music, sound effects, voice, menu).
 #include <memory>
+#include <vector>
 
 #include "platform/display/Clip.h"
 #include "platform/display/DisplayObject.h"
@@ -13,6 +14,23 @@ class Main;
 
 class InfoBar : public platform::Sprite {
  public:
+  // A piece of the bar: a counter (a text of the row's width), a picture or a button (a
+  // picture that shows the hand and answers the pointer through its handlers).
+  enum class Kind { Counter, Picture, Button };
+  struct Row {
+    Kind kind;
+    const char* art = "";
+    double x = 0, y = 0;
+    double width = 0;
+    std::shared_ptr<platform::TextField> InfoBar::*text = nullptr;
+    std::shared_ptr<platform::Clip> InfoBar::*clip = nullptr;
+    void (InfoBar::*onClick)() = nullptr;
+    void (InfoBar::*onPress)() = nullptr;
+    void (InfoBar::*onRelease)() = nullptr;
+  };
+  // The bar's pieces in the order they are added; a new button is a row with its handler.
+  static const std::vector<Row> layout;
+
   explicit InfoBar(Level& level);
 
   std::shared_ptr<platform::Clip> art;

@@ -20,7 +20,7 @@ ChallengeShift::ChallengeShift(Main& main, int number)
     : AirportShift(main, rowOf(number).airport, rowOf(number).number), row_(&rowOf(number)) {}
 
 InfoBarOverlay* ChallengeShift::strip() const {
-  return dynamic_cast<InfoBarOverlay*>(infoBarOverlay.get());
+  return dynamic_cast<InfoBarOverlay*>(bar.infoBarOverlay.get());
 }
 
 CountdownTimer* ChallengeShift::countdown() const {
@@ -51,7 +51,7 @@ void ChallengeShift::levelStart() {
   s->name = "infoBarOverlay";
   s->x = 0;
   s->y = 768;
-  infoBarOverlay = s;
+  bar.infoBarOverlay = s;
   addChild(s);
   m.tutorialSeen.skip = true;
   for (const challenges::Popup& p : row_->popups) dialogs.openPopup(p.text, p.face);

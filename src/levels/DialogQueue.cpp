@@ -35,7 +35,7 @@ void DialogQueue::openPopup(const std::string& popupText, const std::string& cha
   popup = std::make_shared<Popup>(*this, popupText, character);
   level_.addChild(popup);
   popup->scaleX = popup->scaleY = 1.5;
-  int barIndex = level_.infoBar ? level_.getChildIndex(level_.infoBar.get()) : -1;
+  int barIndex = level_.bar.infoBar ? level_.getChildIndex(level_.bar.infoBar.get()) : -1;
   if (barIndex >= 0) level_.setChildIndex(popup.get(), static_cast<size_t>(std::max(barIndex - 1, 0)));
   popupActive = true;
   popup->mouseEnabled = false;
@@ -118,7 +118,7 @@ void DialogQueue::closeAlert_quit() {
   level_.unPause();
   if (alert_quit) level_.removeChild(alert_quit.get());
   alert_quit = nullptr;
-  if (level_.infoBar) level_.infoBar->menuAlertOpen = false;
+  if (level_.bar.infoBar) level_.bar.infoBar->menuAlertOpen = false;
 }
 
 void DialogQueue::quit() {

@@ -31,9 +31,9 @@ Level::Level(Main& main, int airport)
   book.outlet.popup = [this](const std::string& text, const std::string& face) {
     dialogs.openPopup(text, face);
   };
-  book.outlet.counters = [this] { updateInfoBar(); };
+  book.outlet.counters = [this] { bar.updateInfoBar(); };
   book.outlet.moodNeedle = [this](int frame) {
-    if (infoBar && infoBar->needle) infoBar->needle->gotoAndStop(frame);
+    if (bar.infoBar && bar.infoBar->needle) bar.infoBar->needle->gotoAndStop(frame);
   };
   book.outlet.observe = [this](const std::string& call, const std::vector<std::string>& args) {
     observe(call, args);
@@ -65,7 +65,7 @@ void Level::onAdded() {
 // ---------------------------------------------------------------- start
 
 void Level::init() {
-  infoBar = std::make_shared<InfoBar>(*this);
+  bar.makeBar();
   if (!dynamic_cast<Main*>(parent()))
     platform().log.write("Level: not displayed inside Main; using the Main it was made with");
   book.startWriting();
@@ -96,39 +96,7 @@ void Level::createAllObjects() {
 
   establishInitialActivity();
 
-  infoBar->x = 0;
-  infoBar->y = 768;
-  infoBar->mouseEnabled = false;  // its buttons take presses, the bar itself does not
-  addChild(infoBar);
-  updateInfoBar();
-  if (infoBar->pauseButton) infoBar->pauseButton->gotoAndStop(1);
-
-  smallRadar = std::make_shared<SmallRadar>(*this);
-  smallRadar->x = 874;
-  smallRadar->y = 618;
-  addChild(smallRadar);
-  smallRadarClick_ =
-      smallRadar->click.connect(scope_, [this](platform::PointerEvent&) { toggleLargeRadar(); });
-
-  aircraftInfo = std::make_shared<AircraftInfo>(platform());
-  aircraftInfo->x = 888;
-  aircraftInfo->y = 635;
-  aircraftInfo->visible = false;
-  aircraftInfo->mouseEnabled = false;
-  aircraftInfo->mouseChildren = false;
-  addChild(aircraftInfo);
-
-  largeRadar = std::make_shared<LargeRadar>(*this);
-  largeRadar->x = 636;
-  largeRadar->y = 768;
-  largeRadar->visible = false;
-  addChild(largeRadar);
-  largeRadarPanel = std::make_shared<platform::Clip>(platform().catalog, "LargeRadarPanel");
-  largeRadarPanel->x = 636;
-  largeRadarPanel->y = 768;
-  largeRadarPanel->visible = false;
-  addChild(largeRadarPanel);
-  largeRadarPanel->click.connect(scope_, [this](platform::PointerEvent&) { toggleLargeRadar(); });
+  bar.show();
 
   oneSecondTimer = startTimer(1000, 0, [this] { oneSecondEvent(); });
 
@@ -168,35 +136,6 @@ void Level::keyDownHandler(int keyCode) {
   if (closed_) return;
   auto open = panel;  // the panel may close itself
   if (open) open->keyDownHandler(keyCode);
-}
-
-void Level::toggleLargeRadar() {
-  if (!largeRadar || !largeRadarPanel) return;
-  if (!largeRadarOpen) {
-    largeRadar->visible = largeRadarPanel->visible = true;
-    largeRadar->x = largeRadarPanel->x = 636;
-    largeRadar->y = largeRadarPanel->y = 380;
-  } else {
-    largeRadar->visible = largeRadarPanel->visible = false;
-    largeRadar->x = largeRadarPanel->x = 636;
-    largeRadar->y = largeRadarPanel->y = 768;
-  }
-  largeRadarOpen = !largeRadarOpen;
-}
-
-void Level::toggleAircraftInfo(Aircraft& aircraft) {
-  if (!aircraftInfo) return;
-  if (aircraftInfoOpen) {
-    aircraftInfo->visible = false;
-    aircraftInfo->y = 768;
-    if (smallRadar) smallRadar->y = 618;
-  } else {
-    aircraftInfo->visible = true;
-    aircraftInfo->y = 639;
-    aircraftInfo->loadFreshInfo(aircraft);
-    if (smallRadar) smallRadar->y = 769;
-  }
-  aircraftInfoOpen = !aircraftInfoOpen;
 }
 
 // ---------------------------------------------------------------- command panels
@@ -250,7 +189,7 @@ void Level::openPanel(Aircraft& aircraft, std::optional<double> panelX, std::opt
   addChild(panel);
   panel->scaleX = panel->scaleY = 2;
 
-  if (!aircraftInfoOpen) toggleAircraftInfo(aircraft);
+  if (!bar.aircraftInfoOpen) bar.toggleAircraftInfo(aircraft);
 
   if (refreshingPanel) {
     refreshingPanel = false;
@@ -302,7 +241,7 @@ void Level::closePanel() {
   aPanelIsOpen = -1;
   removeChild(old.get());
   panel = nullptr;
-  if (aircraftInfoOpen && owner) toggleAircraftInfo(*owner);
+  if (bar.aircraftInfoOpen && owner) bar.toggleAircraftInfo(*owner);
   hideDestination();
 }
 
@@ -313,29 +252,6 @@ void Level::setAircraftIndex(Aircraft& ac, const std::string& position) {
   } else if (position == Stack::top) {
     int index = static_cast<int>(numChildren()) - 7;
     setChildIndex(&ac, static_cast<size_t>(std::max(index, 0)));
-  }
-}
-
-void Level::updateInfoBar() {
-  if (!infoBar) return;
-  if (infoBar->rank) {
-    std::string rank = main_->currentProfile ? main_->currentProfile.Rank() : "";
-    if (!rank.empty() && infoBar->rank->asset().frameOfLabel(rank) > 0) infoBar->rank->gotoAndStop(rank);
-  }
-  if (infoBar->departuresText) infoBar->departuresText->text = platform::formatNumber(book.departures);
-  if (infoBar->arrivalsText) infoBar->arrivalsText->text = platform::formatNumber(book.arrivals);
-  if (infoBar->crashesText) infoBar->crashesText->text = platform::formatNumber(book.crashes);
-  if (infoBar->salaryText) infoBar->salaryText->text = platform::formatNumber(book.salary);
-  if (book.salary > book.savedSalary && book.savedSalary != 0 && infoBar->newHighScore)
-    infoBar->newHighScore->gotoAndStop(2);
-}
-
-void Level::restackOverlays() {
-  const std::shared_ptr<platform::DisplayObject> order[] = {
-      infoBar, infoBarOverlay, smallRadar, aircraftInfo, panel, largeRadar, largeRadarPanel};
-  for (const auto& o : order) {
-    if (!o || o->parent() != this) continue;
-    setChildIndex(o.get(), numChildren() - 1);
   }
 }
 
@@ -371,6 +287,8 @@ void Level::oneSecondEvent() {
   if (paused || closed_) return;
   for (auto& a : pool.aircraft) {
     if (!a) continue;
+    const auto& smallRadar = bar.smallRadar;
+    const auto& largeRadar = bar.largeRadar;
     auto sBlip = smallRadar && a->arrayPos < static_cast<int>(smallRadar->blipArray.size())
                      ? smallRadar->blipArray[a->arrayPos]
                      : nullptr;
@@ -388,7 +306,7 @@ void Level::oneSecondEvent() {
     }
   }
 
-  restackOverlays();
+  bar.restackOverlays();
 
   static const struct {
     const char* text;
@@ -441,12 +359,7 @@ void Level::close(const std::string& key) {
     a = nullptr;
   }
 
-  if (infoBar) removeChild(infoBar.get());
-  smallRadarClick_.disconnect();
-  if (smallRadar) removeChild(smallRadar.get());
-  if (largeRadar) removeChild(largeRadar.get());
-  if (largeRadarPanel) removeChild(largeRadarPanel.get());
-  if (aircraftInfo) removeChild(aircraftInfo.get());
+  bar.remove();
 
   book.writeBest();
 

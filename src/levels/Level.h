@@ -23,6 +23,7 @@
 #include "levels/GroundRegistry.h"
 #include "levels/PlayField.h"
 #include "levels/SeparationPass.h"
+#include "levels/ShiftBar.h"
 #include "levels/ShiftBook.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Clip.h"
@@ -85,12 +86,6 @@ class Level : public platform::Sprite {
   std::shared_ptr<Tutorial> tutorial;
 
   // ---- display
-  std::shared_ptr<InfoBar> infoBar;
-  std::shared_ptr<platform::DisplayObject> infoBarOverlay;  // a challenge's strip
-  std::shared_ptr<SmallRadar> smallRadar;
-  std::shared_ptr<LargeRadar> largeRadar;
-  std::shared_ptr<platform::Clip> largeRadarPanel;
-  std::shared_ptr<AircraftInfo> aircraftInfo;
   std::shared_ptr<PanelSuper> panel;
 
   // ---- parts
@@ -98,6 +93,7 @@ class Level : public platform::Sprite {
   AircraftPool pool;
   GroundRegistry ground;
   DialogQueue dialogs{*this};
+  ShiftBar bar{*this};
   ShiftBook book;
 
   // ---- flags
@@ -105,8 +101,6 @@ class Level : public platform::Sprite {
   double ffwd = 1;  // 2: double speed (set before the level is added)
   int aPanelIsOpen = -1;
   bool refreshingPanel = false;
-  bool aircraftInfoOpen = false;
-  bool largeRadarOpen = false;
   bool createAllObjectsComplete = false;
   bool emergencies = false;
 
@@ -132,8 +126,6 @@ class Level : public platform::Sprite {
 
   // ---- input
   void keyDownHandler(int keyCode);
-  void toggleLargeRadar();
-  void toggleAircraftInfo(Aircraft& aircraft);
 
   // ---- command panels
   struct PanelChoice {
@@ -149,12 +141,6 @@ class Level : public platform::Sprite {
   void setPanelPosition(Aircraft& aircraft);
   void refreshPanel(Aircraft& aircraft);
   void closePanel();
-
-  void updateInfoBar();
-
-  // Moves the bar, the strip, the small radar, the info box, the open panel, the large
-  // radar and its frame to the top, in this order (once per tick).
-  void restackOverlays();
 
   // ---- bookkeeping
   void aircraftSpacing(double value);
@@ -217,5 +203,4 @@ class Level : public platform::Sprite {
   bool closed_ = false;
   platform::Connection frameConnection_;
   platform::Connection keyConnection_;
-  platform::Connection smallRadarClick_;
 };

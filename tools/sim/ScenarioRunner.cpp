@@ -177,7 +177,7 @@ const std::map<std::string, LevelCommand>& levelCommands() {
     t["setCounters"] = [](Level& l, const json& c) {
       if (auto a = c.find("arrivals"); a != c.end()) l.book.arrivals = a->get<int>();
       if (auto d = c.find("departures"); d != c.end()) l.book.departures = d->get<int>();
-      l.updateInfoBar();
+      l.bar.updateInfoBar();
     };
     t["pause"] = [](Level& l, const json&) { l.pause(); };
     t["unPause"] = [](Level& l, const json&) { l.unPause(); };

@@ -62,8 +62,8 @@ IdleReport probeIdle(double seconds, const std::string& storeFolder, IdleShift s
     }
   });
   sched.callLater(scope, 2 * settleMs + measureMs, [&] {
-    if (auto level = std::dynamic_pointer_cast<Level>(root->main->gameState); level && level->infoBar)
-      level->infoBar->pauseButton_clicked();
+    if (auto level = std::dynamic_pointer_cast<Level>(root->main->gameState); level && level->bar.infoBar)
+      level->bar.infoBar->pauseButton_clicked();
   });
   sched.callLater(scope, 3 * settleMs + measureMs, begin);
   sched.callLater(scope, 3 * settleMs + 2 * measureMs, [&] {

@@ -263,13 +263,13 @@ class Player {
       hp_->key(keys[pick(11)]);
       ++r_.inputs["key"];
     } else if (roll < 0.112) {  // the bar's pause button, pressed again later
-      if (lvl.infoBar && lvl.infoBar->pauseButton) {
-        tapObject(*lvl.infoBar->pauseButton);
+      if (lvl.bar.infoBar && lvl.bar.infoBar->pauseButton) {
+        tapObject(*lvl.bar.infoBar->pauseButton);
         ++r_.inputs["pause"];
       }
     } else if (roll < 0.115) {  // a switch of the bar
-      if (lvl.infoBar) {
-        auto& bar = *lvl.infoBar;
+      if (lvl.bar.infoBar) {
+        auto& bar = *lvl.bar.infoBar;
         const std::shared_ptr<platform::Clip> buttons[] = {bar.musicButton, bar.soundButton, bar.voiceButton};
         if (auto b = buttons[pick(3)]) tapObject(*b);
         ++r_.inputs["switch"];
@@ -296,9 +296,10 @@ class Player {
 
   // Leaves the shift: by the bar's menu button and the quit dialog, or by a screen switch.
   void endShift(const std::shared_ptr<Level>& lvl) {
-    if (level() == lvl && !lvl->isClosed() && lvl->infoBar && lvl->infoBar->menuButton && pick() < 0.7) {
-      lvl->infoBar->menuButton_pressed();
-      lvl->infoBar->menuButton_released();
+    if (level() == lvl && !lvl->isClosed() && lvl->bar.infoBar && lvl->bar.infoBar->menuButton &&
+        pick() < 0.7) {
+      lvl->bar.infoBar->menuButton_pressed();
+      lvl->bar.infoBar->menuButton_released();
       frames(12);
       if (lvl->dialogs.alert_quit && lvl->dialogs.alert_quit->quitButton &&
           lvl->dialogs.alert_quit->parent()) {

@@ -100,7 +100,7 @@ TEST_F(GenericPlansTest, DepartureLeavesWithoutPenalty) {
 }
 
 TEST_F(GenericPlansTest, VectorsInAChallengeOpensTheAlertInsteadOfTheFine) {
-  level->infoBarOverlay = std::make_shared<platform::Sprite>();
+  level->bar.infoBarOverlay = std::make_shared<platform::Sprite>();
   fly<Vectors>(1070, 400, 90);
   frames(10);
   EXPECT_DOUBLE_EQ(level->book.salary, 0);
@@ -112,7 +112,7 @@ TEST_F(GenericPlansTest, VectorsInAChallengeOpensTheAlertInsteadOfTheFine) {
 }
 
 TEST_F(GenericPlansTest, GoAroundInAChallengeStillFines) {
-  level->infoBarOverlay = std::make_shared<platform::Sprite>();
+  level->bar.infoBarOverlay = std::make_shared<platform::Sprite>();
   fly<GoAround>(1070, 400, 90);
   frames(10);
   EXPECT_DOUBLE_EQ(level->book.salary, -2000);

@@ -41,7 +41,7 @@ TEST_F(CommandFixture, TheInfoBoxReadsTheAircraftWhenItIsShown) {
     a->passengers = 93;
     a->fuel = 46;
     l->openPanel(*a);
-    const AircraftInfo& box = *l->aircraftInfo;
+    const AircraftInfo& box = *l->bar.aircraftInfo;
     EXPECT_EQ(box.callsign->text, "Callsign: SLJ258");
     EXPECT_EQ(box.type->text, "Type: B737");
     EXPECT_EQ(box.airport->text, std::string(c.place) + "New York") << c.phase;

@@ -80,7 +80,7 @@ void playTraffic(GameHarness& h, Level& level, double ms) {
   for (double t = 0; t < ms; t += 1000) {
     h.advance(1000);
     level.book.crashes = 0;
-    if (level.infoBarOverlay && level.dialogs.shiftResultShown) {
+    if (level.bar.infoBarOverlay && level.dialogs.shiftResultShown) {
       level.dialogs.shiftResultShown = false;
       level.dialogs.closeAlert();
     }
@@ -162,13 +162,13 @@ void driveShiftStates(GameHarness& h, Level& level) {
     level.closePanel();
     probe->flightPhase = kept;
   }
-  if (probe->active) level.toggleAircraftInfo(*probe);
-  if (level.aircraftInfo)
+  if (probe->active) level.bar.toggleAircraftInfo(*probe);
+  if (level.bar.aircraftInfo)
     for (double fuel : {100.0, 80.0, 50.0, 25.0, 10.0, 5.0, 1.0, 0.0, -3.0}) {
       probe->fuel = fuel;
-      level.aircraftInfo->loadFreshInfo(*probe);
+      level.bar.aircraftInfo->loadFreshInfo(*probe);
     }
-  if (probe->active && level.aircraftInfoOpen) level.toggleAircraftInfo(*probe);
+  if (probe->active && level.bar.aircraftInfoOpen) level.bar.toggleAircraftInfo(*probe);
 
   // A drag: the needle first, then the arrow over each open runway, released on the last.
   auto dragged = placed.size() > 1 ? placed[1] : probe;
@@ -193,8 +193,8 @@ void driveShiftStates(GameHarness& h, Level& level) {
   }
 
   // The bar: its buttons, each rank, the mood needle from end to end, a new best.
-  if (level.infoBar) {
-    auto& bar = *level.infoBar;
+  if (level.bar.infoBar) {
+    auto& bar = *level.bar.infoBar;
     for (int twice = 0; twice < 2; ++twice) {
       bar.musicButton_clicked();
       bar.soundButton_clicked();
@@ -206,7 +206,7 @@ void driveShiftStates(GameHarness& h, Level& level) {
     const std::string keptRank = m.currentProfile.Rank();
     for (const auto& rank : ranks) {
       m.currentProfile.setRank(rank);
-      level.updateInfoBar();
+      level.bar.updateInfoBar();
       EXPECT_EQ(bar.rank->currentLabel(), rank) << "the rank badge shows no picture of this rank";
     }
     m.currentProfile.setRank(keptRank);
@@ -215,20 +215,20 @@ void driveShiftStates(GameHarness& h, Level& level) {
     level.book.passengerMoodMeterUpdate(9 - level.book.passengerMood);
     level.book.savedSalary = 100;
     level.book.salary = 200;
-    level.updateInfoBar();
+    level.bar.updateInfoBar();
   }
 
   // The radar, large and small.
-  level.toggleLargeRadar();
+  level.bar.toggleLargeRadar();
   h.frames(5);
-  level.toggleLargeRadar();
+  level.bar.toggleLargeRadar();
   h.frames(2);
 
   // The quit dialog, resumed; a tutorial alert. (A plain alert is the shift's result and
   // comes at the end.)
-  if (level.infoBar) {
-    level.infoBar->menuButton_pressed();
-    level.infoBar->menuButton_released();
+  if (level.bar.infoBar) {
+    level.bar.infoBar->menuButton_pressed();
+    level.bar.infoBar->menuButton_released();
     h.advance(1000);
     EXPECT_TRUE(level.dialogs.alert_quit);
     if (level.dialogs.alert_quit) level.dialogs.alert_quit->play();
@@ -343,7 +343,7 @@ TEST_P(ArtCoverageChallenge, TheChallengeWithItsStripCountdownAndResults) {
   startWithProfile(h);
   auto level = startShift(h, GetParam());
   ASSERT_TRUE(level);
-  ASSERT_TRUE(level->infoBarOverlay);
+  ASSERT_TRUE(level->bar.infoBarOverlay);
   playTraffic(h, *level, 180000);
   level->book.crashes = 3;
   play(h, 6000);

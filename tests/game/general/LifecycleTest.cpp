@@ -19,7 +19,7 @@ struct DeviceLevel {
     h.frames(frames);
     level = h.screen<Level>();
   }
-  InfoBar& bar() { return *level->infoBar; }
+  InfoBar& bar() { return *level->bar.infoBar; }
   Sounds& sounds() { return *h.main().sounds; }
   void deactivate() { h.headless().lifecycle().deactivated.emit(); }
   GameHarness h;
@@ -98,7 +98,7 @@ TEST(Lifecycle, DeactivationInARunningLevelPausesItAndSilencesEffects) {
   DeviceLevel run("level1");
   auto& h = run.h;
   auto& level = run.level;
-  ASSERT_TRUE(level && level->infoBar);
+  ASSERT_TRUE(level && level->bar.infoBar);
   Sounds& s = run.sounds();
   s.voiceOn = false;  // the player had silenced the radio
   run.deactivate();
@@ -128,7 +128,7 @@ TEST(Lifecycle, DeactivationInARunningLevelPausesItAndSilencesEffects) {
 
 TEST(Lifecycle, DeactivationInALevelThePlayerPausedKeepsTheSavedPreferences) {
   DeviceLevel run("level3");
-  ASSERT_TRUE(run.level && run.level->infoBar);
+  ASSERT_TRUE(run.level && run.level->bar.infoBar);
   InfoBar& bar = run.bar();
   Sounds& s = run.sounds();
   s.musicOn = false;
@@ -147,7 +147,7 @@ TEST(Lifecycle, DeactivationInALevelThePlayerPausedKeepsTheSavedPreferences) {
 
 TEST(Lifecycle, DeactivationWithEffectsAlreadyOffLeavesTheSoundButton) {
   DeviceLevel run("level1", 2);
-  ASSERT_TRUE(run.level && run.level->infoBar);
+  ASSERT_TRUE(run.level && run.level->bar.infoBar);
   run.bar().soundButton_clicked();  // effects off
   ASSERT_FALSE(run.sounds().soundsOn);
   run.deactivate();

@@ -453,7 +453,7 @@ TEST_F(Pointer, AReleaseOffTheFieldLeavesTheGestureOpenUntilTheNextPress) {
   auto l = start();
   auto a = at(*l, 5, 300, 600, 300, "vectors");
   // The release comes over the bar's music button, which takes the pointer itself.
-  const platform::Rect button = l->infoBar->musicButton->bounds(main.get());
+  const platform::Rect button = l->bar.infoBar->musicButton->bounds(main.get());
   const double bx = button.x + button.w / 2, by = button.y + button.h / 2;
   press(300, 600);
   move(250, 660);

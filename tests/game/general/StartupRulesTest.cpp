@@ -116,15 +116,15 @@ TEST(DeviceRules, DeactivationInAChallengePausesItThroughTheBar) {
   h.start();
   h.startScreen("challenge12");
   auto level = h.screen<Level>();
-  ASSERT_TRUE(level && level->infoBar);
+  ASSERT_TRUE(level && level->bar.infoBar);
   // Past the challenge's opening hold, so the level runs.
   h.advance(20000);
   ASSERT_FALSE(level->paused);
   h.headless().lifecycle().deactivated.emit();
   EXPECT_TRUE(level->paused);
-  EXPECT_EQ(level->infoBar->pauseButton->currentFrame(), 2);
+  EXPECT_EQ(level->bar.infoBar->pauseButton->currentFrame(), 2);
   EXPECT_FALSE(h.main().sounds->soundsOn);
-  EXPECT_EQ(level->infoBar->soundButton->currentFrame(), 2);
+  EXPECT_EQ(level->bar.infoBar->soundButton->currentFrame(), 2);
 }
 
 struct MarkerCase {

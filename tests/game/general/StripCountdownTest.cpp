@@ -47,7 +47,7 @@ class StripTest : public LevelFixture {
     auto s = std::make_shared<InfoBarOverlay>(includeTimer, length, delay, label, value);
     s->x = 0;
     s->y = 768;
-    level->infoBarOverlay = s;
+    level->bar.infoBarOverlay = s;
     level->addChild(s);
     return s;
   }
@@ -100,7 +100,7 @@ TEST_F(StripTest, OnBeingAddedItShowsCaptionAndValueAndTellsTheWatcherOfChangesO
 TEST_F(StripTest, TapsPassThroughTheStripToThePlayField) {
   addStrip(true, 60, 10);
   hp.advance(100);
-  ASSERT_TRUE(level->infoBarOverlay);
+  ASSERT_TRUE(level->bar.infoBarOverlay);
   // The caption's middle, the value and the countdown's box all lie over the field.
   for (platform::Point p : {platform::Point{400, 684}, platform::Point{760, 684}, platform::Point{50, 684}}) {
     platform::DisplayObject* hit = main->hitTest(p.x, p.y);

@@ -244,7 +244,7 @@ TEST_F(LevelFixture, TheScreenSwitchStartsAShiftAndItsQuitReturnsToTheProfileSum
   EXPECT_FALSE(l->specialActivity2_timer);
   EXPECT_TRUE(main->isChallenge);
   EXPECT_TRUE(main->tutorialSeen.skip);
-  EXPECT_TRUE(l->infoBarOverlay);
+  EXPECT_TRUE(l->bar.infoBarOverlay);
   std::weak_ptr<platform::DisplayObject> gone = main->gameState;
   l->close("showProfile");
   hp.advance(100);

@@ -53,11 +53,11 @@ TEST_P(Swarm, BringsThirteenTimerArrivalsWhateverThePauses) {
   bool paused = false;
   for (double t = 0; t < 200000; t += 10) {
     if (c.pauseAtMs > 0 && !paused && t >= c.pauseAtMs && t < c.pauseAtMs + c.pauseMs) {
-      level->infoBar->pauseButton_clicked();
+      level->bar.infoBar->pauseButton_clicked();
       paused = true;
     }
     if (paused && t >= c.pauseAtMs + c.pauseMs) {
-      level->infoBar->pauseButton_clicked();
+      level->bar.infoBar->pauseButton_clicked();
       paused = false;
     }
     h.advance(10);

@@ -55,7 +55,7 @@ TEST_F(Bar, StartShowsTheSwitchesAndTheStartingFrames) {
   sounds().musicOn = false;
   sounds().voiceOn = false;
   auto l = start();
-  InfoBar& b = *l->infoBar;
+  InfoBar& b = *l->bar.infoBar;
   EXPECT_EQ(b.x, 0);
   EXPECT_EQ(b.y, 768);
   EXPECT_EQ(b.level, l.get());
@@ -76,19 +76,19 @@ TEST_F(Bar, TheRankBadgeHasAFrameLabelledWithEachRank) {
   const auto& ranks = test_data::kRanks;
   main->currentProfile.setRank("Guru");
   auto l = start();
-  EXPECT_EQ(l->infoBar->rank->currentLabel(), "Guru");
-  EXPECT_EQ(l->infoBar->rank->totalFrames(), 13);
-  EXPECT_EQ(l->infoBar->needle->totalFrames(), 17);
+  EXPECT_EQ(l->bar.infoBar->rank->currentLabel(), "Guru");
+  EXPECT_EQ(l->bar.infoBar->rank->totalFrames(), 13);
+  EXPECT_EQ(l->bar.infoBar->needle->totalFrames(), 17);
   for (int i = 0; i < 13; ++i) {
     main->currentProfile.setRank(ranks[i]);
-    l->updateInfoBar();
-    EXPECT_EQ(l->infoBar->rank->currentFrame(), i + 1) << ranks[i];
+    l->bar.updateInfoBar();
+    EXPECT_EQ(l->bar.infoBar->rank->currentFrame(), i + 1) << ranks[i];
   }
 }
 
 TEST_F(Bar, TheButtonsWorkThroughPresses) {
   auto l = start();
-  InfoBar& b = *l->infoBar;
+  InfoBar& b = *l->bar.infoBar;
   auto centre = [&](platform::DisplayObject& o) {
     platform::Rect r = o.bounds(main.get());
     return platform::Point{r.x + r.w / 2, r.y + r.h / 2};
@@ -108,7 +108,7 @@ TEST_F(Bar, TheButtonsWorkThroughPresses) {
 
 TEST_F(Bar, TheFiveButtonsShowThePointingHand) {
   auto l = start();
-  InfoBar& b = *l->infoBar;
+  InfoBar& b = *l->bar.infoBar;
   platform::Stage& stage = hp.stage();
   auto hover = [&](platform::DisplayObject& o) {
     platform::Rect r = o.bounds(main.get());
@@ -126,7 +126,7 @@ TEST_F(Bar, TheFiveButtonsShowThePointingHand) {
 TEST_F(Bar, PauseMusicOffAndResumeRestoresTheSwitches) {
   sounds().soundsOn = false;
   auto l = start();
-  InfoBar& b = *l->infoBar;
+  InfoBar& b = *l->bar.infoBar;
   ASSERT_TRUE(sounds().musicOn);
   int stops = hp.sound().stopAllCount();
   b.pauseButton_clicked();
@@ -163,11 +163,11 @@ TEST_F(Bar, ResumeWithMusicOffBeforeThePauseStartsNoMusic) {
   sounds().musicOn = false;
   main->level = 4;
   auto l = start();
-  l->infoBar->pauseButton_clicked();
-  l->infoBar->musicButton_clicked();  // on during the pause: track 4 starts at once
+  l->bar.infoBar->pauseButton_clicked();
+  l->bar.infoBar->musicButton_clicked();  // on during the pause: track 4 starts at once
   EXPECT_EQ(plays("Song4"), 1);
   hp.sound().clearRecords();
-  l->infoBar->pauseButton_clicked();
+  l->bar.infoBar->pauseButton_clicked();
   EXPECT_FALSE(sounds().musicOn);
   EXPECT_EQ(plays("Song4"), 0);
 }
@@ -176,26 +176,26 @@ TEST_F(Bar, MusicButtonSwitchesTheLevelsTrack) {
   main->level = 3;
   auto l = start();
   hp.sound().clearRecords();
-  l->infoBar->musicButton_clicked();
+  l->bar.infoBar->musicButton_clicked();
   EXPECT_FALSE(sounds().musicOn);
   EXPECT_FALSE(sounds().musicPlaying());
-  EXPECT_EQ(l->infoBar->musicButton->currentFrame(), 2);
-  l->infoBar->musicButton_clicked();
+  EXPECT_EQ(l->bar.infoBar->musicButton->currentFrame(), 2);
+  l->bar.infoBar->musicButton_clicked();
   EXPECT_TRUE(sounds().musicOn);
-  EXPECT_EQ(l->infoBar->musicButton->currentFrame(), 1);
+  EXPECT_EQ(l->bar.infoBar->musicButton->currentFrame(), 1);
   EXPECT_EQ(plays("Song3"), 1);
 }
 
 TEST_F(Bar, SoundButtonSilencesEffectsAndEngines) {
   auto l = start();
   sounds().crashSound();
-  l->infoBar->soundButton_clicked();
+  l->bar.infoBar->soundButton_clicked();
   EXPECT_FALSE(sounds().soundsOn);
   EXPECT_FALSE(sounds().crashSoundOn);
-  EXPECT_EQ(l->infoBar->soundButton->currentFrame(), 2);
-  l->infoBar->soundButton_clicked();
+  EXPECT_EQ(l->bar.infoBar->soundButton->currentFrame(), 2);
+  l->bar.infoBar->soundButton_clicked();
   EXPECT_TRUE(sounds().soundsOn);
-  EXPECT_EQ(l->infoBar->soundButton->currentFrame(), 1);
+  EXPECT_EQ(l->bar.infoBar->soundButton->currentFrame(), 1);
 }
 
 TEST_F(Bar, VoiceOffSilencesTheRadioAndDropsTheWaitingReadBack) {
@@ -203,25 +203,25 @@ TEST_F(Bar, VoiceOffSilencesTheRadioAndDropsTheWaitingReadBack) {
   sounds().transmissionQueue(1, "UAL123", "roger", "27L");
   sounds().transmissionQueue(1, "DAL45", "roger", "");
   hp.advance(100);
-  l->infoBar->voiceButton_clicked();
+  l->bar.infoBar->voiceButton_clicked();
   EXPECT_FALSE(sounds().voiceOn);
-  EXPECT_EQ(l->infoBar->voiceButton->currentFrame(), 2);
+  EXPECT_EQ(l->bar.infoBar->voiceButton->currentFrame(), 2);
   EXPECT_TRUE(sounds().pendingVoiceArray.empty());
   EXPECT_TRUE(sounds().activeVoiceArray.empty());
   int words = wordPlays();
   sounds().transmissionQueue(2, "AAL9", "roger", "");  // never spoken while voice is off
   hp.advance(20000);
   EXPECT_EQ(wordPlays(), words);
-  l->infoBar->voiceButton_clicked();
+  l->bar.infoBar->voiceButton_clicked();
   EXPECT_TRUE(sounds().voiceOn);
-  EXPECT_EQ(l->infoBar->voiceButton->currentFrame(), 1);
+  EXPECT_EQ(l->bar.infoBar->voiceButton->currentFrame(), 1);
 }
 
 // ---------------------------------------------------------------- menu and quit dialog
 
 TEST_F(Bar, MenuButtonShowsItsPressAndOpensOneQuitDialog) {
   auto l = start();
-  InfoBar& b = *l->infoBar;
+  InfoBar& b = *l->bar.infoBar;
   b.menuButton_pressed();
   EXPECT_EQ(b.menuButton->currentFrame(), 2);
   b.menuButton_released();
@@ -261,9 +261,9 @@ TEST_F(Bar, QuittingAChallengeLeadsToTheProfileAndItsResultToTheChallenges) {
 
 TEST_F(Bar, ThePlayersPauseCanBeLiftedWithAHintOpen) {
   auto l = start();
-  l->infoBar->pauseButton_clicked();
+  l->bar.infoBar->pauseButton_clicked();
   l->dialogs.openAlert(true, "a hint");
-  l->infoBar->pauseButton_clicked();
+  l->bar.infoBar->pauseButton_clicked();
   EXPECT_FALSE(l->paused);  // resumes with the dialog still open
   EXPECT_TRUE(l->dialogs.alert);
 }
@@ -285,7 +285,7 @@ TEST_F(Bar, NothingResumesAShiftWhoseResultIsOnScreen) {
   };
   for (const Case& c : cases) {
     auto l = start();
-    InfoBar& b = *l->infoBar;
+    InfoBar& b = *l->bar.infoBar;
     if (c.playerPausedFirst) b.pauseButton_clicked();
     if (c.quitDialogFirst) b.menuButton_released();
     l->dialogs.openAlert(false, "\nYou've had three crashes, game over.  Try again?");
@@ -313,9 +313,9 @@ TEST_F(Bar, NothingResumesAShiftWhoseResultIsOnScreen) {
 TEST_F(Bar, AFinishedShiftsAircraftNoLongerMove) {
   auto l = start();
   auto a = fly(*l, 0, 500, 300, 500, 140, "inbound");
-  l->infoBar->pauseButton_clicked();
+  l->bar.infoBar->pauseButton_clicked();
   l->dialogs.openAlert(false, "game over");
-  l->infoBar->pauseButton_clicked();
+  l->bar.infoBar->pauseButton_clicked();
   double x = a->posX;
   hp.advance(2000);
   EXPECT_EQ(a->posX, x);

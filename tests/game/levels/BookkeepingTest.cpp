@@ -74,7 +74,7 @@ TEST_F(Bookkeeping, ThirtyStandingTicksLeaveADepartureWorth990) {
   l->book.adjustCount("departure", a->cashBonus);
   EXPECT_EQ(l->book.salary, 990);
   EXPECT_EQ(l->book.departures, 1);
-  EXPECT_EQ(l->infoBar->salaryText->text, "990");
+  EXPECT_EQ(l->bar.infoBar->salaryText->text, "990");
   EXPECT_EQ(main->currentProfile.number(UserProfile::kEarnings, 1), 990);
   EXPECT_EQ(main->currentProfile.number(UserProfile::kMovements, 1), 1);
 }
@@ -99,7 +99,7 @@ TEST_F(Bookkeeping, TheBonusMayBecomeNegative) {
   EXPECT_EQ(a->cashBonus, 1500 - 100 * 17);
   l->book.adjustCount("arrival", a->cashBonus);
   EXPECT_EQ(l->book.salary, -200);
-  EXPECT_EQ(l->infoBar->salaryText->text, "-200");
+  EXPECT_EQ(l->bar.infoBar->salaryText->text, "-200");
 }
 
 // ---------------------------------------------------------------- character multipliers
@@ -142,13 +142,13 @@ TEST_F(Bookkeeping, AFractionalSalaryIsShownUnrounded) {
   auto l = start();
   l->book.adjustCount("departure", 990);
   EXPECT_EQ(l->book.salary, 1237.5);
-  EXPECT_EQ(l->infoBar->salaryText->text, "1237.5");
+  EXPECT_EQ(l->bar.infoBar->salaryText->text, "1237.5");
   l->book.salary = 2000000;
-  l->updateInfoBar();
-  EXPECT_EQ(l->infoBar->salaryText->text, "2000000");
+  l->bar.updateInfoBar();
+  EXPECT_EQ(l->bar.infoBar->salaryText->text, "2000000");
   l->book.passengerMood = 8;  // below the character's mark
   l->book.adjustCount("adjustment", -2002000);
-  EXPECT_EQ(l->infoBar->salaryText->text, "-2000");
+  EXPECT_EQ(l->bar.infoBar->salaryText->text, "-2000");
 }
 
 TEST_F(Bookkeeping, AnUnknownPropertyBooksNothingButStillRefreshesTheBar) {
@@ -157,7 +157,7 @@ TEST_F(Bookkeeping, AnUnknownPropertyBooksNothingButStillRefreshesTheBar) {
   l->book.adjustCount("refuel", 500);
   EXPECT_EQ(l->book.salary, 12);
   EXPECT_EQ(l->book.arrivals + l->book.departures + l->book.crashes, 0);
-  EXPECT_EQ(l->infoBar->salaryText->text, "12");
+  EXPECT_EQ(l->bar.infoBar->salaryText->text, "12");
 }
 
 // ---------------------------------------------------------------- fuel
@@ -255,7 +255,7 @@ TEST_F(Bookkeeping, MoodDriftsUpAndTheRookieDriftsFaster) {
 
 TEST_F(Bookkeeping, MoodIsHeldBetween0And17AndTheNeedleShowsItRounded) {
   auto l = start();
-  EXPECT_EQ(l->infoBar->needle->currentFrame(), 9);
+  EXPECT_EQ(l->bar.infoBar->needle->currentFrame(), 9);
   struct Step {
     double step;
     double mood;
@@ -267,11 +267,11 @@ TEST_F(Bookkeeping, MoodIsHeldBetween0And17AndTheNeedleShowsItRounded) {
   for (const Step& s : steps) {
     l->book.passengerMoodMeterUpdate(s.step);
     EXPECT_NEAR(l->book.passengerMood, s.mood, 1e-12) << s.step;
-    EXPECT_EQ(l->infoBar->needle->currentFrame(), s.frame) << s.mood;
+    EXPECT_EQ(l->bar.infoBar->needle->currentFrame(), s.frame) << s.mood;
   }
   l->book.passengerMoodMeterUpdate(100);
   EXPECT_EQ(l->book.passengerMood, 17);
-  EXPECT_EQ(l->infoBar->needle->currentFrame(), 17);
+  EXPECT_EQ(l->bar.infoBar->needle->currentFrame(), 17);
 }
 
 TEST_F(Bookkeeping, ACrashAtMood15LeavesTheMoodAt0) {
@@ -279,17 +279,17 @@ TEST_F(Bookkeeping, ACrashAtMood15LeavesTheMoodAt0) {
   l->book.passengerMood = 1.5;
   l->book.adjustCount("crash");
   EXPECT_EQ(l->book.passengerMood, 0);
-  EXPECT_EQ(l->infoBar->needle->currentFrame(), 1);
+  EXPECT_EQ(l->bar.infoBar->needle->currentFrame(), 1);
   EXPECT_EQ(l->book.crashes, 1);
   EXPECT_EQ(main->currentProfile.number(UserProfile::kMishaps, 1), 1);
-  EXPECT_EQ(l->infoBar->crashesText->text, "1");
+  EXPECT_EQ(l->bar.infoBar->crashesText->text, "1");
 }
 
 TEST_F(Bookkeeping, Mood165GivesThe100PercentAwardOncePerShift) {
   auto l = start();
   l->book.passengerMood = 16.5;
   l->book.passengerMoodMeterUpdate(0);
-  EXPECT_EQ(l->infoBar->needle->currentFrame(), 17);
+  EXPECT_EQ(l->bar.infoBar->needle->currentFrame(), 17);
   EXPECT_TRUE(l->book.passengerMood100);
   EXPECT_EQ(popupsWith("\n100% Passenger Mood Rating!"), 1);
   ASSERT_TRUE(l->dialogs.popup);
@@ -310,7 +310,7 @@ TEST_F(Bookkeeping, MoodJustBelowTheRoundingMarkGivesNoAward) {
   auto l = start();
   l->book.passengerMood = 16.49;
   l->book.passengerMoodMeterUpdate(0);
-  EXPECT_EQ(l->infoBar->needle->currentFrame(), 16);
+  EXPECT_EQ(l->bar.infoBar->needle->currentFrame(), 16);
   EXPECT_FALSE(l->book.passengerMood100);
   EXPECT_EQ(popupsWith("\n100% Passenger Mood Rating!"), 0);
 }
@@ -325,7 +325,7 @@ TEST_F(Bookkeeping, FiftyOneMovementsAndOneMorePromoteToTrainee) {
   EXPECT_EQ(stored().Rank(), "Trainee");
   EXPECT_EQ(l->book.totalMovements, 52);
   EXPECT_EQ(popupsWith("Congratulations!  You've just achieved a higher rank."), 1);
-  EXPECT_EQ(l->infoBar->rank->currentLabel(), "Trainee");
+  EXPECT_EQ(l->bar.infoBar->rank->currentLabel(), "Trainee");
 }
 
 TEST_F(Bookkeeping, ExactlyTheLimitDoesNotPromote) {
@@ -347,7 +347,7 @@ TEST_F(Bookkeeping, AProfileFarBehindClimbsOneRankPerMovement) {
   for (const char* rank : climb) {
     l->book.adjustCount("arrival", 1000);
     EXPECT_EQ(main->currentProfile.Rank(), rank);
-    EXPECT_EQ(l->infoBar->rank->currentLabel(), rank);
+    EXPECT_EQ(l->bar.infoBar->rank->currentLabel(), rank);
   }
   EXPECT_EQ(popupsWith("Congratulations!  You've just achieved a higher rank."), 5);
 }
@@ -359,7 +359,7 @@ TEST_F(Bookkeeping, TheLadderRunsToGuruAndNoFurther) {
   for (int i = 1; i < 13; ++i) {
     l->book.adjustCount("arrival", 0);
     EXPECT_EQ(main->currentProfile.Rank(), ranks[i]);
-    EXPECT_EQ(l->infoBar->rank->currentFrame(), i + 1);
+    EXPECT_EQ(l->bar.infoBar->rank->currentFrame(), i + 1);
   }
   l->book.adjustCount("arrival", 0);
   EXPECT_EQ(main->currentProfile.Rank(), "Guru");
@@ -371,7 +371,7 @@ TEST_F(Bookkeeping, ARankOutsideTheLadderIsNeverChanged) {
   auto l = start();
   l->book.adjustCount("arrival", 0);
   EXPECT_EQ(main->currentProfile.Rank(), "Air Marshal");
-  EXPECT_EQ(l->infoBar->rank->currentFrame(), 1);  // the badge keeps its frame
+  EXPECT_EQ(l->bar.infoBar->rank->currentFrame(), 1);  // the badge keeps its frame
 }
 
 // ---------------------------------------------------------------- awards

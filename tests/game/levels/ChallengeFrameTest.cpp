@@ -111,11 +111,12 @@ TEST(ChallengeFrame, DuringTheFrozenStartNothingMovesAndThePauseButtonDoesNothin
   auto first = level->pool.aircraft[0];
   ASSERT_TRUE(first->active);
   const double x = first->posX, y = first->posY;
-  level->infoBar->pauseButton_clicked();
+  level->bar.infoBar->pauseButton_clicked();
   h.advance(9000);
   EXPECT_EQ(first->posX, x);
   EXPECT_EQ(first->posY, y);
-  EXPECT_EQ(level->infoBar->pauseButton->currentFrame(), 1) << "the pause button keeps its running picture";
+  EXPECT_EQ(level->bar.infoBar->pauseButton->currentFrame(), 1)
+      << "the pause button keeps its running picture";
   EXPECT_EQ(level->strip()->value->text, "0") << "the ticks of the frozen start are lost";
   h.advance(2000);
   EXPECT_FALSE(level->paused);
@@ -188,12 +189,12 @@ TEST(ChallengeFrame, ThePauseOfACountdownChallengeHoldsItsCountdown) {
   h.advance(10000);
   CountdownTimer* countdown = level->countdown();
   ASSERT_TRUE(countdown);
-  level->infoBar->pauseButton_clicked();
+  level->bar.infoBar->pauseButton_clicked();
   EXPECT_EQ(countdown->state(), CountdownTimer::State::Paused);
   const std::string shown = countdown->time_txt->text;
   h.advance(60000);
   EXPECT_EQ(countdown->time_txt->text, shown);
-  level->infoBar->pauseButton_clicked();
+  level->bar.infoBar->pauseButton_clicked();
   EXPECT_EQ(countdown->state(), CountdownTimer::State::Running);
   h.advance(1000);
   EXPECT_NE(countdown->time_txt->text, shown);

@@ -60,9 +60,9 @@ TEST(ClockChallenges, ChallengeTwosCountdownCountsOnlyTimeInPlay) {
   ASSERT_TRUE(level);
   level->primaryAircraft_timer->stop();
   h.advance(5000 + 100000);
-  level->infoBar->pauseButton_clicked();  // the player's pause
+  level->bar.infoBar->pauseButton_clicked();  // the player's pause
   h.advance(120000);
-  level->infoBar->pauseButton_clicked();
+  level->bar.infoBar->pauseButton_clicked();
   h.advance(198000);
   EXPECT_TRUE(alertTexts(h).empty()) << "the paused two minutes do not count";
   h.advance(2000);

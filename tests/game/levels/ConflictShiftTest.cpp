@@ -70,8 +70,8 @@ TEST_F(ConflictShift, ConvergingAircraftCollideAndTheirWrecksReturnToThePool) {
   // 60 px closing at 2 x 0.98 px per frame; they touch below 25 px.
   EXPECT_NEAR(frames, 18, 1);
   EXPECT_EQ(level->book.crashes, 1);
-  ASSERT_TRUE(level->infoBar && level->infoBar->crashesText);
-  EXPECT_EQ(level->infoBar->crashesText->text, "1");
+  ASSERT_TRUE(level->bar.infoBar && level->bar.infoBar->crashesText);
+  EXPECT_EQ(level->bar.infoBar->crashesText->text, "1");
   for (const auto& a : {A, B}) {
     ASSERT_TRUE(a->body);
     EXPECT_EQ(a->body->asset().name, Aircraft::explosionAsset);

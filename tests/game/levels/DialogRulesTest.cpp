@@ -47,15 +47,15 @@ TEST_F(DialogRules, AHintsOkLeavesTheRunningTutorialTimerUnchanged) {
 TEST_F(DialogRules, PlayAfterThePlayersPauseLeavesTheMusicSilent) {
   auto l = startLevel();
   ASSERT_TRUE(main->sounds->musicOn);
-  l->infoBar->pauseButton_clicked();
+  l->bar.infoBar->pauseButton_clicked();
   ASSERT_FALSE(main->sounds->musicPlaying());
   hp.sound().clearRecords();
-  l->infoBar->menuButton_released();
+  l->bar.infoBar->menuButton_released();
   ASSERT_TRUE(l->dialogs.alert_quit);
   l->dialogs.alert_quit->play();
   EXPECT_FALSE(l->paused);
-  EXPECT_FALSE(l->infoBar->menuAlertOpen);
-  EXPECT_EQ(l->infoBar->pauseButton->currentFrame(), 2);
+  EXPECT_FALSE(l->bar.infoBar->menuAlertOpen);
+  EXPECT_EQ(l->bar.infoBar->pauseButton->currentFrame(), 2);
   EXPECT_FALSE(main->sounds->musicPlaying());
   EXPECT_EQ(songPlays(), 0);
 }

@@ -24,24 +24,24 @@ TEST_F(LevelFixture, OpeningAPanelHidesAnotherAircraftsHeadingNeedle) {
 TEST_F(LevelFixture, PauseButtonDoesNothingWhileADialogHoldsTheLevel) {
   auto l = startLevel();
   l->dialogs.openAlert(false, "the end");
-  l->infoBar->pauseButton_clicked();
+  l->bar.infoBar->pauseButton_clicked();
   EXPECT_TRUE(l->paused);
-  EXPECT_EQ(l->infoBar->pauseButton->currentFrame(), 1);
+  EXPECT_EQ(l->bar.infoBar->pauseButton->currentFrame(), 1);
 }
 
 TEST_F(LevelFixture, ThePlayersPauseSavesTheSwitchesAndResumeRestoresThem) {
   auto l = startLevel();
   Sounds& s = *main->sounds;
   s.musicOn = true;
-  l->infoBar->pauseButton_clicked();
+  l->bar.infoBar->pauseButton_clicked();
   EXPECT_TRUE(l->paused);
-  EXPECT_EQ(l->infoBar->pauseButton->currentFrame(), 2);
-  l->infoBar->musicButton_clicked();  // off during the pause
+  EXPECT_EQ(l->bar.infoBar->pauseButton->currentFrame(), 2);
+  l->bar.infoBar->musicButton_clicked();  // off during the pause
   EXPECT_FALSE(s.musicOn);
-  l->infoBar->pauseButton_clicked();
+  l->bar.infoBar->pauseButton_clicked();
   EXPECT_FALSE(l->paused);
   EXPECT_TRUE(s.musicOn);  // back to its value from before the pause
-  EXPECT_EQ(l->infoBar->pauseButton->currentFrame(), 1);
+  EXPECT_EQ(l->bar.infoBar->pauseButton->currentFrame(), 1);
 }
 
 // At most one music channel is ever live, whatever the order of the pause and music
@@ -56,7 +56,7 @@ TEST_F(LevelFixture, PauseAndMusicButtonsLeaveAtMostOneMusicChannel) {
   for (const Case& c : cases) {
     auto l = startLevel();
     Sounds& s = *main->sounds;
-    InfoBar& bar = *l->infoBar;
+    InfoBar& bar = *l->bar.infoBar;
     ASSERT_EQ(hp.sound().playingCount("Song"), 1u) << c.name;
     if (!c.musicOnBeforePause) bar.musicButton_clicked();
     bar.pauseButton_clicked();
@@ -77,13 +77,13 @@ TEST_F(LevelFixture, PauseAndMusicButtonsLeaveAtMostOneMusicChannel) {
 
 TEST_F(LevelFixture, QuitDialogPlayAfterThePlayersPauseResumesWithThePauseButtonDown) {
   auto l = startLevel();
-  l->infoBar->pauseButton_clicked();
-  l->infoBar->menuButton_released();
+  l->bar.infoBar->pauseButton_clicked();
+  l->bar.infoBar->menuButton_released();
   ASSERT_TRUE(l->dialogs.alert_quit);
   l->dialogs.alert_quit->play();
   EXPECT_FALSE(l->paused);
-  EXPECT_EQ(l->infoBar->pauseButton->currentFrame(), 2);
-  l->infoBar->pauseButton_clicked();  // pauses again
+  EXPECT_EQ(l->bar.infoBar->pauseButton->currentFrame(), 2);
+  l->bar.infoBar->pauseButton_clicked();  // pauses again
   EXPECT_TRUE(l->paused);
 }
 
@@ -182,7 +182,7 @@ TEST_F(LevelFixture, TheTutorialStopsWithItsLevel) {
 TEST_F(LevelFixture, LargeRadarTrailFollowsThreeRefreshesAndCollapsesOnRecycle) {
   auto l = startLevel();
   auto a = fly(*l, 2, 100, 100, 600, 0, "hold");
-  auto& tag = *l->largeRadar->blipArray[2];
+  auto& tag = *l->bar.largeRadar->blipArray[2];
   const platform::Point origin{tag.dot1->x, tag.dot1->y};  // never flown: the scope's origin
   std::vector<platform::Point> blips;
   for (int refresh = 0; refresh < 3; ++refresh) {
@@ -216,7 +216,7 @@ TEST_F(LevelFixture, LargeRadarTagsRoundToTensAndGroundTrafficHasNoBlip) {
   auto l = startLevel();
   auto a = fly(*l, 2, 500, 400, 795, 135, "inbound");
   hp.advance(1000);
-  auto& tag = l->largeRadar->blipArray[2];
+  auto& tag = l->bar.largeRadar->blipArray[2];
   EXPECT_EQ(tag->altitude->text, "A 800");
   EXPECT_EQ(tag->speed->text, "S 140");
   EXPECT_TRUE(tag->visible);
@@ -224,5 +224,5 @@ TEST_F(LevelFixture, LargeRadarTagsRoundToTensAndGroundTrafficHasNoBlip) {
   hp.advance(1000);
   EXPECT_EQ(tag->altitude->text, "");
   EXPECT_FALSE(tag->visible);
-  EXPECT_FALSE(l->smallRadar->blipArray[2]->visible);
+  EXPECT_FALSE(l->bar.smallRadar->blipArray[2]->visible);
 }

@@ -44,7 +44,7 @@ class ProbeLevel : public Level {
   void establishInitialActivity() override {
     calls.push_back("establishInitialActivity");
     poolSizeAtInitialActivity = static_cast<int>(pool.aircraft.size());
-    barShownAtInitialActivity = infoBar && infoBar->parent() == this;
+    barShownAtInitialActivity = bar.infoBar && bar.infoBar->parent() == this;
   }
   void oneSecondEvent() override {
     if (paused) return;

@@ -75,10 +75,10 @@ TEST_F(LevelFixture, OpeningAPanelPlacesItShowsTheInfoBoxAndTheDestination) {
   EXPECT_EQ(l->panel->x, 724);
   EXPECT_EQ(l->panel->y, 599);
   EXPECT_EQ(l->aPanelIsOpen, 4);
-  EXPECT_TRUE(l->aircraftInfoOpen);
-  EXPECT_TRUE(l->aircraftInfo->visible);
-  EXPECT_EQ(l->aircraftInfo->y, 639);
-  EXPECT_EQ(l->smallRadar->y, 769);
+  EXPECT_TRUE(l->bar.aircraftInfoOpen);
+  EXPECT_TRUE(l->bar.aircraftInfo->visible);
+  EXPECT_EQ(l->bar.aircraftInfo->y, 639);
+  EXPECT_EQ(l->bar.smallRadar->y, 769);
   EXPECT_EQ(l->shownDestinations, 1);
   // The panel grows from 0.2 to 2 in 0.3 s.
   EXPECT_LT(l->panel->scaleX, 1);
@@ -101,7 +101,7 @@ TEST_F(LevelFixture, OpeningAnotherAircraftsPanelClosesTheFirst) {
   for (auto& c : l->children())
     if (std::dynamic_pointer_cast<PanelSuper>(c)) ++panels;
   EXPECT_EQ(panels, 1);
-  EXPECT_TRUE(l->aircraftInfoOpen);
+  EXPECT_TRUE(l->bar.aircraftInfoOpen);
 }
 
 TEST_F(LevelFixture, ClosingThePanelClosesTheInfoBoxAndRestoresTheRadar) {
@@ -113,9 +113,9 @@ TEST_F(LevelFixture, ClosingThePanelClosesTheInfoBoxAndRestoresTheRadar) {
   EXPECT_FALSE(l->panel);
   EXPECT_EQ(open->parent(), nullptr);
   EXPECT_EQ(l->aPanelIsOpen, -1);
-  EXPECT_FALSE(l->aircraftInfoOpen);
-  EXPECT_FALSE(l->aircraftInfo->visible);
-  EXPECT_EQ(l->smallRadar->y, 618);
+  EXPECT_FALSE(l->bar.aircraftInfoOpen);
+  EXPECT_FALSE(l->bar.aircraftInfo->visible);
+  EXPECT_EQ(l->bar.smallRadar->y, 618);
   EXPECT_EQ(l->hiddenDestinations, 1);
   l->closePanel();  // nothing open: nothing happens
   EXPECT_EQ(l->hiddenDestinations, 1);
@@ -138,7 +138,7 @@ TEST_F(LevelFixture, RefreshReopensThePanelOfTheNewPhaseWhereThePlayerLeftIt) {
   EXPECT_EQ(l->panel->scaleX, 2);  // no growth on a rebuild
   EXPECT_FALSE(l->refreshingPanel);
   EXPECT_EQ(l->aPanelIsOpen, 6);
-  EXPECT_TRUE(l->aircraftInfoOpen);
+  EXPECT_TRUE(l->bar.aircraftInfoOpen);
   hp.advance(400);
   EXPECT_EQ(l->panel->scaleX, 2);
 }

@@ -50,11 +50,11 @@ TEST_F(LevelFixture, PopupsRequestedWithinASecondShowOneAfterAnotherInRequestOrd
 
 TEST_F(LevelFixture, APopupLiesUnderTheBarAndTheObjectDirectlyUnderIt) {
   auto l = startLevel();
-  auto under = l->getChildAt(l->getChildIndex(l->infoBar.get()) - 1);
+  auto under = l->getChildAt(l->getChildIndex(l->bar.infoBar.get()) - 1);
   l->dialogs.openPopup("hello there, controller");
   int popupIndex = l->getChildIndex(l->dialogs.popup.get());
   EXPECT_EQ(popupIndex + 1, l->getChildIndex(under.get()));
-  EXPECT_EQ(popupIndex + 2, l->getChildIndex(l->infoBar.get()));
+  EXPECT_EQ(popupIndex + 2, l->getChildIndex(l->bar.infoBar.get()));
   EXPECT_EQ(l->dialogs.popup->scaleX, 1.5);
   EXPECT_FALSE(l->dialogs.popup->mouseEnabled);
 }
@@ -101,14 +101,14 @@ TEST_F(LevelFixture, AnAlertPausesAndItsTutorialOkResumes) {
 TEST_F(LevelFixture, QuitDialogPlayResumesAndLeavesATutorialAlertOpen) {
   auto l = startLevel();
   l->dialogs.openAlert(true, "a hint");
-  l->infoBar->menuButton_released();
-  EXPECT_TRUE(l->infoBar->menuAlertOpen);
+  l->bar.infoBar->menuButton_released();
+  EXPECT_TRUE(l->bar.infoBar->menuAlertOpen);
   ASSERT_TRUE(l->dialogs.alert_quit);
   EXPECT_EQ(l->dialogs.alert_quit->text->text, "Are you sure you want to quit?");
   l->dialogs.alert_quit->play();
   EXPECT_FALSE(l->paused);
   EXPECT_FALSE(l->dialogs.alert_quit);
-  EXPECT_FALSE(l->infoBar->menuAlertOpen);
+  EXPECT_FALSE(l->bar.infoBar->menuAlertOpen);
   ASSERT_TRUE(l->dialogs.alert);
   EXPECT_EQ(l->dialogs.alert->parent(), l.get());
   l->dialogs.alert->okay();
@@ -122,13 +122,13 @@ TEST_F(LevelFixture, UpdateInfoBarShowsPlainNumbersAndTheNewBestMark) {
   l->book.crashes = 1;
   l->book.salary = 1237.5;
   l->book.savedSalary = 0;
-  l->updateInfoBar();
-  EXPECT_EQ(l->infoBar->departuresText->text, "12");
-  EXPECT_EQ(l->infoBar->arrivalsText->text, "7");
-  EXPECT_EQ(l->infoBar->crashesText->text, "1");
-  EXPECT_EQ(l->infoBar->salaryText->text, "1237.5");
-  EXPECT_EQ(l->infoBar->newHighScore->currentFrame(), 1);  // no stored best: no mark
+  l->bar.updateInfoBar();
+  EXPECT_EQ(l->bar.infoBar->departuresText->text, "12");
+  EXPECT_EQ(l->bar.infoBar->arrivalsText->text, "7");
+  EXPECT_EQ(l->bar.infoBar->crashesText->text, "1");
+  EXPECT_EQ(l->bar.infoBar->salaryText->text, "1237.5");
+  EXPECT_EQ(l->bar.infoBar->newHighScore->currentFrame(), 1);  // no stored best: no mark
   l->book.savedSalary = 1000;
-  l->updateInfoBar();
-  EXPECT_EQ(l->infoBar->newHighScore->currentFrame(), 2);
+  l->bar.updateInfoBar();
+  EXPECT_EQ(l->bar.infoBar->newHighScore->currentFrame(), 2);
 }

@@ -39,13 +39,13 @@ TEST_F(LevelFixture, OpeningThePanelOfTheSameAircraftAgainLeavesOnePanelAndTheIn
   EXPECT_EQ(first->parent(), nullptr);
   EXPECT_EQ(panelsOn(*l), 1);
   EXPECT_EQ(l->aPanelIsOpen, 4);
-  EXPECT_TRUE(l->aircraftInfoOpen);
-  EXPECT_TRUE(l->aircraftInfo->visible);
-  EXPECT_EQ(l->smallRadar->y, 769);
+  EXPECT_TRUE(l->bar.aircraftInfoOpen);
+  EXPECT_TRUE(l->bar.aircraftInfo->visible);
+  EXPECT_EQ(l->bar.smallRadar->y, 769);
   l->closePanel();
   EXPECT_EQ(panelsOn(*l), 0);
-  EXPECT_FALSE(l->aircraftInfoOpen);
-  EXPECT_EQ(l->smallRadar->y, 618);
+  EXPECT_FALSE(l->bar.aircraftInfoOpen);
+  EXPECT_EQ(l->bar.smallRadar->y, 618);
 }
 
 TEST(LevelTeardownSound, AnEngineNoiseStillPlayingEndsWithTheShift) {

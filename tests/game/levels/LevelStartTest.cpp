@@ -41,27 +41,27 @@ TEST_F(LevelFixture, StackingAtTheStartIsBackgroundPoolBarRadarInfoLargeRadarFra
     EXPECT_EQ(l->pool.aircraft[i]->arrayPos, i);
     EXPECT_FALSE(l->pool.aircraft[i]->active);
   }
-  EXPECT_EQ(l->getChildAt(41), l->infoBar);
-  EXPECT_EQ(l->getChildAt(42), l->smallRadar);
-  EXPECT_EQ(l->getChildAt(43), l->aircraftInfo);
-  EXPECT_EQ(l->getChildAt(44), l->largeRadar);
-  EXPECT_EQ(l->getChildAt(45), l->largeRadarPanel);
+  EXPECT_EQ(l->getChildAt(41), l->bar.infoBar);
+  EXPECT_EQ(l->getChildAt(42), l->bar.smallRadar);
+  EXPECT_EQ(l->getChildAt(43), l->bar.aircraftInfo);
+  EXPECT_EQ(l->getChildAt(44), l->bar.largeRadar);
+  EXPECT_EQ(l->getChildAt(45), l->bar.largeRadarPanel);
 }
 
 TEST_F(LevelFixture, BarRadarAndInfoBoxStartWhereTheyBelong) {
   auto l = startLevel();
-  EXPECT_EQ(l->infoBar->x, 0);
-  EXPECT_EQ(l->infoBar->y, 768);
-  EXPECT_FALSE(l->infoBar->mouseEnabled);
-  EXPECT_EQ(l->infoBar->pauseButton->currentFrame(), 1);
-  EXPECT_EQ(l->smallRadar->x, 874);
-  EXPECT_EQ(l->smallRadar->y, 618);
-  EXPECT_EQ(l->aircraftInfo->x, 888);
-  EXPECT_EQ(l->aircraftInfo->y, 635);
-  EXPECT_FALSE(l->aircraftInfo->visible);
-  EXPECT_FALSE(l->aircraftInfo->mouseEnabled);
-  for (const auto& o : {std::static_pointer_cast<platform::DisplayObject>(l->largeRadar),
-                        std::static_pointer_cast<platform::DisplayObject>(l->largeRadarPanel)}) {
+  EXPECT_EQ(l->bar.infoBar->x, 0);
+  EXPECT_EQ(l->bar.infoBar->y, 768);
+  EXPECT_FALSE(l->bar.infoBar->mouseEnabled);
+  EXPECT_EQ(l->bar.infoBar->pauseButton->currentFrame(), 1);
+  EXPECT_EQ(l->bar.smallRadar->x, 874);
+  EXPECT_EQ(l->bar.smallRadar->y, 618);
+  EXPECT_EQ(l->bar.aircraftInfo->x, 888);
+  EXPECT_EQ(l->bar.aircraftInfo->y, 635);
+  EXPECT_FALSE(l->bar.aircraftInfo->visible);
+  EXPECT_FALSE(l->bar.aircraftInfo->mouseEnabled);
+  for (const auto& o : {std::static_pointer_cast<platform::DisplayObject>(l->bar.largeRadar),
+                        std::static_pointer_cast<platform::DisplayObject>(l->bar.largeRadarPanel)}) {
     EXPECT_EQ(o->x, 636);
     EXPECT_EQ(o->y, 768);
     EXPECT_FALSE(o->visible);
@@ -70,14 +70,14 @@ TEST_F(LevelFixture, BarRadarAndInfoBoxStartWhereTheyBelong) {
 
 TEST_F(LevelFixture, TheLargeRadarTogglesOpenAndClosed) {
   auto l = startLevel();
-  l->toggleLargeRadar();
-  EXPECT_TRUE(l->largeRadarOpen);
-  EXPECT_TRUE(l->largeRadar->visible);
-  EXPECT_EQ(l->largeRadarPanel->y, 380);
-  l->toggleLargeRadar();
-  EXPECT_FALSE(l->largeRadarOpen);
-  EXPECT_FALSE(l->largeRadarPanel->visible);
-  EXPECT_EQ(l->largeRadar->y, 768);
+  l->bar.toggleLargeRadar();
+  EXPECT_TRUE(l->bar.largeRadarOpen);
+  EXPECT_TRUE(l->bar.largeRadar->visible);
+  EXPECT_EQ(l->bar.largeRadarPanel->y, 380);
+  l->bar.toggleLargeRadar();
+  EXPECT_FALSE(l->bar.largeRadarOpen);
+  EXPECT_FALSE(l->bar.largeRadarPanel->visible);
+  EXPECT_EQ(l->bar.largeRadar->y, 768);
 }
 
 TEST_F(LevelFixture, TheFrameLoopMovesEveryActiveAircraftInSlotOrder) {

@@ -28,10 +28,10 @@ TEST_F(LevelFixture, CloseRemovesThePoolBarRadarAndInfoBoxAndStopsEverything) {
   EXPECT_FALSE(l->oneSecondTimer);
   for (auto& slot : l->pool.aircraft) EXPECT_FALSE(slot);
   EXPECT_EQ(a->parent(), nullptr);
-  EXPECT_EQ(l->infoBar->parent(), nullptr);
-  EXPECT_EQ(l->smallRadar->parent(), nullptr);
-  EXPECT_EQ(l->largeRadar->parent(), nullptr);
-  EXPECT_EQ(l->aircraftInfo->parent(), nullptr);
+  EXPECT_EQ(l->bar.infoBar->parent(), nullptr);
+  EXPECT_EQ(l->bar.smallRadar->parent(), nullptr);
+  EXPECT_EQ(l->bar.largeRadar->parent(), nullptr);
+  EXPECT_EQ(l->bar.aircraftInfo->parent(), nullptr);
   EXPECT_FALSE(l->panel);
   EXPECT_FALSE(l->dialogs.popup);
   EXPECT_TRUE(l->dialogs.popupQueue.empty());
@@ -96,7 +96,7 @@ TEST_F(LevelFixture, QuitFromTheDialogLeadsToTheProfileSummaryFromAChallengeToo)
   main->level = 3;
   auto l = startLevel<Challenge3>();
   EXPECT_TRUE(main->isChallenge);
-  l->infoBar->menuButton_released();
+  l->bar.infoBar->menuButton_released();
   auto dialog = l->dialogs.alert_quit;
   ASSERT_TRUE(dialog);
   std::weak_ptr<Level> gone = l;

@@ -13,7 +13,7 @@ TEST_F(LevelFixture, TheTickRestacksTheBarAndRadarGroupOncePerTick) {
   auto a = fly(*l, 0, 200, 200);
   l->openPanel(*a);
   auto strip = std::make_shared<platform::Sprite>();
-  l->infoBarOverlay = strip;
+  l->bar.infoBarOverlay = strip;
   l->addChild(strip);
   auto intruder = std::make_shared<platform::Sprite>();
   l->addChild(intruder);  // lands on top of everything
@@ -23,7 +23,8 @@ TEST_F(LevelFixture, TheTickRestacksTheBarAndRadarGroupOncePerTick) {
 
   hp.advance(100);  // the first tick
   const std::shared_ptr<platform::DisplayObject> order[] = {
-      l->infoBar, strip, l->smallRadar, l->aircraftInfo, l->panel, l->largeRadar, l->largeRadarPanel};
+      l->bar.infoBar,        strip, l->bar.smallRadar, l->bar.aircraftInfo, l->panel, l->bar.largeRadar,
+      l->bar.largeRadarPanel};
   int n = static_cast<int>(l->numChildren());
   for (int i = 0; i < 7; ++i) EXPECT_EQ(l->getChildAt(n - 7 + i), order[i]) << i;
   EXPECT_LT(l->getChildIndex(intruder.get()), n - 7);
@@ -38,11 +39,11 @@ TEST_F(LevelFixture, TheTickRefreshesBothRadarsForActiveAircraftOnly) {
   auto l = startLevel();
   fly(*l, 5, -300, -300, 500, 140, "inbound");
   hp.advance(1000);
-  auto& small = l->smallRadar->blipArray[5];
-  auto& large = l->largeRadar->blipArray[5];
+  auto& small = l->bar.smallRadar->blipArray[5];
+  auto& large = l->bar.largeRadar->blipArray[5];
   EXPECT_TRUE(small->visible);
   EXPECT_TRUE(large->visible);
-  EXPECT_FALSE(l->smallRadar->blipArray[6]->visible);
+  EXPECT_FALSE(l->bar.smallRadar->blipArray[6]->visible);
   EXPECT_EQ(SmallRadar::scale(-300, -300).x, 28);
   EXPECT_EQ(SmallRadar::scale(1324, 1068).y, 120);
   EXPECT_EQ(LargeRadar::scale(1324, 1068).x, 342);

@@ -168,10 +168,10 @@ TEST(TimeWindowStrip, PausedTimeCountsInsideTheWindow) {
     h.advance(10000);
     level->crashCounter();
     if (pause) {
-      level->infoBar->pauseButton_clicked();
+      level->bar.infoBar->pauseButton_clicked();
       h.advance(30000);
       EXPECT_EQ(level->strip()->value->text, "2") << "no tick trims while paused";
-      level->infoBar->pauseButton_clicked();
+      level->bar.infoBar->pauseButton_clicked();
       h.advance(1000);
       EXPECT_EQ(level->strip()->value->text, "1") << "one stale stamp per tick";
       h.advance(1000);

@@ -54,12 +54,12 @@ SNAPSHOT_SCREEN(hud_bar, "the in-game bar in play (--paused 1, --sound 0)") {
   level->book.savedSalary = 15000;
   level->book.salary = 16237.5;
   level->book.passengerMoodMeterUpdate(14 - level->book.passengerMood);
-  level->updateInfoBar();
+  level->bar.updateInfoBar();
   if (ctx.intOption("sound", 1) == 0) {
-    level->infoBar->soundButton_clicked();
-    level->infoBar->voiceButton_clicked();
+    level->bar.infoBar->soundButton_clicked();
+    level->bar.infoBar->voiceButton_clicked();
   }
-  if (ctx.intOption("paused", 0)) level->infoBar->pauseButton_clicked();
+  if (ctx.intOption("paused", 0)) level->bar.infoBar->pauseButton_clicked();
 }
 
 SNAPSHOT_SCREEN(hud_popup, "a character popup (--face KEY, --text TEXT)") {
@@ -84,7 +84,7 @@ SNAPSHOT_SCREEN(hud_alert, "a modal alert (--tutorial 1 for the tutorial look)")
 SNAPSHOT_SCREEN(hud_quit, "the quit dialog over a running shift") {
   Level* level = startShift(ctx, 3);
   if (!level) return;
-  level->infoBar->menuButton_pressed();
-  level->infoBar->menuButton_released();
+  level->bar.infoBar->menuButton_pressed();
+  level->bar.infoBar->menuButton_released();
   ctx.host.advance(1000);
 }
