@@ -366,7 +366,9 @@ void Aircraft::showTextField(bool show, const std::string& message, bool cancelE
 }
 
 void Aircraft::possibleEmergency() {
-  if (level && level->emergencies) emergency = std::make_shared<Emergency>(*level, *this);
+  if (!level || !level->emergencies) return;
+  level->emergencies = false;  // the armed emergency is this one
+  emergency = std::make_shared<Emergency>(level->dialogs, *this);
 }
 
 void Aircraft::aircraftHasCrashed() {

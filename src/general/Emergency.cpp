@@ -2,7 +2,7 @@
 
 #include "general/Aircraft.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
+#include "levels/DialogQueue.h"
 #include "platform/Platform.h"
 #include "tools/Tools.h"
 
@@ -20,8 +20,7 @@ const Emergency::Kind& Emergency::kindOf(int draw) {
   return table[draw - 1];
 }
 
-Emergency::Emergency(Level& l, Aircraft& a) : level(&l), aircraft(&a) {
-  level->emergencies = false;
+Emergency::Emergency(DialogQueue& d, Aircraft& a) : dialogs(&d), aircraft(&a) {
   aircraft->showTextField(true, "EMERGENCY");
   chooseEmergency();
   // Under the flight's scope: the emergency lapses when the slot is recycled.
@@ -38,7 +37,7 @@ void Emergency::chooseEmergency() {
   kind = Tools::draw(aircraft->platform().random, kinds);
   const Kind& k = kindOf(kind);
   situationCritical = k.critical;
-  level->dialogs.openPopup(k.text, k.face);
+  dialogs->openPopup(k.text, k.face);
 }
 
 void Emergency::timerComplete() {
@@ -46,10 +45,10 @@ void Emergency::timerComplete() {
     if (aircraft->altitude > 0) {
       aircraft->altitudeAssigned = 0;
       aircraft->flightPhase = Phase::aboutToCrash;  // directly: an open panel stays as it is
-      level->dialogs.openPopup("\nMAYDAY!\nGOING DOWN!!", Face::pilot);
+      dialogs->openPopup("\nMAYDAY!\nGOING DOWN!!", Face::pilot);
     }
   } else {
-    level->dialogs.openPopup("\nWE NEED TO LAND.  NOW.", Face::pilot);
+    dialogs->openPopup("\nWE NEED TO LAND.  NOW.", Face::pilot);
   }
   timer = nullptr;
 }

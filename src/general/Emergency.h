@@ -8,7 +8,7 @@
 
 #include "platform/core/Scheduler.h"
 
-class Level;
+class DialogQueue;
 class Aircraft;
 
 class Emergency {
@@ -24,13 +24,13 @@ class Emergency {
   // The kinds by draw 1 to 6.
   static const Kind& kindOf(int draw);
 
-  // Clears the level's armed flag, labels the aircraft, draws the kind, starts the timer.
-  Emergency(Level& level, Aircraft& aircraft);
+  // Labels the aircraft, draws the kind (its popup on the shift's dialogs), starts the timer.
+  Emergency(DialogQueue& dialogs, Aircraft& aircraft);
   ~Emergency();
   Emergency(const Emergency&) = delete;
   Emergency& operator=(const Emergency&) = delete;
 
-  Level* level;
+  DialogQueue* dialogs;
   Aircraft* aircraft;
   std::shared_ptr<platform::Timer> timer;
   bool situationCritical = false;

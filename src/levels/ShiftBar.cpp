@@ -1,5 +1,6 @@
 #include "levels/ShiftBar.h"
 
+#include "flightPlans/AirportRecord.h"
 #include "general/AircraftInfo.h"
 #include "general/InfoBar.h"
 #include "general/Main.h"
@@ -35,7 +36,7 @@ void ShiftBar::show() {
   updateInfoBar();
   if (infoBar->pauseButton) infoBar->pauseButton->gotoAndStop(1);
 
-  smallRadar = std::make_shared<SmallRadar>(l);
+  smallRadar = std::make_shared<SmallRadar>(l.field, l.airportRecord().radarMap);
   smallRadar->x = places.smallRadar.x;
   smallRadar->y = places.smallRadar.y;
   l.addChild(smallRadar);
@@ -50,7 +51,7 @@ void ShiftBar::show() {
   aircraftInfo->mouseChildren = false;
   l.addChild(aircraftInfo);
 
-  largeRadar = std::make_shared<LargeRadar>(l);
+  largeRadar = std::make_shared<LargeRadar>(l.field, l.airportRecord().radarMap);
   largeRadar->x = places.largeRadarClosed.x;
   largeRadar->y = places.largeRadarClosed.y;
   largeRadar->visible = false;

@@ -4,7 +4,8 @@
 
 #include "flightPlans/AirportRecord.h"
 #include "general/Vocabulary.h"
-#include "levels/Level.h"
+#include "levels/AircraftPool.h"
+#include "levels/PlayField.h"
 #include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 
@@ -19,16 +20,16 @@ std::string tens(double v) {
 
 // ---------------------------------------------------------------- small scope
 
-SmallRadar::SmallRadar(Level& l) : level(&l) {
-  added.connect(l.scope(), [this] { init(); });
+SmallRadar::SmallRadar(PlayField& f, const airports::RadarMap& m) : field(&f), map(&m) {
+  added.connect(f.scope(), [this] { init(); });
 }
 
 void SmallRadar::init() {
   if (initDone_) return;
   initDone_ = true;
-  auto& catalog = level->platform().catalog;
+  auto& catalog = field->platform().catalog;
   addChild(std::make_shared<platform::Clip>(catalog, "SmallRadar"));
-  const airports::RadarMap& m = level->airportRecord().radarMap;
+  const airports::RadarMap& m = *map;
   image = std::make_shared<platform::Clip>(catalog, m.smallClip);
   image->x = m.smallX;
   image->y = m.smallY;
@@ -61,7 +62,7 @@ void SmallRadar::updateBlip(double posX, double posY, double altitude, double sp
 // ---------------------------------------------------------------- large scope
 
 SuperBlip::SuperBlip(LargeRadar& r) : radar(&r) {
-  auto& catalog = r.level->platform().catalog;
+  auto& catalog = r.field->platform().catalog;
   blip = std::make_shared<platform::Clip>(catalog, "SuperBlip");
   addChild(blip);
   altitude = std::make_shared<platform::TextField>();
@@ -81,7 +82,7 @@ SuperBlip::SuperBlip(LargeRadar& r) : radar(&r) {
   addChild(altitude);
   addChild(speed);
   for (auto* d : {&dot1, &dot2, &dot3, &dot4}) *d = std::make_shared<platform::Clip>(catalog, "Blip");
-  added.connect(r.level->scope(), [this] { init(); });
+  added.connect(r.field->scope(), [this] { init(); });
 }
 
 void SuperBlip::init() {
@@ -96,16 +97,16 @@ void SuperBlip::init() {
   }
 }
 
-LargeRadar::LargeRadar(Level& l) : level(&l) {
-  added.connect(l.scope(), [this] { init(); });
+LargeRadar::LargeRadar(PlayField& f, const airports::RadarMap& m) : field(&f), map(&m) {
+  added.connect(f.scope(), [this] { init(); });
 }
 
 void LargeRadar::init() {
   if (initDone_) return;
   initDone_ = true;
-  auto& catalog = level->platform().catalog;
+  auto& catalog = field->platform().catalog;
   addChild(std::make_shared<platform::Clip>(catalog, "LargeRadar"));
-  const airports::RadarMap& m = level->airportRecord().radarMap;
+  const airports::RadarMap& m = *map;
   image = std::make_shared<platform::Clip>(catalog, m.largeClip);
   image->x = m.largeX;
   image->y = m.largeY;

@@ -1,7 +1,7 @@
 #pragma once
 // The two radar scopes of a shift: the small one in the bottom-right corner and the large
 // one that a click opens. Both map the world (-300..1324, -300..1068) onto their own
-// pixels and show one blip per pool slot in the air, refreshed by the level's tick.
+// pixels and show one blip per pool slot in the air, refreshed by the shift's tick.
 #include <memory>
 #include <vector>
 
@@ -9,12 +9,17 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/TextField.h"
 
-class Level;
+class PlayField;
+namespace airports {
+struct RadarMap;
+}
 
 class SmallRadar : public platform::Sprite {
  public:
-  explicit SmallRadar(Level& level);
-  Level* level;
+  // A scope on the shift's field showing the airport's map.
+  SmallRadar(PlayField& field, const airports::RadarMap& map);
+  PlayField* field;
+  const airports::RadarMap* map;
   std::shared_ptr<platform::Clip> image;
   std::shared_ptr<platform::Clip> maximizeButton;
   std::vector<std::shared_ptr<platform::Clip>> blipArray;  // one per pool slot
@@ -47,8 +52,9 @@ class SuperBlip : public platform::Sprite {
 
 class LargeRadar : public platform::Sprite {
  public:
-  explicit LargeRadar(Level& level);
-  Level* level;
+  LargeRadar(PlayField& field, const airports::RadarMap& map);
+  PlayField* field;
+  const airports::RadarMap* map;
   std::shared_ptr<platform::Clip> image;
   std::vector<std::shared_ptr<SuperBlip>> blipArray;
 

@@ -21,8 +21,9 @@ namespace {
 class PictureFilesTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("atc-pictures-" + std::to_string(::getpid()) + "-" +
-                                                    testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() /
+          ("atc-pictures-" + std::to_string(::getpid()) + "-" +
+           testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
     for (int i = 0; i < 8; ++i) {
       Image p{.width = 64 + i, .height = 48, .pixels = std::vector<uint32_t>((64 + i) * 48, 0xFF000000u + i)};
@@ -72,7 +73,8 @@ TEST_F(PictureFilesTest, PrefetchedPicturesAreDecodedAheadWhileTheHandleIsHeld) 
   EXPECT_EQ(b->width, 65);
   auto again = pictures.prefetch({file(1), file(4)});  // one held already, one new
   handle.reset();
-  ASSERT_TRUE(held(pictures, bytes(1) + bytes(4))) << "the first handle's others let go, b and the second kept";
+  ASSERT_TRUE(held(pictures, bytes(1) + bytes(4)))
+      << "the first handle's others let go, b and the second kept";
   again.reset();
   b.reset();
   EXPECT_EQ(pictures.heldBytes(), 0u);
