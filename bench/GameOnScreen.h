@@ -84,18 +84,9 @@ class GameOnScreen {
   // One display frame of the game and its picture; the processor time it took, in ms.
   double frame() {
     const double start = threadCpuMs();
-    const size_t imgs = renderer_->cachedImageCount(), turns = renderer_->cachedTurnCount();
-    const uint64_t texts = renderer_->textRasterCount();
     host_.runFrames(1);
-    const double mid = threadCpuMs();
     draw();
-    const double end = threadCpuMs();
-    if (end - start > 1.5)
-      fprintf(stderr, "DBG frame %lld: logic %.2f draw %.2f images +%d turns +%d texts +%d\n",
-              (long long)host_.scheduler().framesRun(), mid - start, end - mid,
-              int(renderer_->cachedImageCount() - imgs), int(renderer_->cachedTurnCount() - turns),
-              int(renderer_->textRasterCount() - texts));
-    return end - start;
+    return threadCpuMs() - start;
   }
 
  private:

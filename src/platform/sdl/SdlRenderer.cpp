@@ -124,6 +124,7 @@ Renderer::~Renderer() {
     if (e.texture) SDL_DestroyTexture(e.texture);
     if (e.pixels) SDL_FreeSurface(e.pixels);
   }
+  if (groundPicture_) SDL_FreeSurface(groundPicture_);
 }
 
 void Renderer::logOnce(const std::string& key, const std::string& line) {
@@ -346,38 +347,54 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, double p
       break;
   }
   // Children may change while a frame is drawn only through our own calls: none do.
-  for (const auto& child : o.children())
-    if (child) drawObject(*child, m, alpha);
+  const auto& children = o.children();
+  for (size_t i = children.empty() ? 0 : drawGround(o, m, alpha); i < children.size(); ++i)
+    if (children[i]) drawObject(*children[i], m, alpha);
   if (o.clipRect) SDL_RenderSetClipRect(r_, outerOn ? &outer : nullptr);
 }
 
-void Renderer::drawClip(const Clip& clip, const Affine& m, double alpha) {
+bool Renderer::clipPicture(const Clip& clip, const Affine& m, ClipPicture& out) {
   const AssetInfo& asset = clip.asset();
   FrameInfo frame;
   if (!asset.frames.empty()) {
     int i = std::clamp(clip.currentFrame(), 1, static_cast<int>(asset.frames.size())) - 1;
     frame = asset.frames[static_cast<size_t>(i)];
   }
-  ImageEntry* img = nullptr;
+  out.img = nullptr;
   if (frame.image >= 0 && static_cast<size_t>(frame.image) < asset.images.size())
-    img = imageEntry(catalog_.imagePath(asset, frame.image));
-  Affine fm = m * Affine::rotate(frame.rotation) * Affine::scale(frame.scaleX, 1);
-  if (!img) {
-    drawPlaceholder(asset.localBounds(), fm, alpha);
+    out.img = imageEntry(catalog_.imagePath(asset, frame.image));
+  out.m = m * Affine::rotate(frame.rotation) * Affine::scale(frame.scaleX, 1);
+  if (!out.img) {
+    out.box = asset.localBounds();
+    return false;
+  }
+  out.src = frame.src.empty()
+                ? Rect{0, 0, static_cast<double>(out.img->width), static_cast<double>(out.img->height)}
+                : frame.src;
+  double pixelScale = asset.pixelScale > 0 ? asset.pixelScale : 1;
+  double w = asset.width > 0 ? asset.width : out.src.w / pixelScale;
+  double h = asset.height > 0 ? asset.height : out.src.h / pixelScale;
+  out.box = Rect{-asset.originX, -asset.originY, w, h};
+  return true;
+}
+
+bool Renderer::planClip(const ClipPicture& c, double alpha, Blit& out) {
+  ImageEntry& img = *c.img;
+  return img.pixels && (planDirect(static_cast<const uint32_t*>(img.pixels->pixels), img.pixels->pitch / 4,
+                                   img.width, img.height, c.src, c.box, c.m, alpha, img.opaque, true, out) ||
+                        planResized(img, c.src, c.box, c.m, alpha, out));
+}
+
+void Renderer::drawClip(const Clip& clip, const Affine& m, double alpha) {
+  ClipPicture c;
+  if (!clipPicture(clip, m, c)) {
+    drawPlaceholder(c.box, c.m, alpha);
     return;
   }
-  Rect src = frame.src.empty() ? Rect{0, 0, static_cast<double>(img->width), static_cast<double>(img->height)}
-                               : frame.src;
-  double pixelScale = asset.pixelScale > 0 ? asset.pixelScale : 1;
-  double w = asset.width > 0 ? asset.width : src.w / pixelScale;
-  double h = asset.height > 0 ? asset.height : src.h / pixelScale;
-  const Rect box{-asset.originX, -asset.originY, w, h};
-  if (img->pixels && (drawDirect(static_cast<const uint32_t*>(img->pixels->pixels), img->pixels->pitch / 4,
-                                 img->width, img->height, src, box, fm, alpha, img->opaque, true) ||
-                      drawResized(*img, src, box, fm, alpha)))
-    return;
-  if (SDL_Texture* tex = textureOf(*img))
-    drawQuad(tex, img->width, img->height, src, box, fm, alpha, img->opaque);
+  Blit b;
+  if (planClip(c, alpha, b)) return drawBlit(b);
+  if (SDL_Texture* tex = textureOf(*c.img))
+    drawQuad(tex, c.img->width, c.img->height, c.src, c.box, c.m, alpha, c.img->opaque);
 }
 
 void Renderer::drawText(const TextField& field, const Affine& m, double alpha) {
@@ -569,11 +586,13 @@ bool Renderer::reach(SDL_Rect& bounds) const {
   return SDL_IntersectRect(&bounds, &clip, &bounds);
 }
 
-bool Renderer::drawDirect(const uint32_t* pixels, int pitch, int width, int height, const Rect& src,
-                          const Rect& dst, const Affine& m, double alpha, bool opaque, bool fixed) {
+bool Renderer::planDirect(const uint32_t* pixels, int pitch, int width, int height, const Rect& src,
+                          const Rect& dst, const Affine& m, double alpha, bool opaque, bool fixed,
+                          Blit& out) {
   if (!direct_ || !pixels || !m.axisAligned() || m.a <= 0 || m.d <= 0) return false;
   // A stretched picture that never changes is drawn from a stretched copy (drawQuad).
   if (fixed && (std::fabs(m.a - 1) > 1e-6 || std::fabs(m.d - 1) > 1e-6)) return false;
+  out = Blit{};
   const Uint8 a = toByte(alpha);
   if (a == 0) return true;
   // SDL copies unstretched only when the sizes match.
@@ -586,20 +605,122 @@ bool Renderer::drawDirect(const uint32_t* pixels, int pitch, int width, int heig
   if (!reach(bounds) || !SDL_IntersectRect(&d, &bounds, &cut)) return true;
   s.x += cut.x - d.x;
   s.y += cut.y - d.y;
-  SDL_RenderFlush(r_);  // what SDL was asked to draw before lies underneath
-  if (SDL_MUSTLOCK(direct_)) SDL_LockSurface(direct_);
-  const int targetPitch = direct_->pitch / 4;
-  const uint32_t* from = pixels + static_cast<size_t>(s.y) * pitch + s.x;
-  uint32_t* to = static_cast<uint32_t*>(direct_->pixels) + static_cast<size_t>(cut.y) * targetPitch + cut.x;
-  if (a < 255)
-    PixelRows::blendFaded(from, pitch, to, targetPitch, cut.w, cut.h, a);
-  else if (opaque)
-    PixelRows::copy(from, pitch, to, targetPitch, cut.w, cut.h);
-  else
-    PixelRows::blend(from, pitch, to, targetPitch, cut.w, cut.h);
-  if (SDL_MUSTLOCK(direct_)) SDL_UnlockSurface(direct_);
-  ++directDraws_;
+  out.pixels = pixels + static_cast<size_t>(s.y) * pitch + s.x;
+  out.pitch = pitch;
+  out.x = cut.x;
+  out.y = cut.y;
+  out.w = cut.w;
+  out.h = cut.h;
+  out.alpha = a;
+  out.opaque = opaque;
   return true;
+}
+
+bool Renderer::drawDirect(const uint32_t* pixels, int pitch, int width, int height, const Rect& src,
+                          const Rect& dst, const Affine& m, double alpha, bool opaque, bool fixed) {
+  Blit b;
+  if (!planDirect(pixels, pitch, width, height, src, dst, m, alpha, opaque, fixed, b)) return false;
+  drawBlit(b);
+  return true;
+}
+
+void Renderer::drawBlit(const Blit& b) {
+  if (b.w <= 0 || b.h <= 0) return;
+  SDL_RenderFlush(r_);  // what SDL was asked to draw before lies underneath
+  blit(b, direct_);
+  ++directDraws_;
+}
+
+void Renderer::blit(const Blit& b, SDL_Surface* into) {
+  if (SDL_MUSTLOCK(into)) SDL_LockSurface(into);
+  const int pitch = into->pitch / 4;
+  uint32_t* to = static_cast<uint32_t*>(into->pixels) + static_cast<size_t>(b.y) * pitch + b.x;
+  if (b.alpha < 255)
+    PixelRows::blendFaded(b.pixels, b.pitch, to, pitch, b.w, b.h, b.alpha);
+  else if (b.opaque)
+    PixelRows::copy(b.pixels, b.pitch, to, pitch, b.w, b.h);
+  else
+    PixelRows::blend(b.pixels, b.pitch, to, pitch, b.w, b.h);
+  if (SDL_MUSTLOCK(into)) SDL_UnlockSurface(into);
+}
+
+bool Renderer::planGround(const DisplayObject& o, const Affine& parent, double parentAlpha, uint64_t& key) {
+  // A picture drawn straight into the target, or a container of such that draws nothing of
+  // its own (a press target holding a picture).
+  if (o.clipRect) return false;
+  const double alpha = parentAlpha * std::clamp(o.alpha, 0.0, 1.0);
+  mix(key, &o);
+  if (!o.visible || alpha <= 0) return true;  // draws nothing
+  const Affine m = parent * Affine::local(o);
+  if (o.kind() == DisplayObject::Kind::Clip) {
+    ClipPicture picture;
+    Blit b;
+    if (!o.children().empty() || !clipPicture(static_cast<const Clip&>(o), m, picture) ||
+        !planClip(picture, alpha, b))
+      return false;
+    for (const auto v :
+         {reinterpret_cast<uintptr_t>(b.pixels), uintptr_t(b.pitch), uintptr_t(b.x), uintptr_t(b.y),
+          uintptr_t(b.w), uintptr_t(b.h), uintptr_t(b.alpha), uintptr_t(b.opaque)})
+      mix(key, v);
+    ground_.push_back(b);
+    return true;
+  }
+  if (o.kind() != DisplayObject::Kind::Container) return false;
+  for (const auto& child : o.children())
+    if (child && !planGround(*child, m, alpha, key)) return false;
+  return true;
+}
+
+size_t Renderer::drawGround(const DisplayObject& o, const Affine& m, double alpha) {
+  // The ground: the pictures at the bottom of `o` drawn straight into the target, the first
+  // an opaque one over all of it (a background and what lies on it). While they stay as
+  // they were the frame before, they are copied from a picture composed of them once.
+  if (!direct_ || SDL_RenderIsClipEnabled(r_)) return 0;
+  const auto& children = o.children();
+  ground_.clear();
+  uint64_t key = 14695981039346656037ull;
+  size_t n = 0;
+  for (; n < children.size(); ++n) {
+    const size_t planned = ground_.size();
+    const uint64_t before = key;
+    if (!children[n] || !planGround(*children[n], m, alpha, key)) {
+      ground_.resize(planned);
+      key = before;
+      break;
+    }
+  }
+  const Blit* first = ground_.empty() ? nullptr : &ground_.front();
+  if (ground_.size() < 2 || !first->opaque || first->alpha != 255 || first->x != 0 || first->y != 0 ||
+      first->w != direct_->w || first->h != direct_->h)
+    return 0;
+  if (key != groundKey_) {
+    // Changed since the frame before (or new): drawn as it is, and kept in mind.
+    groundKey_ = key;
+    groundReady_ = false;
+    for (const Blit& b : ground_) drawBlit(b);
+    return n;
+  }
+  if (!groundReady_) {
+    if (!groundPicture_ || groundPicture_->w != direct_->w || groundPicture_->h != direct_->h) {
+      if (groundPicture_) SDL_FreeSurface(groundPicture_);
+      groundPicture_ = SDL_CreateRGBSurfaceWithFormat(0, direct_->w, direct_->h, 32, direct_->format->format);
+      if (!groundPicture_) {
+        for (const Blit& b : ground_) drawBlit(b);
+        return n;
+      }
+    }
+    for (const Blit& b : ground_) blit(b, groundPicture_);
+    groundReady_ = true;
+  }
+  Blit whole;
+  whole.pixels = static_cast<const uint32_t*>(groundPicture_->pixels);
+  whole.pitch = groundPicture_->pitch / 4;
+  whole.w = groundPicture_->w;
+  whole.h = groundPicture_->h;
+  whole.opaque = true;
+  drawBlit(whole);
+  ++groundReuses_;
+  return n;
 }
 
 void Renderer::drawShape(const Shape& shape, const Affine& m, double alpha) {
@@ -846,7 +967,8 @@ void Renderer::drawTurned(const TurnEntry& t, double x, double y, double alpha) 
   SDL_RenderCopyF(r_, t.texture, nullptr, &d);
 }
 
-bool Renderer::drawResized(ImageEntry& img, const Rect& src, const Rect& dst, const Affine& m, double alpha) {
+bool Renderer::planResized(ImageEntry& img, const Rect& src, const Rect& dst, const Affine& m, double alpha,
+                           Blit& out) {
   // A picture whose pixels are not one to one with the screen's (its art made at another
   // scale), unturned and in full view: SDL stretches it into a picture of the screen size
   // every time, then blends that; here the stretched picture is made once and kept.
@@ -878,9 +1000,9 @@ bool Renderer::drawResized(ImageEntry& img, const Rect& src, const Rect& dst, co
   }
   it->second.lastUsed = frame_;
   const Rect whole{0, 0, static_cast<double>(d.w), static_cast<double>(d.h)};
-  return drawDirect(static_cast<const uint32_t*>(it->second.pixels->pixels), it->second.pixels->pitch / 4,
+  return planDirect(static_cast<const uint32_t*>(it->second.pixels->pixels), it->second.pixels->pitch / 4,
                     d.w, d.h, whole, Rect{double(d.x), double(d.y), double(d.w), double(d.h)}, Affine{},
-                    alpha, img.opaque, false);
+                    alpha, img.opaque, false, out);
 }
 
 void Renderer::dropTurn(std::map<std::string, TurnEntry>::iterator it) {

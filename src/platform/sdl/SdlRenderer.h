@@ -8,7 +8,9 @@
 //
 // Given the software renderer's target surface, pictures drawn unstretched and unturned
 // (backgrounds, overlays, weather) are copied and blended into it directly, from pixels in
-// memory, with the same results as SDL's blitters but several times faster.
+// memory, with the same results as SDL's blitters but several times faster; the ground (a
+// background and the pictures laid on it) is copied from a picture composed of it once,
+// while it stays as it was the frame before.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -73,7 +75,8 @@ class Renderer {
   size_t cachedTextCount() const { return texts_.size(); }
   size_t cachedImageCount() const;  // picture files held (as textures or pixels)
   bool drawsDirectly() const { return direct_ != nullptr; }
-  uint64_t directDraws() const { return directDraws_; }  // pictures drawn into the target directly
+  uint64_t directDraws() const { return directDraws_; }    // pictures drawn into the target directly
+  uint64_t groundReuses() const { return groundReuses_; }  // frames whose ground came from its picture
   size_t cachedTurnCount() const { return turns_.size(); }
   size_t cachedTurnBytes() const { return turnBytes_; }
   uint64_t textRasterCount() const { return textRasters_; }  // text surfaces made so far
@@ -117,6 +120,32 @@ class Renderer {
 
   void drawObject(const DisplayObject& o, const Affine& parent, double parentAlpha);
   void keyObject(const DisplayObject& o, const Affine& parent, double parentAlpha, uint64_t& key) const;
+  // A clip's picture, its frame's window and box and its transform; false (the box of its
+  // placeholder set) when it has none.
+  struct ClipPicture {
+    ImageEntry* img = nullptr;
+    Affine m;
+    Rect src, box;
+  };
+  bool clipPicture(const Clip& clip, const Affine& m, ClipPicture& out);
+  // A picture drawn straight into a surface, as drawDirect works it out: from `pixels` (rows
+  // `pitch` apart) to the rectangle at (x, y) of the target, cut to what drawing reaches
+  // (nothing to draw when empty).
+  struct Blit {
+    const uint32_t* pixels = nullptr;
+    int pitch = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+    uint8_t alpha = 255;
+    bool opaque = false;
+  };
+  bool planClip(const ClipPicture& c, double alpha, Blit& out);
+  void drawBlit(const Blit& b);
+  static void blit(const Blit& b, SDL_Surface* into);
+  // The ground of `o` (drawn straight into the target, from a picture of it while it stays
+  // the same); the number of children it drew.
+  size_t drawGround(const DisplayObject& o, const Affine& m, double alpha);
+  // Adds `o` to the ground being planned; false when it cannot lie in it.
+  bool planGround(const DisplayObject& o, const Affine& parent, double parentAlpha, uint64_t& key);
   void drawClip(const Clip& clip, const Affine& m, double alpha);
   void drawText(const TextField& field, const Affine& m, double alpha);
   void drawCanvas(const Canvas& canvas, const Affine& m, double alpha);
@@ -132,6 +161,8 @@ class Renderer {
   // at hand, the picture is stretched, turned or mirrored, or is small). `fixed` as drawQuad.
   bool drawDirect(const uint32_t* pixels, int pitch, int width, int height, const Rect& src, const Rect& dst,
                   const Affine& m, double alpha, bool opaque, bool fixed);
+  bool planDirect(const uint32_t* pixels, int pitch, int width, int height, const Rect& src, const Rect& dst,
+                  const Affine& m, double alpha, bool opaque, bool fixed, Blit& out);
   void drawShape(const Shape& shape, const Affine& m, double alpha);
   // Maps the window `src` (texture pixels) of a texture onto the local box `dst`.
   // `fixed`: the texture's pixels never change (turned copies of it may be kept).
@@ -146,7 +177,8 @@ class Renderer {
   bool reach(SDL_Rect& bounds) const;
   // Draws a picture of another scale than the screen's from a copy resized once; false
   // when SDL must draw it.
-  bool drawResized(ImageEntry& img, const Rect& src, const Rect& dst, const Affine& m, double alpha);
+  bool planResized(ImageEntry& img, const Rect& src, const Rect& dst, const Affine& m, double alpha,
+                   Blit& out);
   void forgetTurns(const void* tex);  // the copies made of a texture or of a picture's pixels
   void dropTurn(std::map<std::string, TurnEntry>::iterator it);
   // A turned copy for drawQuad, made on first use (then stretched by `stretchX` across);
@@ -179,6 +211,11 @@ class Renderer {
   bool prefetched_ = false;              // this frame's missing pictures are asked for
   std::shared_ptr<const void> prefetchHandle_;
   uint64_t directDraws_ = 0;
+  std::vector<Blit> ground_;  // this frame's ground, as planned
+  uint64_t groundKey_ = 0;    // what the ground was the frame before
+  bool groundReady_ = false;  // groundPicture_ holds it
+  SDL_Surface* groundPicture_ = nullptr;
+  uint64_t groundReuses_ = 0;
   std::set<std::string> logged_;
 };
 

@@ -121,7 +121,7 @@ TEST_P(DirectDraw, GivesThePictureSdlGives) {
   Target direct(catalog, 320, 240, format, true), sdlOnly(catalog, 320, 240, format, false);
   ASSERT_TRUE(direct.renderer->drawsDirectly());
   ASSERT_FALSE(sdlOnly.renderer->drawsDirectly());
-  for (int frame = 0; frame < 4; ++frame) {
+  auto same = [&](int frame) {
     direct.draw(stage);
     sdlOnly.draw(stage);
     int differing = 0;
@@ -131,6 +131,9 @@ TEST_P(DirectDraw, GivesThePictureSdlGives) {
           ADD_FAILURE() << "frame " << frame << " at " << x << "," << y << std::hex << ": direct "
                         << direct.px(x, y) << ", SDL " << sdlOnly.px(x, y);
     EXPECT_EQ(differing, 0) << "frame " << frame;
+  };
+  for (int frame = 0; frame < 4; ++frame) {
+    same(frame);
     // Things move and change between frames.
     moving->x += 3;
     faded->alpha += 0.15;
@@ -140,6 +143,15 @@ TEST_P(DirectDraw, GivesThePictureSdlGives) {
     windows->showWindow(picture, Rect{20 + frame * 7.0, 10, 150, 80}, Point{-30, 150});
     windows->addWindow(layer, Rect{0, 0, 300, 60}, Point{10, 0});
   }
+  // The ground (the pictures at the bottom, the first opaque over all) left as it is: drawn
+  // from the picture composed of it; then one of its pictures fades, and it settles again.
+  for (int frame = 4; frame < 7; ++frame) same(frame);
+  EXPECT_GE(direct.renderer->groundReuses(), 2u);
+  faded->alpha = 0.2;
+  for (int frame = 7; frame < 10; ++frame) same(frame);
+  moving->visible = false;
+  for (int frame = 10; frame < 13; ++frame) same(frame);
+  EXPECT_GE(direct.renderer->groundReuses(), 6u);
   EXPECT_GT(direct.renderer->directDraws(), 4u * 8) << "most pictures went straight into the surface";
   EXPECT_EQ(sdlOnly.renderer->directDraws(), 0u);
 }
