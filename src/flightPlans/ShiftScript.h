@@ -156,13 +156,12 @@ constexpr Spot vectorsSpot{-200, -200, 180};
 // ---------------------------------------------------------------- progress states
 
 // What the constructor does for the states listed: the covers, added in order right after
-// the background; the facilities already open; the one-shot flags pre-set; the switches
-// pre-set on.
+// the background; the facilities already open (the checks that wait while one is closed are
+// then spent); the switches pre-set on.
 struct StateCase {
   std::vector<int> states;
   std::vector<CoverKind> covers;
   bool facility1 = false, facility2 = false;
-  std::vector<int> flags;
   std::vector<Switch> switches;
 };
 

@@ -29,6 +29,7 @@
 #include "levels/Challenge7.h"
 #include "levels/Challenge8.h"
 #include "levels/Challenge9.h"
+#include "levels/ChallengeRows.h"
 #include "levels/Level.h"
 #include "levels/Level1.h"
 #include "levels/Level2.h"
@@ -157,89 +158,57 @@ void Main::removeGameState(platform::DisplayObject* screen) {
   retire(removeChild(screen));
 }
 
+namespace {
+
+using Factory = std::function<platform::DisplayObject::Ptr(Main&)>;
+
+template <class Screen>
+Factory screen() {
+  return [](Main& m) { return std::make_shared<Screen>(m); };
+}
+
+// A shift of an airport: the switch records its airport in Main.level before making it.
+template <class Shift>
+Factory shiftAt(int airport) {
+  return [airport](Main& m) {
+    m.level = airport;
+    return std::make_shared<Shift>(m);
+  };
+}
+
+// A challenge, on the airport of its row.
+template <class Challenge>
+Factory challenge(int number) {
+  return shiftAt<Challenge>(challenges::row(number)->airport);
+}
+
+}  // namespace
+
 platform::DisplayObject::Ptr Main::createScreen(const std::string& key) {
-  using Factory = std::function<platform::DisplayObject::Ptr(Main&)>;
-  static const std::map<std::string, Factory> table = [] {
-    std::map<std::string, Factory> t;
-    t["chooseProfile"] = [](Main& m) { return std::make_shared<ChooseProfile>(m); };
-    t["showProfile"] = [](Main& m) { return std::make_shared<ShowProfile>(m); };
-    t["trophyCase"] = [](Main& m) { return std::make_shared<TrophyCase>(m); };
-    t["chooseLevel"] = [](Main& m) { return std::make_shared<ChooseLevel>(m); };
-    t["challenges"] = [](Main&) { return std::make_shared<Challenges>(); };
-    // Airports: the key names the airport, which nextEvent records in Main.level.
-    t["level1"] = [](Main& m) {
-      m.level = 1;
-      return std::make_shared<Level1>(m);
-    };
-    t["level2"] = [](Main& m) {
-      m.level = 2;
-      return std::make_shared<Level2>(m);
-    };
-    t["level3"] = [](Main& m) {
-      m.level = 3;
-      return std::make_shared<Level3>(m);
-    };
-    t["level4"] = [](Main& m) {
-      m.level = 4;
-      return std::make_shared<Level4>(m);
-    };
-    t["level5"] = [](Main& m) {
-      m.level = 5;
-      return std::make_shared<Level5>(m);
-    };
-    t["level6"] = [](Main& m) {
-      m.level = 6;
-      return std::make_shared<Level6>(m);
-    };
-    // Challenges 1 to 9 are played on airport 3, 11 and 12 on airport 1.
-    t["challenge1"] = [](Main& m) {
-      m.level = 3;
-      return std::make_shared<Challenge1>(m);
-    };
-    t["challenge2"] = [](Main& m) {
-      m.level = 3;
-      return std::make_shared<Challenge2>(m);
-    };
-    t["challenge3"] = [](Main& m) {
-      m.level = 3;
-      return std::make_shared<Challenge3>(m);
-    };
-    t["challenge4"] = [](Main& m) {
-      m.level = 3;
-      return std::make_shared<Challenge4>(m);
-    };
-    t["challenge5"] = [](Main& m) {
-      m.level = 3;
-      return std::make_shared<Challenge5>(m);
-    };
-    t["challenge6"] = [](Main& m) {
-      m.level = 3;
-      return std::make_shared<Challenge6>(m);
-    };
-    t["challenge7"] = [](Main& m) {
-      m.level = 3;
-      return std::make_shared<Challenge7>(m);
-    };
-    t["challenge8"] = [](Main& m) {
-      m.level = 3;
-      return std::make_shared<Challenge8>(m);
-    };
-    t["challenge9"] = [](Main& m) {
-      m.level = 3;
-      return std::make_shared<Challenge9>(m);
-    };
-    t["challenge11"] = [](Main& m) {
-      m.level = 1;
-      auto c = std::make_shared<Challenge11>(m);
-      c->ffwd = 2;  // double speed, in place before the level builds its pool
-      return c;
-    };
-    t["challenge12"] = [](Main& m) {
-      m.level = 1;
-      return std::make_shared<Challenge12>(m);
-    };
-    return t;
-  }();
+  static const std::map<std::string, Factory> table = {
+      {"chooseProfile", screen<ChooseProfile>()},
+      {"showProfile", screen<ShowProfile>()},
+      {"trophyCase", screen<TrophyCase>()},
+      {"chooseLevel", screen<ChooseLevel>()},
+      {"challenges", [](Main&) { return std::make_shared<Challenges>(); }},
+      {"level1", shiftAt<Level1>(1)},
+      {"level2", shiftAt<Level2>(2)},
+      {"level3", shiftAt<Level3>(3)},
+      {"level4", shiftAt<Level4>(4)},
+      {"level5", shiftAt<Level5>(5)},
+      {"level6", shiftAt<Level6>(6)},
+      {"challenge1", challenge<Challenge1>(1)},
+      {"challenge2", challenge<Challenge2>(2)},
+      {"challenge3", challenge<Challenge3>(3)},
+      {"challenge4", challenge<Challenge4>(4)},
+      {"challenge5", challenge<Challenge5>(5)},
+      {"challenge6", challenge<Challenge6>(6)},
+      {"challenge7", challenge<Challenge7>(7)},
+      {"challenge8", challenge<Challenge8>(8)},
+      {"challenge9", challenge<Challenge9>(9)},
+      {"challenge11", challenge<Challenge11>(11)},
+      {"challenge12", challenge<Challenge12>(12)},
+  };
   auto it = table.find(key);
   if (it == table.end()) return nullptr;
   return it->second(*this);

@@ -61,6 +61,7 @@ AirportShift::AirportShift(Main& main, int airportNumber, int challenge)
                                  .facility2 = data.challenge.special2});
   } else if (const shift::StateCase* c = shift::caseFor(data.states, static_cast<int>(state))) {
     placeCovers(*c);
+    spendOpeningChecks();
   }
   for (int gate : data.gatesTakenAtStart)
     if (bool* taken = ground.gateTaken(gate)) *taken = true;

@@ -114,6 +114,8 @@ class AirportShift : public Level {
 
  private:
   void placeCovers(const shift::StateCase& c);
+  // The checks that open a facility already open at the start are spent (a career shift).
+  void spendOpeningChecks();
   void spawnFrom(const airports::Stream& stream);
   const Livery* giveType(Aircraft& aircraft, const std::string& route, const char* typeKey);
   void startGameOverPause();

@@ -88,8 +88,14 @@ void AirportShift::placeCovers(const shift::StateCase& c) {
   }
   if (c.facility1) ground.setFacilityOpen(1, true);
   if (c.facility2) ground.setFacilityOpen(2, true);
-  for (int flag : c.flags) eventDone(flag) = true;
   for (shift::Switch s : c.switches) setSwitch(s, true);
+}
+
+void AirportShift::spendOpeningChecks() {
+  // A check that waits while a facility is closed opens it: with the facility open from
+  // the start, it is spent.
+  for (const shift::Check& check : airportRecord().checks)
+    if (check.whileClosed && ground.facilityOpen(check.whileClosed)) eventDone(check.flag) = true;
 }
 
 // ---------------------------------------------------------------- checks

@@ -1,7 +1,7 @@
 #pragma once
-// Challenge 11, played on airport 1 at double speed (the screen switch sets the level's
-// ffwd to 2 before it is shown): 50 movements. The strip shows the shift's movements; the
-// success comes at the first tick with 50 or more; the frame's crash rule is the failure.
+// Challenge 11, played on airport 1 at double speed (its row's speed): 50 movements. The strip shows the
+// shift's movements; the success comes at the first tick with 50 or more; the frame's crash rule is the
+// failure.
 #include "levels/ChallengeShift.h"
 
 class Challenge11 : public ChallengeShift {

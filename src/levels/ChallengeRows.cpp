@@ -117,6 +117,7 @@ const std::vector<Row>& rows() {
            "You have achieved 10 crashes within 5 minutes!  Now, please go back to keeping planes APART!"},
       {.number = 11,
        .airport = 1,
+       .speed = 2,
        .baseSpacing = 8000,
        .frozenMs = 2000,
        .caption = "TOTAL PLANES MOVED:",

@@ -1,5 +1,5 @@
 #pragma once
-// The settings of the eleven challenges, one row each: the airport, the traffic spacing, the
+// The settings of the eleven challenges, one row each: the airport, its speed, the traffic spacing, the
 // frozen start, the strip (caption, countdown, first value), the opening popups, the crash
 // rule with its failure text, the success text and the pause variant. The challenge frame
 // (ChallengeShift) reads its row; each challenge class adds only its goal.
@@ -16,6 +16,7 @@ struct Popup {
 struct Row {
   int number = 0;  // the screen key's number; also the completion flag's (1: challenge1a)
   int airport = 3;
+  double speed = 1;        // the shift's speed factor (2: double speed), set before its pool is made
   double baseSpacing = 0;  // the primary interval before the traffic intensity, ms
   double frozenMs = 0;     // the frozen start
   const char* caption = "";

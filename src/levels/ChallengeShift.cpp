@@ -17,7 +17,9 @@ const challenges::Row& rowOf(int number) {
 }  // namespace
 
 ChallengeShift::ChallengeShift(Main& main, int number)
-    : AirportShift(main, rowOf(number).airport, rowOf(number).number), row_(&rowOf(number)) {}
+    : AirportShift(main, rowOf(number).airport, rowOf(number).number), row_(&rowOf(number)) {
+  ffwd = row_->speed;  // in place before the level builds its pool
+}
 
 InfoBarOverlay* ChallengeShift::strip() const {
   return dynamic_cast<InfoBarOverlay*>(bar.infoBarOverlay.get());

@@ -162,10 +162,9 @@ airports::AirportRecord record() {
       // The helipad covered in state 0, open from state 1; from state 2 the A380 and the
       // Concorde are in the type draw.
       .states = {{.states = {0}, .covers = {CoverKind::HelipadCover}},
-                 {.states = {1}, .facility2 = true, .flags = {4}},
+                 {.states = {1}, .facility2 = true},
                  {.states = {2, 3, 4},
                   .facility2 = true,
-                  .flags = {4},
                   .switches = {&Airport2Hook::unlockedA380, &Airport2Hook::unlockedConcorde}}},
       .nextAirport = 3,
       .unlockTip = "(Only 100 is needed to unlock level 3)",

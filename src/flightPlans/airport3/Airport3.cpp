@@ -164,8 +164,8 @@ airports::AirportRecord record() {
       // The float base covered in state 0 and open in states 1 and 2, the helipad covered in
       // states 0 and 1 and open in state 2; in states -1, 3 and 4 both open by play.
       .states = {{.states = {0}, .covers = {CoverKind::FloatDockCover, CoverKind::HelipadCover}},
-                 {.states = {1}, .covers = {CoverKind::HelipadCover}, .facility1 = true, .flags = {4}},
-                 {.states = {2}, .facility1 = true, .facility2 = true, .flags = {4, 8}}},
+                 {.states = {1}, .covers = {CoverKind::HelipadCover}, .facility1 = true},
+                 {.states = {2}, .facility1 = true, .facility2 = true}},
       .nextAirport = 4,
       .unlockTip = "(Only 100 is needed to unlock level 4)",
       .awards = {"\nAchievement Award:\n100 Planes Moved!", "Achievement Award:\n250 Planes Moved!"},

@@ -114,7 +114,7 @@ airports::AirportRecord record() {
             {.key = "FROM HELIPAD", .always = Spot{1024, 50, 43}}},
            {&AircraftType::Heli, &AircraftType::Apache}},
       // The helipad open in every state from 0 (no cover: state -1 opens it by play).
-      .states = {{.states = {0, 1, 2, 3, 4}, .facility2 = true, .flags = {4}}},
+      .states = {{.states = {0, 1, 2, 3, 4}, .facility2 = true}},
       .nextAirport = 6,
       .unlockTip = "(Only 100 is needed to unlock level 6)",
       .tutorialWhileLocked = 6,
