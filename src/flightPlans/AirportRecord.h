@@ -124,6 +124,14 @@ struct AwardTexts {
   const char* twoFifty = "Achievement Award:\n250 Planes Moved!";
 };
 
+// A cover of the airport's field (the works over a runway, a pad's or a base's cover): its
+// kind, its picture and its place.
+struct CoverPlace {
+  CoverKind kind;
+  const char* asset;
+  double x, y;
+};
+
 struct AirportRecord {
   int number = 0;
   const char* background = "";
@@ -151,6 +159,7 @@ struct AirportRecord {
   // ---- progress: what each state places and opens (a state without a case: nothing), and
   // the airport the hundred-movement check opens (0: none)
   std::vector<shift::StateCase> states;
+  std::vector<CoverPlace> coverPlaces;  // where each kind of cover the states place lies
   int nextAirport = 0;
   // What the profile summary's completion tip says the hundred movements open ("" nothing).
   const char* unlockTip = "";

@@ -1,8 +1,8 @@
 #pragma once
-// A cover over a facility that is not open yet: the works over airport 1's runway 05 (a
-// looping animation), a helipad's cover (airports 1, 2, 3 and 5) and airport 3's float-base
-// cover. Each kind has one fixed place on its airport's field; a cover lets pointer input
-// through to the field. remove() fades it out over 2 s and then takes it off the field.
+// A cover over a facility that is not open yet: works over a runway (a looping animation),
+// a helipad's cover or a float base's cover. Its picture and place on the field are its
+// airport's (the record's coverPlaces); a cover lets pointer input through to the field.
+// remove() fades it out over 2 s and then takes it off the field.
 #include <memory>
 #include <string>
 
@@ -11,19 +11,16 @@
 #include "platform/tween/Tween.h"
 
 class PlayField;
+namespace airports {
+struct CoverPlace;
+}
 
 class Cover : public platform::Clip {
  public:
-  struct Placement {
-    CoverKind kind;
-    int airport;
-    const char* asset;  // its picture in the catalog
-    double x, y;
-  };
   static constexpr double fadeMs = 2000;
 
-  // The covers there are, by kind and airport.
-  static const Placement* placementOf(CoverKind kind, int airport);
+  // Where the airport's record places a cover of that kind; nullptr for none.
+  static const airports::CoverPlace* placementOf(CoverKind kind, int airport);
 
   // The cover of that kind for the airport's field, placed; an unknown pair gives a
   // placeholder picture at (0, 0) (logged).

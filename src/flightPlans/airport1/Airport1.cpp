@@ -174,6 +174,8 @@ airports::AirportRecord record() {
                   .switches = {&Airport1Hook::constructionInProgress}},
                  {.states = {1}, .covers = {CoverKind::HelipadCover}, .facility1 = true},
                  {.states = {2, 3, 4}, .facility1 = true, .facility2 = true}},
+      .coverPlaces = {{CoverKind::Construction, "Construction", 299, 370},  // runway 05
+                      {CoverKind::HelipadCover, "HelipadCover_1", 683, 427}},
       .nextAirport = 2,
       .unlockTip = "(Only 100 is needed to unlock level 2)",
       // A challenge here flies neither runway-05 arrivals nor helicopters; runway 05 is open,

@@ -166,6 +166,7 @@ airports::AirportRecord record() {
                  {.states = {2, 3, 4},
                   .facility2 = true,
                   .switches = {&Airport2Hook::unlockedA380, &Airport2Hook::unlockedConcorde}}},
+      .coverPlaces = {{CoverKind::HelipadCover, "HelipadCover_2", 615, 0}},
       .nextAirport = 3,
       .unlockTip = "(Only 100 is needed to unlock level 3)",
       .awards = {"\nAchievement Award:\n100 Planes Moved!", "Achievement Award:\n250 Planes Moved!"},

@@ -166,6 +166,8 @@ airports::AirportRecord record() {
       .states = {{.states = {0}, .covers = {CoverKind::FloatDockCover, CoverKind::HelipadCover}},
                  {.states = {1}, .covers = {CoverKind::HelipadCover}, .facility1 = true},
                  {.states = {2}, .facility1 = true, .facility2 = true}},
+      .coverPlaces = {{CoverKind::FloatDockCover, "FloatDockCover", 111, 93},
+                      {CoverKind::HelipadCover, "HelipadCover_3", 323, 205}},
       .nextAirport = 4,
       .unlockTip = "(Only 100 is needed to unlock level 4)",
       .awards = {"\nAchievement Award:\n100 Planes Moved!", "Achievement Award:\n250 Planes Moved!"},

@@ -115,6 +115,8 @@ airports::AirportRecord record() {
            {&AircraftType::Heli, &AircraftType::Apache}},
       // The helipad open in every state from 0 (no cover: state -1 opens it by play).
       .states = {{.states = {0, 1, 2, 3, 4}, .facility2 = true}},
+      // Its helipad is open from the start: no state places the cover.
+      .coverPlaces = {{CoverKind::HelipadCover, "HelipadCover_5", 464, 372}},
       .nextAirport = 6,
       .unlockTip = "(Only 100 is needed to unlock level 6)",
       .tutorialWhileLocked = 6,
