@@ -194,12 +194,6 @@ Route::Action Route::arm(std::vector<int> points, bool active) {
   };
 }
 
-Route::Action Route::pause(double ms, bool scaled, std::vector<Action> onEnd) {
-  return [ms, scaled, onEnd = std::move(onEnd)](Route& r) {
-    r.startTurnPause(ms, scaled, [&r, onEnd] { r.run(onEnd); });
-  };
-}
-
 Route::Action Route::when(Condition condition, std::vector<Action> then, std::vector<Action> otherwise) {
   return [condition = std::move(condition), then = std::move(then),
           otherwise = std::move(otherwise)](Route& r) { r.run(condition(r) ? then : otherwise); };

@@ -165,9 +165,6 @@ class Route : public FlightPlan {
   static Action spray(std::string onOff);  // the aircraft's toggleSpray("on" | "off")
   // Arms or disarms the listed waypoints (numbers from 1).
   static Action arm(std::vector<int> points, bool active);
-  // The turn pause as an action: `ms` (divided by the level's ffwd when `scaled`); its end
-  // runs `onEnd` while this route is still the aircraft's plan.
-  static Action pause(double ms, bool scaled, std::vector<Action> onEnd);
   static Action when(Condition condition, std::vector<Action> then, std::vector<Action> otherwise = {});
 
   // ---- the runway arrival family

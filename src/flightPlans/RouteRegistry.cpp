@@ -9,15 +9,14 @@ const RouteRegistry& RouteRegistry::instance() {
   return airports::routes();
 }
 
-void RouteRegistry::add(int airport, std::string name, Factory factory, bool isStandIn) {
+void RouteRegistry::add(int airport, std::string name, Factory factory) {
   for (auto& e : entries_) {
     if (e.airport == airport && e.name == name) {
       e.factory = std::move(factory);
-      e.standIn = isStandIn;
       return;
     }
   }
-  entries_.push_back(Entry{airport, std::move(name), std::move(factory), isStandIn});
+  entries_.push_back(Entry{airport, std::move(name), std::move(factory)});
 }
 
 const RouteRegistry::Entry* RouteRegistry::find(int airport, const std::string& name) const {

@@ -32,7 +32,6 @@ class RouteRegistry {
     int airport;  // 1 to 6, or anyAirport
     std::string name;
     Factory factory;
-    bool standIn;  // a placeholder for a route not built yet
   };
 
   // The game's registry: the shared plans and every airport folder's routes.
@@ -53,9 +52,8 @@ class RouteRegistry {
     };
   }
 
-  // Registers a route; an entry of the same airport and name is replaced (a real route
-  // replaces its stand-in).
-  void add(int airport, std::string name, Factory factory, bool standIn = false);
+  // Registers a route; an entry of the same airport and name is replaced.
+  void add(int airport, std::string name, Factory factory);
 
   const Entry* find(int airport, const std::string& name) const;
   // A new plan for the aircraft, or nullptr (logged) when the name is unknown there.

@@ -53,7 +53,7 @@ int dumpRoutes(int airport, std::ostream& out, std::ostream& err) {
   Aircraft& probe = *level->pool.aircraft.back();
   json routes = json::array();
   for (const RouteRegistry::Entry& entry : RouteRegistry::instance().entries()) {
-    if (entry.airport != airport || entry.standIn) continue;
+    if (entry.airport != airport) continue;
     auto plan = entry.factory(probe, RouteArgs{});
     auto* route = dynamic_cast<Route*>(plan.get());
     if (!route) continue;

@@ -20,6 +20,14 @@ class JournalRoute : public Route {
   std::vector<std::string> journal;
 };
 
+// The turn pause as a table's action: `ms` (divided by the level's ffwd when `scaled`), then
+// `onEnd` while the route is still the aircraft's plan.
+Route::Action turnPause(double ms, bool scaled, std::vector<Route::Action> onEnd) {
+  return [ms, scaled, onEnd = std::move(onEnd)](Route& r) {
+    r.startTurnPause(ms, scaled, [&r, onEnd] { r.run(onEnd); });
+  };
+}
+
 class RouteEngineTest : public RouteFixture {
  protected:
   RouteEngineTest() {
@@ -144,7 +152,7 @@ TEST_F(RouteEngineTest, HandOverToAnUnknownRouteIsLoggedAndKeepsThePlan) {
 
 TEST_F(RouteEngineTest, PauseEndsWhileTheRouteIsStillThePlan) {
   route->point({500, 300}, {Route::holdShortStop(),
-                            Route::pause(1560, true, {Route::set({.speed = 40, .speedAssigned = 40})})});
+                            turnPause(1560, true, {Route::set({.speed = 40, .speedAssigned = 40})})});
   place(500, 300, 90, 40, 0);
   route->checkWaypoints();
   EXPECT_DOUBLE_EQ(a->speed, 0);
@@ -156,8 +164,8 @@ TEST_F(RouteEngineTest, PauseEndsWhileTheRouteIsStillThePlan) {
 
 TEST_F(RouteEngineTest, PauseIsDividedByTheSpeedFactorWhenScaled) {
   level->ffwd = 2;
-  route->point({500, 300}, {Route::pause(1560, true, {route->note("end")})});
-  route->point({500, 300}, {Route::pause(3125, false, {route->note("unscaled end")})});
+  route->point({500, 300}, {turnPause(1560, true, {route->note("end")})});
+  route->point({500, 300}, {turnPause(3125, false, {route->note("unscaled end")})});
   place(500, 300, 90, 40, 0);
   route->checkWaypoints();
   hp.advance(780);
@@ -167,7 +175,7 @@ TEST_F(RouteEngineTest, PauseIsDividedByTheSpeedFactorWhenScaled) {
 }
 
 TEST_F(RouteEngineTest, PauseEndDoesNothingOnceTheRouteWasReplaced) {
-  route->point({500, 300}, {Route::pause(1560, false, {route->note("end")})});
+  route->point({500, 300}, {turnPause(1560, false, {route->note("end")})});
   place(500, 300, 90, 40, 0);
   route->checkWaypoints();
   auto keep = route;
@@ -177,7 +185,7 @@ TEST_F(RouteEngineTest, PauseEndDoesNothingOnceTheRouteWasReplaced) {
 }
 
 TEST_F(RouteEngineTest, PauseEndDoesNothingAfterRecycle) {
-  route->point({500, 300}, {Route::pause(1560, false, {route->note("end")})});
+  route->point({500, 300}, {turnPause(1560, false, {route->note("end")})});
   place(500, 300, 90, 40, 0);
   route->checkWaypoints();
   a->recycle();
@@ -229,7 +237,6 @@ TEST(RouteRegistryTest, KnowsEveryRunwayArrivalAndTheSharedPlans) {
   for (auto& [airport, name] : names) {
     const auto* e = reg.find(airport, name);
     ASSERT_NE(e, nullptr) << name;
-    EXPECT_FALSE(e->standIn) << name;
     EXPECT_EQ(e->airport, airport) << name;
   }
   // Each belongs to its own airport only.

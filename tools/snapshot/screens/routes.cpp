@@ -64,7 +64,7 @@ SNAPSHOT_SCREEN(
   Aircraft& probe = *level->pool.aircraft.back();
   int colour = 0;
   for (const auto& entry : RouteRegistry::instance().entries()) {
-    if (entry.airport != airport || entry.standIn) continue;
+    if (entry.airport != airport) continue;
     if (!only.empty() ? entry.name != only : (family != "all" && familyOf(entry.name) != family)) continue;
     auto plan = entry.factory(probe, RouteArgs{});
     auto* route = dynamic_cast<Route*>(plan.get());
