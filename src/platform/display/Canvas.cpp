@@ -4,6 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define ATC_CANVAS_AVX2 1
+#endif
+
 namespace platform {
 
 namespace {
@@ -35,6 +40,67 @@ uint32_t blendOver(uint32_t src, uint32_t dst) {
     out |= std::min<uint32_t>(c, 255) << shift;
   }
   return out;
+}
+
+#if defined(ATC_CANVAS_AVX2)
+// blendOver on eight pixels at once, for processors with AVX2 (asked at run time): the same
+// integers, the quotient estimated in floating point and put right by its remainder.
+__attribute__((target("avx2"))) void blendRowAvx2(const uint32_t* src, uint32_t* dst, int width) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i byte = _mm256_set1_epi32(0xFF);
+  const __m256i full = _mm256_set1_epi32(255);
+  const __m256i one = _mm256_set1_epi32(1);
+  int i = 0;
+  for (; i + 8 <= width; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    const __m256i sa = _mm256_srli_epi32(s, 24);
+    const __m256i clear = _mm256_cmpeq_epi32(sa, zero);
+    if (_mm256_movemask_epi8(clear) == -1) continue;  // nothing of the source shows
+    __m256i* at = reinterpret_cast<__m256i*>(dst + i);
+    const __m256i d = _mm256_loadu_si256(at);
+    const __m256i da = _mm256_srli_epi32(d, 24);
+    const __m256i rest = _mm256_sub_epi32(full, sa);
+    const __m256i daRest = _mm256_mullo_epi32(da, rest);
+    const __m256i outA = _mm256_add_epi32(_mm256_mullo_epi32(sa, full), daRest);
+    const __m256 outAf = _mm256_cvtepi32_ps(outA);
+    const __m256i half = _mm256_srli_epi32(outA, 1);
+    const __m256i saFull = _mm256_mullo_epi32(sa, full);
+    // (outA + 127) / 255, exactly, without dividing.
+    const __m256i a127 = _mm256_add_epi32(outA, _mm256_set1_epi32(127));
+    __m256i out = _mm256_slli_epi32(
+        _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(a127, one), _mm256_srli_epi32(a127, 8)), 8), 24);
+    for (int shift = 0; shift <= 16; shift += 8) {
+      const __m256i sc = _mm256_and_si256(_mm256_srli_epi32(s, shift), byte);
+      const __m256i dc = _mm256_and_si256(_mm256_srli_epi32(d, shift), byte);
+      const __m256i n = _mm256_add_epi32(
+          _mm256_add_epi32(_mm256_mullo_epi32(sc, saFull), _mm256_mullo_epi32(dc, daRest)), half);
+      __m256i q = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(n), outAf));
+      const __m256i r = _mm256_sub_epi32(n, _mm256_mullo_epi32(q, outA));
+      q = _mm256_sub_epi32(q, _mm256_and_si256(_mm256_cmpgt_epi32(zero, r), one));
+      q = _mm256_add_epi32(q, _mm256_and_si256(_mm256_cmpgt_epi32(r, _mm256_sub_epi32(outA, one)), one));
+      q = _mm256_min_epi32(q, full);
+      out = _mm256_or_si256(out, _mm256_slli_epi32(q, shift));
+    }
+    // The plain cases, in blendOver's order: a clear canvas pixel, a clear source, an opaque one.
+    out = _mm256_blendv_epi8(out, s, _mm256_cmpeq_epi32(da, zero));
+    out = _mm256_blendv_epi8(out, d, clear);
+    out = _mm256_blendv_epi8(out, s, _mm256_cmpeq_epi32(sa, full));
+    _mm256_storeu_si256(at, out);
+  }
+  for (; i < width; ++i) dst[i] = blendOver(src[i], dst[i]);
+}
+
+bool haveAvx2() {
+  static const bool yes = __builtin_cpu_supports("avx2");
+  return yes;
+}
+#endif
+
+void blendRow(const uint32_t* src, uint32_t* dst, int width) {
+#if defined(ATC_CANVAS_AVX2)
+  if (haveAvx2()) return blendRowAvx2(src, dst, width);
+#endif
+  for (int i = 0; i < width; ++i) dst[i] = blendOver(src[i], dst[i]);
 }
 
 bool wellFormed(const Image& im) {
@@ -185,7 +251,7 @@ void Canvas::copyPixels(const Image& from, Rect src, Point dest, bool blend) {
     const uint32_t* s = &source->pixels[static_cast<size_t>(sy + row) * source->width + sx];
     uint32_t* d = &image.pixels[static_cast<size_t>(dy + row) * image.width + dx];
     if (blend) {
-      for (int i = 0; i < w; ++i) d[i] = blendOver(s[i], d[i]);
+      blendRow(s, d, w);
     } else {
       std::memcpy(d, s, static_cast<size_t>(w) * sizeof(uint32_t));
     }

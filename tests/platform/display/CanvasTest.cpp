@@ -207,13 +207,20 @@ TEST(Canvas, BlendingGivesTheStraightAlphaFormulaToTheLevelForEveryAlphaPair) {
         under.at(static_cast<int>(i), static_cast<int>(a)) = i << 24 | c[1] * 0x010101u;
         src.at(static_cast<int>(i), static_cast<int>(a)) = a << 24 | (c[0] * 0x010203u & 0xFFFFFF);
       }
-    Canvas canvas(256, 256);
-    canvas.copyPixels(under, Rect{0, 0, 256, 256}, Point{0, 0}, false);
-    canvas.copyPixels(src, Rect{0, 0, 256, 256}, Point{0, 0}, true);
+    // Whole rows at once (wide registers where the processor has them), and a column at a time.
+    Canvas rows(256, 256), columns(256, 256);
+    rows.copyPixels(under, Rect{0, 0, 256, 256}, Point{0, 0}, false);
+    rows.copyPixels(src, Rect{0, 0, 256, 256}, Point{0, 0}, true);
+    columns.copyPixels(under, Rect{0, 0, 256, 256}, Point{0, 0}, false);
+    for (int x = 0; x < 256; ++x)
+      columns.copyPixels(src, Rect{double(x), 0, 1, 256}, Point{double(x), 0}, true);
     for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 256; ++x)
-        ASSERT_EQ(canvas.image().at(x, y), over(src.at(x, y), under.at(x, y)))
+      for (int x = 0; x < 256; ++x) {
+        const uint32_t expected = over(src.at(x, y), under.at(x, y));
+        ASSERT_EQ(rows.image().at(x, y), expected) << std::hex << src.at(x, y) << " over " << under.at(x, y);
+        ASSERT_EQ(columns.image().at(x, y), expected)
             << std::hex << src.at(x, y) << " over " << under.at(x, y);
+      }
   }
 }
 
