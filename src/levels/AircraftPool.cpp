@@ -18,8 +18,9 @@ void AircraftPool::putInPlay(Aircraft& slot, std::shared_ptr<FlightPlan> plan, c
 
 void AircraftPool::move() {
   for (int i = 0; i < static_cast<int>(aircraft.size()); ++i) {
+    if (!aircraft[i] || !aircraft[i]->active) continue;
     auto a = aircraft[i];  // a route may hand the aircraft on inside its own step
-    if (a && a->active) a->moveAircraft();
+    a->moveAircraft();
   }
 }
 
