@@ -55,7 +55,7 @@ class VirtualScreen {
     char buf[32] = {};
     ssize_t n = pid_ ? read(fds[0], buf, sizeof buf - 1) : 0;
     close(fds[0]);
-    if (n > 0) display_ = ":" + std::string(buf, static_cast<size_t>(n) - (buf[n - 1] == '\n' ? 1 : 0));
+    if (n > 0) display_ = std::string(":").append(buf, static_cast<size_t>(n) - (buf[n - 1] == '\n' ? 1 : 0));
   }
   ~VirtualScreen() {
     if (pid_ > 0) {

@@ -33,7 +33,9 @@ class PictureFilesTest : public testing::Test {
     log.setQuiet(true);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  std::string file(int i) const { return (dir / ("p" + std::to_string(i) + ".png")).string(); }
+  std::string file(int i) const {
+    return (dir / std::string("p").append(std::to_string(i)).append(".png")).string();
+  }
   static size_t bytes(int i) { return static_cast<size_t>(64 + i) * 48 * 4; }
   // Waits (a little) for the workers to have decoded `want` bytes.
   static bool held(const PictureFiles& pictures, size_t want) {
