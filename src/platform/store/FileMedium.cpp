@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 
 namespace platform {
 
@@ -112,10 +113,50 @@ StoreMedium::Lock FileMedium::lock(std::string& why) {
   return Lock::Held;
 }
 
-StoreMedium::Read FileMedium::read(Copy copy, int64_t maxBytes) {
+namespace {
+
+// A regular file read piece by piece, within a size limit.
+class FileReader : public StoreMedium::Reader {
+ public:
+  FileReader(int fd, int64_t size, int64_t maxBytes) : fd_(fd), size_(size), maxBytes_(maxBytes) {}
+  ~FileReader() override { ::close(fd_); }
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  int64_t size() const override { return size_; }
+  int64_t next(char* to, size_t n, std::string& why) override {
+    for (;;) {
+      const ssize_t got = ::read(fd_, to, n);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        why = "cannot be read (" + errnoText() + ")";
+        return -1;
+      }
+      read_ += got;
+      if (read_ > maxBytes_) {
+        why = tooLarge(maxBytes_);
+        return -1;
+      }
+      return got;
+    }
+  }
+
+  static std::string tooLarge(int64_t maxBytes) {
+    return "is larger than " + std::to_string(maxBytes) + " bytes";
+  }
+
+ private:
+  int fd_;
+  int64_t size_;
+  int64_t maxBytes_;
+  int64_t read_ = 0;
+};
+
+}  // namespace
+
+StoreMedium::Opened FileMedium::open(Copy copy, int64_t maxBytes) {
   const std::string path = copy == Copy::Main ? path_ : backupOf(target());
-  const auto bad = [](std::string why) { return Read{Read::Bad, {}, std::move(why)}; };
-  const std::string tooLarge = "is larger than " + std::to_string(maxBytes) + " bytes";
+  const auto bad = [](std::string why) { return Opened{Read::Bad, nullptr, std::move(why)}; };
   // Only a regular file is opened, so a FIFO or a device cannot stall the start.
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
@@ -123,7 +164,7 @@ StoreMedium::Read FileMedium::read(Copy copy, int64_t maxBytes) {
     return bad("cannot be examined (" + errnoText() + ")");
   }
   if (!S_ISREG(st.st_mode)) return bad("is not a regular file");
-  if (st.st_size > maxBytes) return bad(tooLarge);
+  if (st.st_size > maxBytes) return bad(FileReader::tooLarge(maxBytes));
 
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return bad("cannot be opened (" + errnoText() + ")");
@@ -131,26 +172,8 @@ StoreMedium::Read FileMedium::read(Copy copy, int64_t maxBytes) {
     ::close(fd);
     return bad("is not a regular file");
   }
-  Read out{Read::Bytes, {}, {}};
-  out.bytes.reserve(static_cast<size_t>(st.st_size));
-  std::string buf(65536, '\0');
-  for (;;) {
-    const ssize_t n = ::read(fd, buf.data(), buf.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const std::string why = "cannot be read (" + errnoText() + ")";
-      ::close(fd);
-      return bad(why);
-    }
-    if (n == 0) break;
-    out.bytes.append(buf.data(), static_cast<size_t>(n));
-    if (static_cast<int64_t>(out.bytes.size()) > maxBytes) {
-      ::close(fd);
-      return bad(tooLarge);
-    }
-  }
-  ::close(fd);
-  return out;
+  return Opened{
+      Read::Bytes, std::make_unique<FileReader>(fd, static_cast<int64_t>(st.st_size), maxBytes), {}};
 }
 
 std::string FileMedium::setAside(Copy copy, std::string& why) {

@@ -24,7 +24,7 @@ class FileMedium : public StoreMedium {
   FileMedium& operator=(const FileMedium&) = delete;
 
   Lock lock(std::string& why) override;
-  Read read(Copy copy, int64_t maxBytes) override;
+  Opened open(Copy copy, int64_t maxBytes) override;
   std::string setAside(Copy copy, std::string& why) override;
   void removeTemporaries() override;
   std::vector<std::string> erase() override;

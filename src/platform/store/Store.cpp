@@ -129,12 +129,23 @@ RecordPtr Store::readCopies() {
     std::string why;
   };
   const auto readCopy = [&](Copy copy) {
-    StoreMedium::Read r = medium_->read(copy, maxFileBytes_);
-    if (r.kind == StoreMedium::Read::Missing) return Outcome{};
-    if (r.kind == StoreMedium::Read::Bad) return Outcome{Outcome::Bad, nullptr, r.why};
-    StoreJson::Decoded d = StoreJson::decode(r.bytes);
-    if (d.data) return Outcome{Outcome::Good, d.data, {}};
-    if (damaged.empty()) damaged = std::move(r.bytes);
+    // Read piece by piece: a large store is never whole in memory as text.
+    StoreMedium::Opened opened = medium_->open(copy, maxFileBytes_);
+    if (opened.kind == StoreMedium::Read::Missing) return Outcome{};
+    if (opened.kind == StoreMedium::Read::Bad) return Outcome{Outcome::Bad, nullptr, opened.why};
+    const int64_t size = opened.reader->size();
+    StoreJson::Decoded d = StoreJson::decode(*opened.reader);
+    opened.reader.reset();
+    if (d.data) {
+      // A snapshot of what was read takes less room than its text: room for the first one.
+      snapshotBytes_ = static_cast<size_t>(size);
+      return Outcome{Outcome::Good, d.data, {}};
+    }
+    if (d.readFailed) return Outcome{Outcome::Bad, nullptr, d.why};
+    // A copy that does not parse is read again whole, for salvage.
+    if (damaged.empty())
+      if (StoreMedium::Read r = medium_->read(copy, maxFileBytes_); r.kind == StoreMedium::Read::Bytes)
+        damaged = std::move(r.bytes);
     return Outcome{Outcome::Bad, nullptr, d.why};
   };
 

@@ -3,11 +3,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Utf8.h"
+#include "platform/store/TextPool.h"
 
 namespace platform {
 
@@ -16,48 +20,96 @@ namespace {
 // ---------------------------------------------------------------- writing
 
 // A snapshot is a flat list of tagged values: 'n', 't', 'f'; 'd' and 8 bytes of a double;
-// 's', a 4-byte length and the bytes; '{', a 4-byte count and as many (key length, key,
-// value); '[', a 4-byte count and as many values.
-void putCount(std::string& t, size_t n) {
-  const auto u = static_cast<uint32_t>(n);
-  t.append(reinterpret_cast<const char*>(&u), sizeof u);
-}
+// 's', a 4-byte length and the bytes; '{', a 4-byte count and as many (key, value); '[', a
+// 4-byte count and as many values. A key is a 4-byte number: kNewKey, a 4-byte length and
+// the bytes for a shared key not in the snapshot yet, which takes the next number; kOneKey,
+// a length and the bytes for a key no other field shares; else the number of a shared key.
+// The records read from a file share their keys, so a snapshot names each of them once.
+constexpr uint32_t kNewKey = 0xffffffff;
+constexpr uint32_t kOneKey = 0xfffffffe;
 
-void putValue(std::string& t, const Value& v);
+class SnapshotWriter {
+ public:
+  explicit SnapshotWriter(size_t sizeHint) { out_.resize(std::max<size_t>(sizeHint, 256)); }
 
-void putRecord(std::string& t, const Record& r) {
-  t.push_back('{');
-  putCount(t, r.fields.size());
-  for (const auto& [key, value] : r.fields) {
-    putCount(t, key.size());
-    t.append(key);
-    putValue(t, value);
+  std::string take() {
+    out_.resize(at_);
+    return std::move(out_);
   }
-}
 
-void putValue(std::string& t, const Value& v) {
-  if (v.isBool()) {
-    t.push_back(v.asBool() ? 't' : 'f');
-  } else if (v.isNumber()) {
-    const double x = v.asNumber();
-    t.push_back('d');
-    t.append(reinterpret_cast<const char*>(&x), sizeof x);
-  } else if (v.isString()) {
-    const std::string& s = v.asStringRef();
-    t.push_back('s');
-    putCount(t, s.size());
-    t.append(s);
-  } else if (v.isRecord()) {
-    putRecord(t, *v.asRecord());
-  } else if (v.isList()) {
-    const List& l = *v.asList();
-    t.push_back('[');
-    putCount(t, l.items.size());
-    for (const Value& item : l.items) putValue(t, item);
-  } else {
-    t.push_back('n');
+  void record(const Record& r) {
+    tag('{');
+    count(r.fields.size());
+    for (const auto& [key, value] : r.fields) {
+      this->key(key);
+      this->value(value);
+    }
   }
-}
+
+  void value(const Value& v) {
+    if (v.isBool()) {
+      tag(v.asBool() ? 't' : 'f');
+    } else if (v.isNumber()) {
+      const double x = v.asNumber();
+      char* p = room(1 + sizeof x);
+      *p = 'd';
+      std::memcpy(p + 1, &x, sizeof x);
+    } else if (v.isString()) {
+      tag('s');
+      bytes(v.asStringRef());
+    } else if (v.isRecord()) {
+      record(*v.recordIn());
+    } else if (v.isList()) {
+      const List& l = *v.listIn();
+      tag('[');
+      count(l.items.size());
+      for (const Value& item : l.items) value(item);
+    } else {
+      tag('n');
+    }
+  }
+
+ private:
+  char* room(size_t n) {
+    if (out_.size() - at_ < n) out_.resize(std::max(out_.size() * 2, at_ + n));
+    char* p = out_.data() + at_;
+    at_ += n;
+    return p;
+  }
+  void tag(char c) { *room(1) = c; }
+  void count(size_t n) {
+    const auto u = static_cast<uint32_t>(n);
+    std::memcpy(room(sizeof u), &u, sizeof u);
+  }
+  void bytes(const std::string& s) {
+    count(s.size());
+    std::memcpy(room(s.size()), s.data(), s.size());
+  }
+
+  void key(const Key& k) {
+    // The key's mark says where this snapshot (or another one) put it; it is only a hint,
+    // checked against this snapshot's own list.
+    const Text* t = k.text();
+    if (t->references() < 2 || keys_.size() >= kOneKey) {
+      count(kOneKey);
+      bytes(t->str());
+      return;
+    }
+    const uint32_t mark = t->mark();
+    if (mark > 0 && mark <= keys_.size() && keys_[mark - 1] == t) {
+      count(mark - 1);
+      return;
+    }
+    count(kNewKey);
+    bytes(t->str());
+    keys_.push_back(t);
+    t->setMark(static_cast<uint32_t>(keys_.size()));
+  }
+
+  std::string out_;
+  size_t at_ = 0;
+  std::vector<const Text*> keys_;  // by number
+};
 
 struct Encoder {
   explicit Encoder(std::string_view snapshot) : in(snapshot) {}
@@ -129,6 +181,35 @@ struct Encoder {
     o.push_back('"');
   }
 
+  // A key with its colon: encoded the first time, then copied as encoded.
+  struct KeyText {
+    size_t from, size;  // in encodedKeys
+    bool repaired;
+  };
+  std::string encodedKeys;
+  std::vector<KeyText> keys;
+
+  void key() {
+    const uint32_t ref = count();
+    if (ref == kOneKey) {
+      text(bytes(count()));
+      out.text.push_back(':');
+      return;
+    }
+    if (ref != kNewKey) {
+      const KeyText& k = keys[ref];
+      out.text.append(encodedKeys, k.from, k.size);
+      out.repairedTexts += k.repaired;
+      return;
+    }
+    const size_t from = out.text.size();
+    const int repairedBefore = out.repairedTexts;
+    text(bytes(count()));
+    out.text.push_back(':');
+    keys.push_back({encodedKeys.size(), out.text.size() - from, out.repairedTexts > repairedBefore});
+    encodedKeys.append(out.text, from, out.text.size() - from);
+  }
+
   void number(double x) {
     if (!std::isfinite(x)) {
       ++out.nonFinite;
@@ -171,8 +252,7 @@ struct Encoder {
         out.text.push_back('{');
         for (uint32_t i = 0; i < n; ++i) {
           if (i > 0) out.text.push_back(',');
-          text(bytes(count()));
-          out.text.push_back(':');
+          key();
           value();
         }
         out.text.push_back('}');
@@ -196,6 +276,72 @@ struct Encoder {
 
 // ---------------------------------------------------------------- reading
 
+// The bytes a reading parses: a text in memory, or a copy on a medium read piece by piece
+// into a small buffer, handed to the parser one at a time through PieceIterator.
+class Pieces {
+ public:
+  explicit Pieces(std::string_view text)
+      : start_(text.data()), at_(text.data()), end_(text.data() + text.size()), size_(text.size()) {}
+  explicit Pieces(StoreMedium::Reader& reader)
+      : reader_(&reader), buffer_(new char[kPiece]), size_(std::max<int64_t>(reader.size(), 0)) {}
+
+  // The size the budget is reckoned on: the text's, or the copy's (or what came of it, if more).
+  int64_t size() const { return std::max(size_, consumed_ + (at_ - start_)); }
+  bool failed() const { return failed_; }
+  const std::string& why() const { return why_; }
+
+  bool atEnd() { return at_ == end_ && !refill(); }
+  char current() const { return *at_; }
+  void advance() { ++at_; }
+
+ private:
+  static constexpr size_t kPiece = 64 * 1024;
+
+  bool refill() {
+    if (!reader_ || failed_) return false;
+    consumed_ += end_ - start_;
+    const int64_t n = reader_->next(buffer_.get(), kPiece, why_);
+    if (n < 0) failed_ = true;
+    start_ = at_ = buffer_.get();
+    end_ = at_ + std::max<int64_t>(n, 0);
+    return n > 0;
+  }
+
+  StoreMedium::Reader* reader_ = nullptr;
+  std::unique_ptr<char[]> buffer_;
+  const char* start_ = nullptr;
+  const char* at_ = nullptr;
+  const char* end_ = nullptr;
+  int64_t size_ = 0;
+  int64_t consumed_ = 0;  // bytes before the buffer's
+  bool failed_ = false;
+  std::string why_;
+};
+
+struct PieceIterator {
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = char;
+
+  Pieces* pieces = nullptr;  // none: the end
+
+  char operator*() const { return pieces->current(); }
+  PieceIterator& operator++() {
+    pieces->advance();
+    return *this;
+  }
+  PieceIterator operator++(int) {
+    PieceIterator was = *this;
+    pieces->advance();
+    return was;
+  }
+  friend bool operator==(const PieceIterator& a, const PieceIterator& b) {
+    return (!a.pieces || a.pieces->atEnd()) == (!b.pieces || b.pieces->atEnd());
+  }
+};
+
 // Builds values straight from the parser's events. What each value costs in memory is
 // estimated as it is made, so that a text of tiny values nested or repeated cannot take
 // much more than the budget.
@@ -203,7 +349,8 @@ constexpr const char* kTooMuchMemory = "takes too much memory to read";
 
 class Builder : public nlohmann::json_sax<nlohmann::json> {
  public:
-  explicit Builder(int64_t budget) : budget_(budget) {}
+  // Within `budget`, or when it is negative, the budget of the pieces' size.
+  Builder(const Pieces& pieces, int64_t budget) : pieces_(pieces), fixedBudget_(budget) {}
 
   Value root;
   std::string why;
@@ -215,18 +362,21 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
   bool number_unsigned(number_unsigned_t n) override { return put(Value(static_cast<double>(n)), 0); }
   bool number_float(number_float_t x, const string_t&) override { return put(Value(x), 0); }
   bool string(string_t& s) override {
-    const int64_t extra = 48 + (s.size() > 15 ? static_cast<int64_t>(s.size()) + 17 : 0);
-    return put(Value(std::move(s)), extra);
+    int64_t cost = 0;
+    TextPtr t = texts_.get(std::move(s), cost);
+    return put(Value(std::move(t)), cost);
   }
   bool binary(binary_t&) override { return fail("is not a store"); }
   bool start_object(std::size_t) override {
     auto r = Record::make();
     RecordPtr keep = r;
     if (!put(Value(std::move(r)), kRecordCost)) return false;
-    return open(Frame{keep, nullptr, {}});
+    return open(Frame{keep, nullptr, std::nullopt});
   }
   bool key(string_t& k) override {
-    frames_.back().key = std::move(k);
+    int64_t cost = 0;
+    frames_.back().key.emplace(keys_.get(std::move(k), cost));
+    used_ += cost;
     return true;
   }
   bool end_object() override { return close(); }
@@ -234,7 +384,7 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
     auto l = List::make();
     ListPtr keep = l;
     if (!put(Value(std::move(l)), kListCost)) return false;
-    return open(Frame{nullptr, keep, {}});
+    return open(Frame{nullptr, keep, std::nullopt});
   }
   bool end_array() override { return close(); }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
@@ -243,17 +393,23 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
 
  private:
   // Rough heap costs on a 64-bit build: a field is its key and value in the record's vector
-  // (made to size), an item a value in a vector that may be up to twice the size it needs.
+  // (made to size), an item a value in a vector that may be up to twice the size it needs;
+  // a record or list and its count are one allocation.
   static constexpr int64_t kFieldCost = static_cast<int64_t>(sizeof(Fields::value_type)) + 8;
   static constexpr int64_t kItemCost = 2 * static_cast<int64_t>(sizeof(Value));
-  static constexpr int64_t kRecordCost = 16 + static_cast<int64_t>(sizeof(Record)) + 16;
-  static constexpr int64_t kListCost = 16 + static_cast<int64_t>(sizeof(List)) + 16;
+  static constexpr int64_t kRecordCost = static_cast<int64_t>(sizeof(Record)) + 16 + 16;
+  static constexpr int64_t kListCost = static_cast<int64_t>(sizeof(List)) + 16 + 16;
 
   struct Frame {
     RecordPtr record;
     ListPtr list;
-    std::string key;
+    std::optional<Key> key;
   };
+
+  int64_t budget() const {
+    return fixedBudget_ >= 0 ? fixedBudget_
+                             : StoreJson::kBudgetPerByte * pieces_.size() + StoreJson::kBudgetSlack;
+  }
 
   bool fail(const char* reason) {
     if (why.empty()) why = reason;
@@ -265,15 +421,15 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
     if (frames_.empty()) {
       root = std::move(v);
     } else if (Frame& f = frames_.back(); f.record) {
-      cost += kFieldCost + static_cast<int64_t>(f.key.size() > 15 ? f.key.size() + 17 : 0);
-      scratch_[frames_.size() - 1].emplace_back(std::move(f.key), std::move(v));
-      f.key.clear();
+      cost += kFieldCost;
+      scratch_[frames_.size() - 1].emplace_back(std::move(*f.key), std::move(v));
+      f.key.reset();
     } else {
       cost += kItemCost;
       f.list->items.push_back(std::move(v));
     }
     used_ += cost;
-    if (used_ > budget_) return fail(kTooMuchMemory);
+    if (used_ > budget()) return fail(kTooMuchMemory);
     return true;
   }
 
@@ -292,8 +448,11 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
 
-  int64_t budget_;
+  const Pieces& pieces_;
+  int64_t fixedBudget_;
   int64_t used_ = 0;
+  TextPool keys_;
+  TextPool texts_;
   std::vector<Frame> frames_;
   std::vector<std::vector<Fields::value_type>> scratch_;  // the fields gathered at each depth
 };
@@ -354,11 +513,13 @@ size_t nextRecord(std::string_view t, size_t from) {
   return std::string_view::npos;
 }
 
-// Reads a whole store within a memory budget; `used` is what it took.
-StoreJson::Decoded decodeWithin(std::string_view text, int64_t budget, int64_t& used) {
-  Builder b(budget);
-  const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &b);
+// Reads a whole store within `budget` (negative: the budget of its size); `used` is what its
+// values take by the builder's reckoning.
+StoreJson::Decoded decodeWithin(Pieces& pieces, int64_t budget, int64_t& used) {
+  Builder b(pieces, budget);
+  const bool ok = nlohmann::json::sax_parse(PieceIterator{&pieces}, PieceIterator{}, &b);
   used = b.used();
+  if (pieces.failed()) return {nullptr, pieces.why(), true};
   if (!ok) return {nullptr, b.why.empty() ? "is not a store" : b.why};
   if (!b.root.isRecord()) return {nullptr, "is not a store"};
   return {b.root.asRecord(), {}};
@@ -380,7 +541,8 @@ struct Salvager {
     doc.append(valueText);
     doc.push_back('}');
     int64_t used = 0;
-    StoreJson::Decoded d = decodeWithin(doc, left, used);
+    Pieces pieces(doc);
+    StoreJson::Decoded d = decodeWithin(pieces, left, used);
     if (d.why == kTooMuchMemory) full = true;
     if (!d.data || d.data->fields.size() != 1) return false;
     left -= used;
@@ -397,22 +559,30 @@ StoreJson::Encoded StoreJson::encode(const Record& root) {
 }
 
 std::string StoreJson::snapshot(const Record& root, size_t sizeHint) {
-  std::string t;
-  t.reserve(sizeHint);
-  putRecord(t, root);
-  return t;
+  SnapshotWriter w(sizeHint);
+  w.record(root);
+  return w.take();
 }
 
 StoreJson::Encoded StoreJson::encodeSnapshot(std::string_view snapshot) {
   Encoder e(snapshot);
-  e.out.text.reserve(snapshot.size() + snapshot.size() / 4);
+  // Room for the text at once: it takes about 1.4 times the snapshot of a store read from a
+  // file, less for one of keys not shared; pages reserved and not written cost nothing.
+  e.out.text.reserve(2 * snapshot.size() + 16);
   if (!snapshot.empty()) e.value();
   return std::move(e.out);
 }
 
 StoreJson::Decoded StoreJson::decode(std::string_view text) {
   int64_t used = 0;
-  return decodeWithin(text, kBudgetPerByte * static_cast<int64_t>(text.size()) + kBudgetSlack, used);
+  Pieces pieces(text);
+  return decodeWithin(pieces, -1, used);
+}
+
+StoreJson::Decoded StoreJson::decode(StoreMedium::Reader& reader) {
+  int64_t used = 0;
+  Pieces pieces(reader);
+  return decodeWithin(pieces, -1, used);
 }
 
 StoreJson::Salvaged StoreJson::salvage(std::string_view t) {

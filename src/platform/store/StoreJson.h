@@ -1,11 +1,13 @@
 #pragma once
 // The store's file format: one JSON object, written compactly. Reading builds the values
-// straight from the text, within a nesting depth and a memory budget, so no file costs
-// more than a few times its size; a damaged file can be salvaged member by member.
+// straight from the text (from a medium, piece by piece), within a nesting depth and a
+// memory budget, so no file costs more than a few times its size; a damaged file can be
+// salvaged member by member.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "platform/store/StoreMedium.h"
 #include "platform/store/Value.h"
 
 namespace platform {
@@ -33,10 +35,14 @@ class StoreJson {
   static Encoded encodeSnapshot(std::string_view snapshot);
 
   struct Decoded {
-    RecordPtr data;   // null when the text is not a whole store
-    std::string why;  // then: "is not a store", "nests too deeply", "takes too much memory"
+    RecordPtr data;           // null when the text is not a whole store
+    std::string why;          // then: "is not a store", "nests too deeply", "takes too much memory",
+                              // or the reader's failure
+    bool readFailed = false;  // the bytes could not all be read (else they did not parse)
   };
   static Decoded decode(std::string_view text);
+  // The same, straight from a copy on a medium: the text is never whole in memory.
+  static Decoded decode(StoreMedium::Reader& reader);
 
   // What can be read of a damaged store: every member of the root object that reads
   // whole, and of a member that is a list, every item that reads whole.

@@ -5,7 +5,9 @@
 //
 // Everything but replace() runs on the event loop; replace() runs on the store's writer,
 // one call at a time, and never at the same time as erase() or removeTemporaries().
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,24 @@ class StoreMedium {
     std::string why;    // for Bad: "is not a regular file", "cannot be read (...)"
   };
 
+  // A copy being read piece by piece, so that a large store is never whole in memory as
+  // text while it is being made into values.
+  class Reader {
+   public:
+    virtual ~Reader() = default;
+    // The copy's size when it was opened.
+    virtual int64_t size() const = 0;
+    // Up to `n` more bytes into `to`: how many were read, 0 at the end of the copy, or -1
+    // when reading fails (`why` says why: "cannot be read (...)", "is larger than N bytes").
+    virtual int64_t next(char* to, size_t n, std::string& why) = 0;
+  };
+
+  struct Opened {
+    Read::Kind kind = Read::Missing;
+    std::unique_ptr<Reader> reader;  // for Bytes
+    std::string why;                 // for Bad
+  };
+
   struct Write {
     bool ok = false;
     std::string failure;             // what failed: "rename (No space left on device)"
@@ -40,8 +60,10 @@ class StoreMedium {
   // Takes the lock, or reports who has it; may be asked again until it is Held. A failure
   // worth logging is put in `why`.
   virtual Lock lock(std::string& why) = 0;
+  // Opens one copy for reading, within `maxBytes`: the bytes come through the reader.
+  virtual Opened open(Copy copy, int64_t maxBytes) = 0;
   // Reads one copy whole, within `maxBytes`.
-  virtual Read read(Copy copy, int64_t maxBytes) = 0;
+  Read read(Copy copy, int64_t maxBytes);
   // Moves a copy aside under a name not in use. Returns that name, or empty with `why`.
   virtual std::string setAside(Copy copy, std::string& why) = 0;
   // Removes what cut-off writes left. Only while the lock is held.

@@ -5,19 +5,22 @@ namespace platform {
 namespace {
 
 Value copyValue(const Value& v) {
-  if (v.isRecord()) return Value(deepCopy(v.asRecord()));
+  if (v.isRecord()) return Value(deepCopy(*v.recordIn()));
   if (v.isList()) return Value(deepCopy(v.asList()));
-  return v;  // scalars are held by value
+  return v;  // scalars are held by value, texts never change
 }
 
 }  // namespace
 
-RecordPtr deepCopy(const RecordPtr& r) {
-  if (!r) return nullptr;
+RecordPtr deepCopy(const Record& r) {
   auto out = Record::make();
-  out->fields.reserve(r->fields.size());
-  for (const auto& [key, value] : r->fields) out->fields.emplace(key, copyValue(value));
+  out->fields.reserve(r.fields.size());
+  for (const auto& [key, value] : r.fields) out->fields.emplace(key, copyValue(value));
   return out;
+}
+
+RecordPtr deepCopy(const RecordPtr& r) {
+  return r ? deepCopy(*r) : nullptr;
 }
 
 ListPtr deepCopy(const ListPtr& l) {
@@ -30,16 +33,16 @@ ListPtr deepCopy(const ListPtr& l) {
 
 bool deepEqual(const Value& a, const Value& b) {
   if (a.isRecord() || b.isRecord()) {
-    const RecordPtr ra = a.asRecord(), rb = b.asRecord();
+    const Record *ra = a.recordIn(), *rb = b.recordIn();
     if (!ra || !rb) return false;
     if (ra == rb) return true;
     if (ra->fields.size() != rb->fields.size()) return false;
     for (auto i = ra->fields.begin(), j = rb->fields.begin(); i != ra->fields.end(); ++i, ++j)
-      if (i->first != j->first || !deepEqual(i->second, j->second)) return false;
+      if (!(i->first == j->first) || !deepEqual(i->second, j->second)) return false;
     return true;
   }
   if (a.isList() || b.isList()) {
-    const ListPtr la = a.asList(), lb = b.asList();
+    const List *la = a.listIn(), *lb = b.listIn();
     if (!la || !lb) return false;
     if (la == lb) return true;
     if (la->items.size() != lb->items.size()) return false;
@@ -50,7 +53,7 @@ bool deepEqual(const Value& a, const Value& b) {
   if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
   if (a.isBool() || b.isBool()) return a.isBool() && b.isBool() && a.asBool() == b.asBool();
   if (a.isNumber() || b.isNumber()) return a.isNumber() && b.isNumber() && a.asNumber() == b.asNumber();
-  return a.isString() && b.isString() && a.asString() == b.asString();
+  return a.isString() && b.isString() && a.asStringRef() == b.asStringRef();
 }
 
 }  // namespace platform

@@ -13,26 +13,12 @@
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
 #include "support/ManyProfiles.h"
+#include "support/ResidentMemory.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A line of /proc/self/status in kB (VmRSS, VmHWM), or -1.
-long statusKb(const std::string& key) {
-  std::ifstream in("/proc/self/status");
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
-  return -1;
-}
-
-// Starts counting the peak of resident memory again from now (Linux).
-bool resetPeak() {
-  std::ofstream out("/proc/self/clear_refs");
-  out << "5";
-  return static_cast<bool>(out);
-}
 
 double msSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();

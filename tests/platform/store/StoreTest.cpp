@@ -23,7 +23,10 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/store/FileMedium.h"
+#include "platform/store/ThreadWriter.h"
 #include "support/NoFileWrites.h"
+#include "support/ResidentMemory.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -612,9 +615,8 @@ TEST_F(StoreTest, TakingTheStoreOverMergesByTheGivenRule) {
   // The rule sees this copy's data, the data found, and what this copy first read.
   std::vector<std::string> seen;
   second->setMergeRule([&](Record& mine, const Record& found, const Record& base) {
-    seen = {profileNames(deepCopy(std::make_shared<Record>(mine)))[1],
-            profileNames(deepCopy(std::make_shared<Record>(found)))[1],
-            std::to_string(profileNames(deepCopy(std::make_shared<Record>(base))).size())};
+    seen = {profileNames(deepCopy(mine))[1], profileNames(deepCopy(found))[1],
+            std::to_string(profileNames(deepCopy(base)).size())};
     auto list = mine.get("savedProfileArray").asList();
     for (const Value& v : found.get("savedProfileArray").asList()->items) list->items.push_back(v);
   });
@@ -744,17 +746,6 @@ TEST_F(StoreTest, WhenNoCopyReadsWholeEveryWholeRecordIsKept) {
   }
 }
 
-namespace {
-
-long residentKb(const char* key) {
-  std::ifstream in("/proc/self/status");
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(std::string(key) + ":", 0) == 0) return std::stol(line.substr(std::strlen(key) + 1));
-  return -1;
-}
-
-}  // namespace
-
 // A file of 16 MB that is all brackets: refused (and set aside) within a few times its
 // size in memory, and in well under a second a megabyte.
 TEST_F(StoreTest, FilesOfBracketsAreRefusedWithinBoundedMemoryAndTime) {
@@ -778,8 +769,8 @@ TEST_F(StoreTest, FilesOfBracketsAreRefusedWithinBoundedMemoryAndTime) {
     log.clear();
     writeFile(dir / "S.json", c.text);
     ::malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";  // count the peak from here
-    const long before = residentKb("VmRSS");
+    resetPeak();  // count the peak from here
+    const long before = statusKb("VmRSS");
     const auto began = std::chrono::steady_clock::now();
     {
       StoreService service(dir.string(), &log);
@@ -788,7 +779,7 @@ TEST_F(StoreTest, FilesOfBracketsAreRefusedWithinBoundedMemoryAndTime) {
                   store->data()->get("a").asList()->items.size() < 2000000);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    const double peakMb = static_cast<double>(residentKb("VmHWM") - before) / 1024;
+    const double peakMb = static_cast<double>(statusKb("VmHWM") - before) / 1024;
     std::printf("16 MB of brackets %s: %.0f MB at most while opening, %.2f s\n", c.what, peakMb, seconds);
     EXPECT_TRUE(log.contains(c.reason));
     EXPECT_EQ(filesMatching(R"(S\.corrupt-.*\.json)").size(), 1u);
@@ -796,5 +787,63 @@ TEST_F(StoreTest, FilesOfBracketsAreRefusedWithinBoundedMemoryAndTime) {
       EXPECT_LT(peakMb, 16 * 16 + 64) << "bounded by the reading budget";
       EXPECT_LT(seconds, 16);
     }
+  }
+}
+
+namespace {
+
+// Files on disk whose main copy stops being readable `failAt` bytes in, as a failing disk does.
+class FailingReads : public FileMedium {
+ public:
+  FailingReads(std::string path, size_t failAt) : FileMedium(std::move(path)), failAt_(failAt) {}
+  Opened open(Copy copy, int64_t maxBytes) override {
+    Opened o = FileMedium::open(copy, maxBytes);
+    if (copy == Copy::Main && o.reader) o.reader = std::make_unique<Failing>(std::move(o.reader), failAt_);
+    return o;
+  }
+
+ private:
+  struct Failing : Reader {
+    Failing(std::unique_ptr<Reader> r, size_t failAt) : inner(std::move(r)), left(failAt) {}
+    int64_t size() const override { return inner->size(); }
+    int64_t next(char* to, size_t n, std::string& why) override {
+      if (left == 0) {
+        why = "cannot be read (Input/output error)";
+        return -1;
+      }
+      const int64_t got = inner->next(to, std::min(n, left), why);
+      if (got > 0) left -= static_cast<size_t>(got);
+      return got;
+    }
+    std::unique_ptr<Reader> inner;
+    size_t left;
+  };
+  size_t failAt_;
+};
+
+}  // namespace
+
+// A main copy that cannot be read to its end is set aside like one that cannot be read at
+// all, and the backup is opened; nothing is salvaged from the part that was read.
+TEST_F(StoreTest, AMainCopyThatFailsPartWayIsSetAsideAndTheBackupOpened) {
+  flushProfiles(dir, log, {"Ana", "Bo"});
+  const std::string main = readFile(dir / "S.json");
+  for (const size_t failAt : {size_t{0}, main.size() / 2}) {
+    SCOPED_TRACE(failAt);
+    log.clear();
+    StoreService service(
+        dir.string(),
+        [&](const std::string& name) {
+          return std::make_shared<FailingReads>((dir / (name + ".json")).string(), failAt);
+        },
+        std::make_shared<ThreadWriter>(), &log, nullptr);
+    auto store = service.open("S");
+    EXPECT_EQ(profileNames(store->data()), (std::vector<std::string>{"Ana"}));
+    EXPECT_TRUE(log.contains("Input/output error"));
+    EXPECT_FALSE(log.contains("salvaged"));
+    auto aside = filesMatching(R"(S\.corrupt-.*\.json)");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside[0]), main);
+    fs::rename(aside[0], dir / "S.json");
   }
 }
