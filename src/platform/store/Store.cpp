@@ -202,7 +202,11 @@ RecordPtr Store::readCopies() {
 void Store::load() {
   takeLock(true);
   data_ = readCopies();
-  if (readOnly()) base_ = deepCopy(data_);
+  if (readOnly()) {
+    // Kept flat (about a third of the values' room) until it is needed, if ever.
+    base_ = StoreJson::snapshot(*data_, snapshotBytes_);
+    hasBase_ = true;
+  }
   updateTrouble();
 }
 
@@ -230,12 +234,16 @@ void Store::takeOver() {
   keepOff_ = false;
   RecordPtr found = readCopies();
   keepOff_ = keepOff_ || wasKeptOff;
-  const RecordPtr base = base_ ? base_ : Record::make();
+  RecordPtr base = Record::make();
+  if (hasBase_)
+    if (StoreJson::Decoded d = StoreJson::decode(StoreJson::encodeSnapshot(base_).text); d.data)
+      base = d.data;
+  base_ = std::string();
+  hasBase_ = false;
   if (mergeRule_)
     mergeRule_(*data_, *found, *base);
   else
     mergeFields(*data_, *found, *base);
-  base_ = nullptr;
 }
 
 bool Store::flush(int /*minimumBytes*/) {

@@ -106,7 +106,9 @@ class Store : public std::enable_shared_from_this<Store> {
   Scheduler* loop_;
   Log* log_;
   RecordPtr data_ = Record::make();
-  RecordPtr base_;  // what a copy that does not own the store read when it opened
+  // What a copy that does not own the store read when it opened, as a snapshot.
+  std::string base_;
+  bool hasBase_ = false;
   MergeRule mergeRule_;
   StoreMedium::Lock lock_ = StoreMedium::Lock::None;
   bool keepOff_ = false;  // an unreadable copy stays in place: never write over it

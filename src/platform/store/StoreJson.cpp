@@ -30,7 +30,9 @@ constexpr uint32_t kOneKey = 0xfffffffe;
 
 class SnapshotWriter {
  public:
-  explicit SnapshotWriter(size_t sizeHint) { out_.resize(std::max<size_t>(sizeHint, 256)); }
+  // Room for `sizeHint` bytes is reserved; it is written (and so takes memory) only as the
+  // snapshot grows into it.
+  explicit SnapshotWriter(size_t sizeHint) { out_.reserve(sizeHint); }
 
   std::string take() {
     out_.resize(at_);
@@ -71,10 +73,16 @@ class SnapshotWriter {
 
  private:
   char* room(size_t n) {
-    if (out_.size() - at_ < n) out_.resize(std::max(out_.size() * 2, at_ + n));
+    if (out_.size() - at_ < n) grow(n);
     char* p = out_.data() + at_;
     at_ += n;
     return p;
+  }
+  void grow(size_t n) {
+    constexpr size_t kStep = 64 * 1024;
+    const size_t want = at_ + std::max(n, kStep);
+    if (want > out_.capacity()) out_.reserve(std::max(want, 2 * out_.capacity()));
+    out_.resize(want);
   }
   void tag(char c) { *room(1) = c; }
   void count(size_t n) {

@@ -111,7 +111,7 @@ class Key {
  public:
   Key(std::string s) : t_(new Text(std::move(s))) {}
   Key(const char* s) : Key(std::string(s)) {}
-  explicit Key(TextPtr t) : t_(std::move(t)) {}
+  explicit Key(TextPtr t) : t_(t ? std::move(t) : TextPtr(new Text({}))) {}
 
   const std::string& str() const { return t_->str(); }
   operator const std::string&() const { return str(); }
@@ -141,8 +141,8 @@ class Value {
   Value(double n) : kind_(Kind::Number) { u_.n = n; }
   Value(const char* s) : Value(std::string(s)) {}
   Value(std::string s) : Value(TextPtr(new Text(std::move(s)))) {}
-  // A text already made (shared: texts never change).
-  Value(TextPtr t) : kind_(Kind::Text) { u_.t = t.detach(); }
+  // A text already made (shared: texts never change); no text gives a null value.
+  Value(TextPtr t) : kind_(t ? Kind::Text : Kind::Null) { u_.t = t.detach(); }
   Value(RecordPtr r) : kind_(Kind::Record) { u_.r = r.detach(); }
   Value(ListPtr l) : kind_(Kind::List) { u_.l = l.detach(); }
 
@@ -256,6 +256,7 @@ class Fields {
     else
       items_.emplace(it, Key(key), std::move(v));
   }
+  void assign(const char* key, Value v) { assign(std::string(key), std::move(v)); }
   // The same with a key already made (its text is shared, not copied).
   void assign(const Key& key, Value v) {
     auto it = lowerBound(key);

@@ -16,7 +16,9 @@ namespace {
 class PieceReader : public StoreMedium::Reader {
  public:
   PieceReader(std::string text, size_t piece, int64_t size = -1, size_t failAt = std::string::npos)
-      : text_(std::move(text)), piece_(piece), size_(size < 0 ? static_cast<int64_t>(text_.size()) : size),
+      : text_(std::move(text)),
+        piece_(piece),
+        size_(size < 0 ? static_cast<int64_t>(text_.size()) : size),
         failAt_(failAt) {}
   int64_t size() const override { return size_; }
   int64_t next(char* to, size_t n, std::string& why) override {
@@ -127,8 +129,9 @@ TEST(StoreJson, AReaderThatFailsIsToldApartFromATextThatDoesNotParse) {
 
 TEST(StoreJson, KeysAndShortTextsReadAreKeptOnce) {
   const std::string longText(41, 'x');
-  const StoreJson::Decoded d = StoreJson::decode(R"({"list":[{"Name":"Ana","Rank":"Safe","Note":")" + longText +
-                                                 R"("},{"Name":"Bo","Rank":"Safe","Note":")" + longText + R"("}]})");
+  const StoreJson::Decoded d =
+      StoreJson::decode(R"({"list":[{"Name":"Ana","Rank":"Safe","Note":")" + longText +
+                        R"("},{"Name":"Bo","Rank":"Safe","Note":")" + longText + R"("}]})");
   ASSERT_TRUE(d.data);
   const ListPtr list = d.data->get("list").asList();
   ASSERT_EQ(list->items.size(), 2u);

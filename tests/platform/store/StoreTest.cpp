@@ -847,3 +847,33 @@ TEST_F(StoreTest, AMainCopyThatFailsPartWayIsSetAsideAndTheBackupOpened) {
     fs::rename(aside[0], dir / "S.json");
   }
 }
+
+// A read-only copy keeps what it read flat until it takes the store over: the merge rule
+// then sees that data exactly, whatever its values.
+TEST_F(StoreTest, TheDataAReadOnlyCopyReadIsWhatItsMergeRuleSees) {
+  const std::string text =
+      R"({"a":[0.1,-0.0,1e300,-1.5e-7,9007199254740993,2000000,null,true,false,[],{}],)"
+      R"("savedProfileArray":[{"Name":"Zoë \"Q\" 😀","n":{"level1":1237.5}},{"Name":"Bo"}],"t":"\u0001\n"})";
+  writeFile(dir / "S.json", text);
+  StoreService firstService(dir.string(), &log);
+  auto first = firstService.open("S");
+  StoreService secondService(dir.string(), &log);
+  auto second = secondService.open("S");
+  ASSERT_TRUE(second->readOnly());
+  const RecordPtr asRead = deepCopy(second->data());
+  bool seen = false;
+  second->setMergeRule([&](Record& mine, const Record& found, const Record& base) {
+    seen = true;
+    EXPECT_TRUE(deepEqual(Value(deepCopy(base)), Value(asRead)));
+    Store::mergeFields(mine, found, base);
+  });
+  second->data()->set("t", "changed here");
+  first->data()->set("b", 2);
+  ASSERT_TRUE(first->flushNow());
+  first.reset();
+  firstService = StoreService(dir.string(), &log);
+  ASSERT_TRUE(second->flushNow());
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(second->data()->get("t").asString(), "changed here");
+  EXPECT_EQ(second->data()->get("b").asNumber(), 2);
+}

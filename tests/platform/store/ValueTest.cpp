@@ -32,6 +32,13 @@ TEST(Value, CopiesShareOneObjectWhichTheLastReferenceFrees) {
   EXPECT_EQ(r.use_count(), 1);
 }
 
+TEST(Value, AValueOfNoTextIsNull) {
+  const Value v{TextPtr()};
+  EXPECT_TRUE(v.isNull());
+  EXPECT_EQ(v.asStringRef(), "");
+  EXPECT_EQ(Key(TextPtr()).str(), "");
+}
+
 TEST(Value, AValueOfNoRecordOrListIsNeitherNullNorARecordOrList) {
   for (const Value& v : {Value(RecordPtr()), Value(ListPtr())}) {
     EXPECT_FALSE(v.isNull());
@@ -67,7 +74,8 @@ TEST(Value, FieldsReadAsTextKeysInKeyOrder) {
   EXPECT_EQ(r->fields.size(), 3u);
   const RecordPtr copy = deepCopy(*r);
   EXPECT_TRUE(deepEqual(Value(copy), Value(r)));
-  EXPECT_EQ(copy->fields.begin()->first.text(), r->fields.begin()->first.text()) << "keys never change: shared";
+  EXPECT_EQ(copy->fields.begin()->first.text(), r->fields.begin()->first.text())
+      << "keys never change: shared";
 }
 
 }  // namespace
