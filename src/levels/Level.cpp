@@ -25,6 +25,20 @@
 #include "tools/Tools.h"
 #include "tools/UserProfile.h"
 
+namespace {
+
+// The picture files a shift at `airport` can show: those of play (bar, radar, panels,
+// popups, aircraft, challenges' extras) and the airport's own (its background, props,
+// animations and weather).
+std::vector<std::string> shiftPictures(const platform::Catalog& catalog, int airport) {
+  const std::string n = std::to_string(airport);
+  return catalog.imagePathsUnder({"images/level/", "images/aircraft/", "images/panels/", "images/common/",
+                                  "images/loading/", "images/challenges/", "images/birds/",
+                                  "images/airport" + n + "/", "images/airports/level" + n + "_"});
+}
+
+}  // namespace
+
 Level::Level(Main& main, int airport)
     : book(main, airport), main_(&main), platform_(&main.platform()), airport_(airport) {
   observer = main.levelObserver;
@@ -65,6 +79,9 @@ void Level::onAdded() {
 // ---------------------------------------------------------------- start
 
 void Level::init() {
+  // Decoded ahead from here and made ready before the shift's first frame, so that no
+  // frame of the shift waits for a picture.
+  pictures_ = platform().images.keep(shiftPictures(platform().catalog, airport()));
   bar.makeBar();
   if (!dynamic_cast<Main*>(parent()))
     platform().log.write("Level: not displayed inside Main; using the Main it was made with");
@@ -381,6 +398,7 @@ void Level::leaveLevel(const std::string& key) {
     *t = nullptr;
   }
   if (field.bg) removeChild(field.bg.get());
+  pictures_.reset();
   main_->nextEvent(this, key);
 }
 

@@ -203,4 +203,5 @@ class Level : public platform::Sprite {
   bool closed_ = false;
   platform::Connection frameConnection_;
   platform::Connection keyConnection_;
+  std::shared_ptr<const void> pictures_;  // every picture the shift can show, kept ready
 };

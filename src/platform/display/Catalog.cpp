@@ -208,4 +208,17 @@ std::vector<std::string> Catalog::names() const {
   return out;
 }
 
+std::vector<std::string> Catalog::imagePathsUnder(const std::vector<std::string>& prefixes) const {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  for (const auto& [n, a] : assets_)
+    for (size_t i = 0; i < a.images.size(); ++i)
+      for (const std::string& prefix : prefixes)
+        if (a.images[i].rfind(prefix, 0) == 0) {
+          if (seen.insert(a.images[i]).second) out.push_back(imagePath(a, static_cast<int>(i)));
+          break;
+        }
+  return out;
+}
+
 }  // namespace platform

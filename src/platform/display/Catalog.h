@@ -88,6 +88,9 @@ class Catalog {
   const std::string& folder() const { return folder_; }
   std::string imagePath(const AssetInfo& a, int image) const;
   std::vector<std::string> names() const;
+  // The paths (as imagePath gives them) of every image file of the catalog whose name in it
+  // begins with one of `prefixes` ("images/level/"), each once, in the catalog's order of names.
+  std::vector<std::string> imagePathsUnder(const std::vector<std::string>& prefixes) const;
 
   // Every name asked for through get(), and those that were missing (tests check both).
   const std::set<std::string>& requested() const { return requested_; }

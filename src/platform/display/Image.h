@@ -16,6 +16,13 @@ struct Image {
   uint32_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+// Picture files kept decoded together while someone holds them: the pictures a screen can
+// show, so that none of them is decoded or converted on one of its frames when first shown.
+struct KeptPictures {
+  std::vector<std::string> paths;
+  std::shared_ptr<const void> decoded;  // holds them decoded (a prefetch)
+};
+
 // Loads the pixels of catalog images (for canvases and the renderer). Backends implement it.
 class ImageLibrary {
  public:
@@ -29,6 +36,25 @@ class ImageLibrary {
   // they stay decoded while the returned handle is held. Unreadable ones are logged later,
   // when asked for.
   virtual std::shared_ptr<const void> prefetch(const std::vector<std::string>& paths) = 0;
+  // Keeps the files decoded (started at once, as prefetch) for as long as the returned set is
+  // held, and lists them among the kept ones, which whoever draws makes ready as they come
+  // in and keeps ready while they are kept.
+  // (Here: a prefetch that lists nothing.)
+  virtual std::shared_ptr<const KeptPictures> keep(std::vector<std::string> paths) {
+    auto set = std::make_shared<KeptPictures>();
+    set->decoded = prefetch(paths);
+    set->paths = std::move(paths);
+    return set;
+  }
+  // The sets kept now (whoever draws holds them only for as long as it looks at them).
+  virtual std::vector<std::shared_ptr<const KeptPictures>> kept() const { return {}; }
+  // The pixels of a file if they are decoded by now, without decoding or waiting: nullptr
+  // while they are not, or (with `failed` set) when the file cannot be read.
+  virtual std::shared_ptr<const Image> decodedNow(const std::string& path, bool& failed) {
+    (void)path;
+    failed = false;
+    return nullptr;
+  }
 };
 
 }  // namespace platform

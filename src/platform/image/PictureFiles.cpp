@@ -62,6 +62,14 @@ void PictureFiles::finish(const std::string& path, std::shared_ptr<const Image> 
   }
 }
 
+std::unique_ptr<PictureFiles::Job> PictureFiles::takeQueued(const std::string& path) {
+  auto job = std::find_if(queue_.begin(), queue_.end(), [&](const auto& j) { return j->path == path; });
+  if (job == queue_.end()) return nullptr;
+  std::unique_ptr<Job> mine = std::move(*job);
+  queue_.erase(job);
+  return mine;
+}
+
 std::shared_ptr<const Image> PictureFiles::share(const std::string& path) {
   std::unique_lock<std::mutex> lock(mutex_);
   Entry* e = &entries_[path];
@@ -70,9 +78,7 @@ std::shared_ptr<const Image> PictureFiles::share(const std::string& path) {
   if (!e->failed) {
     if (e->pending.valid() && e->queued) {
       // Not started yet: decoded here and now, and handed to whoever prefetched it.
-      auto job = std::find_if(queue_.begin(), queue_.end(), [&](const auto& j) { return j->path == path; });
-      std::unique_ptr<Job> mine = std::move(*job);
-      queue_.erase(job);
+      std::unique_ptr<Job> mine = takeQueued(path);
       e->queued = false;
       lock.unlock();
       picture = decode(path);
@@ -106,16 +112,21 @@ const Image* PictureFiles::load(const std::string& path) {
 
 std::shared_ptr<const void> PictureFiles::prefetch(const std::vector<std::string>& paths) {
   auto held = std::make_shared<std::vector<Result>>();
-  if (threads_.empty()) return held;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     for (const std::string& path : paths) {
       Entry& e = entries_[path];
       if (e.failed) continue;
       if (auto p = e.picture.lock()) {
-        held->push_back(ready(std::move(p)));
+        held->push_back(ready(std::move(p)));  // decoded already: held as it is
+      } else if (threads_.empty()) {
+        continue;  // no one to decode it ahead
       } else if (e.pending.valid()) {
         held->push_back(e.pending);
+        if (e.queued) {
+          // Wanted again (a frame's pictures after a level's): decoded before the others.
+          if (std::unique_ptr<Job> job = takeQueued(path)) queue_.push_front(std::move(job));
+        }
       } else {
         auto job = std::make_unique<Job>();
         job->path = path;
@@ -128,6 +139,34 @@ std::shared_ptr<const void> PictureFiles::prefetch(const std::vector<std::string
   }
   wake_.notify_all();
   return held;
+}
+
+std::shared_ptr<const KeptPictures> PictureFiles::keep(std::vector<std::string> paths) {
+  auto set = ImageLibrary::keep(std::move(paths));
+  std::lock_guard<std::mutex> lock(mutex_);
+  kept_.push_back(set);
+  return set;
+}
+
+std::vector<std::shared_ptr<const KeptPictures>> PictureFiles::kept() const {
+  std::vector<std::shared_ptr<const KeptPictures>> out;
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto it = kept_.begin(); it != kept_.end();) {
+    if (auto set = it->lock()) {
+      out.push_back(std::move(set));
+      ++it;
+    } else {
+      it = kept_.erase(it);
+    }
+  }
+  return out;
+}
+
+std::shared_ptr<const Image> PictureFiles::decodedNow(const std::string& path, bool& failed) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = entries_.find(path);
+  failed = it != entries_.end() && it->second.failed;
+  return it == entries_.end() ? nullptr : it->second.picture.lock();
 }
 
 void PictureFiles::work() {

@@ -4,8 +4,9 @@
 //
 // Decoding may be asked ahead: a few worker threads inside the library decode what is
 // prefetched while the game goes on, and a picture asked for while it is being decoded is
-// waited for (one that is only queued is decoded at once by the one who asks). The game
-// never sees a thread: it asks and gets pixels.
+// waited for (one that is only queued is decoded at once by the one who asks); one
+// prefetched again while queued goes to the front (a frame's pictures before a level's
+// kept ones). The game never sees a thread: it asks and gets pixels.
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -35,6 +36,9 @@ class PictureFiles : public ImageLibrary {
   const Image* load(const std::string& path) override;
   std::shared_ptr<const Image> share(const std::string& path) override;
   std::shared_ptr<const void> prefetch(const std::vector<std::string>& paths) override;
+  std::shared_ptr<const KeptPictures> keep(std::vector<std::string> paths) override;
+  std::vector<std::shared_ptr<const KeptPictures>> kept() const override;
+  std::shared_ptr<const Image> decodedNow(const std::string& path, bool& failed) override;
 
   int workers() const { return static_cast<int>(threads_.size()); }
   // Decoded pixels held now (by the library or anyone sharing them), in bytes.
@@ -58,6 +62,8 @@ class PictureFiles : public ImageLibrary {
   std::shared_ptr<const Image> decode(const std::string& path);  // on the calling thread
   void finish(const std::string& path, std::shared_ptr<const Image> picture, const std::string& why);
   void work();
+  std::unique_ptr<Job> takeQueued(
+      const std::string& path);  // out of the queue (lock held); nullptr if not in it
 
   Log* log_;
   mutable std::mutex mutex_;
@@ -66,6 +72,7 @@ class PictureFiles : public ImageLibrary {
   std::deque<std::unique_ptr<Job>> queue_;
   std::vector<std::thread> threads_;
   bool stopping_ = false;
+  mutable std::vector<std::weak_ptr<const KeptPictures>> kept_;  // those gone are pruned when asked
 };
 
 }  // namespace platform

@@ -222,4 +222,17 @@ void PixelRows::blendFaded(const uint32_t* src, int srcPitch, uint32_t* dst, int
   }
 }
 
+bool PixelRows::opaque(const uint32_t* pixels, size_t count) {
+  constexpr size_t kBlock = 64;
+  size_t i = 0;
+  for (; i + kBlock <= count; i += kBlock) {
+    uint32_t all = 0xFF000000u;
+    for (size_t j = 0; j < kBlock; ++j) all &= pixels[i + j];  // no branch: the compiler widens it
+    if ((all >> 24) != 0xFF) return false;
+  }
+  for (; i < count; ++i)
+    if ((pixels[i] >> 24) != 0xFF) return false;
+  return true;
+}
+
 }  // namespace platform::sdl

@@ -6,6 +6,7 @@
 //   blend, no fade:  c = (s * a >> 8) + (d * (255 - a) >> 8); a = 0 keeps d, a = 255 gives s
 //   blend, faded by f < 255:  a' = a * f / 255, c = s * a' / 255 + (255 - a') * d / 255
 // (the target's fourth byte is not a colour: what lands there is not meant to be read).
+#include <cstddef>
 #include <cstdint>
 
 namespace platform::sdl {
@@ -21,6 +22,9 @@ struct PixelRows {
                     Registers use = Registers::widest);
   static void blendFaded(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int width, int rows,
                          uint8_t fade, Registers use = Registers::widest);
+  // True when every one of the `count` pixels has full alpha (a block at a time, stopping at
+  // the first block that has one that does not).
+  static bool opaque(const uint32_t* pixels, size_t count);
   // One pixel of each (the reference the rows follow).
   static uint32_t blendPixel(uint32_t src, uint32_t dst);
   static uint32_t blendPixelFaded(uint32_t src, uint32_t dst, uint8_t fade);

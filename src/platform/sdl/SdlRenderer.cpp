@@ -24,6 +24,8 @@ constexpr uint64_t kEvictAfterFrames = 48;  // unused text, turn and canvas text
 // sheets); they load again when shown again.
 constexpr uint64_t kEvictImagesAfterFrames = 240;
 constexpr size_t kMaxTurns = 512;  // turned copies kept at the most
+// Pixels of kept pictures made ready in one frame at the most (besides those it draws).
+constexpr size_t kKeptPixelsPerFrame = size_t{1} << 20;
 // Pictures smaller than this are left to SDL's blitters when drawing directly.
 constexpr int kDirectMinPixels = 32 * 32;
 constexpr size_t kMaxTurnBytes = 96u << 20;  // and the pixels they may hold
@@ -145,30 +147,27 @@ Renderer::ImageEntry* Renderer::imageEntry(const std::string& path) {
     wantedPictures(*root_, wanted);
     if (!wanted.empty()) prefetchHandle_ = pictures_->prefetch(wanted);
   }
-  ImageEntry e;
-  if (std::shared_ptr<const Image> picture = pictures_->share(path)) {
-    bool opaque = true;
-    for (uint32_t p : picture->pixels)
-      if ((p >> 24) != 0xFF) {
-        opaque = false;
-        break;
-      }
-    e.width = picture->width;
-    e.height = picture->height;
-    e.opaque = opaque;
-    e.picture = picture;
-    e.pixels =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture->pixels.data()), picture->width,
-                                           picture->height, 32, picture->width * 4, SDL_PIXELFORMAT_ARGB8888);
-    // Drawing directly, the pixels are drawn from memory and a texture is made only for
-    // what SDL draws (turned or stretched); otherwise the texture is all there is.
-    if (!e.pixels) e.picture.reset();
-    if (!direct_) textureOf(e);
-  }
+  ImageEntry e = entryOf(pictures_->share(path));
   if (!e.texture && !e.pixels) logOnce("image:" + path, "render: cannot load image " + path);
   e.lastUsed = frame_;
   auto& stored = images_[path] = e;
   return stored.texture || stored.pixels ? &stored : nullptr;
+}
+
+Renderer::ImageEntry Renderer::entryOf(std::shared_ptr<const Image> picture) {
+  ImageEntry e;
+  if (!picture) return e;
+  e.width = picture->width;
+  e.height = picture->height;
+  e.opaque = PixelRows::opaque(picture->pixels.data(), picture->pixels.size());
+  e.picture = std::move(picture);
+  e.pixels = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(e.picture->pixels.data()), e.width,
+                                                e.height, 32, e.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  // Drawing directly, the pixels are drawn from memory and a texture is made only for
+  // what SDL draws (turned or stretched); otherwise the texture is all there is.
+  if (!e.pixels) e.picture.reset();
+  if (!direct_) textureOf(e);
+  return e;
 }
 
 void Renderer::wantedPictures(const DisplayObject& o, std::vector<std::string>& out) const {
@@ -209,8 +208,53 @@ SDL_Texture* Renderer::imageTexture(const std::string& path) {
   return e ? textureOf(*e) : nullptr;
 }
 
+void Renderer::prepareKept() {
+  for (auto it = kept_.begin(); it != kept_.end();) {
+    if (!it->set.expired()) {
+      ++it;
+      continue;
+    }
+    // No longer kept: its pictures go as others do, when unused for a while.
+    for (const std::string& path : it->ready)
+      if (auto e = images_.find(path); e != images_.end() && e->second.pins > 0) --e->second.pins;
+    it = kept_.erase(it);
+  }
+  for (const auto& set : pictures_->kept()) {
+    const bool known = std::any_of(kept_.begin(), kept_.end(), [&](const KeptEntry& k) {
+      return !k.set.owner_before(set) && !set.owner_before(k.set);
+    });
+    if (!known) kept_.push_back(KeptEntry{set, {}, {set->paths.rbegin(), set->paths.rend()}});
+  }
+  // The pictures decoded since the frame before, made ready a few at a time, in the order
+  // the library decodes them (so the first one not decoded yet ends the look).
+  size_t budget = kKeptPixelsPerFrame;
+  for (KeptEntry& k : kept_) {
+    while (!k.waiting.empty() && budget > 0) {
+      const std::string& path = k.waiting.back();
+      ImageEntry* e = nullptr;
+      if (auto found = images_.find(path); found != images_.end()) {
+        e = &found->second;  // drawn already
+      } else {
+        bool failed = false;
+        std::shared_ptr<const Image> picture = pictures_->decodedNow(path, failed);
+        if (!picture && !failed) break;
+        if (picture) {
+          budget -= std::min(budget, picture->pixels.size());
+          e = &(images_[path] = entryOf(std::move(picture)));
+        }
+      }
+      if (e && (e->texture || e->pixels)) {
+        ++e->pins;
+        k.ready.push_back(path);
+      }
+      k.waiting.pop_back();
+    }
+  }
+}
+
 void Renderer::draw(const DisplayObject& root) {
   ++frame_;
+  prepareKept();
   root_ = &root;
   prefetched_ = false;
   SDL_SetRenderDrawColor(r_, clear_ >> 16 & 0xFF, clear_ >> 8 & 0xFF, clear_ & 0xFF, 255);
@@ -1045,7 +1089,8 @@ size_t Renderer::cachedImageCount() const {
 void Renderer::evict() {
   // A picture that could not be read stays (as nothing) so that it is logged once.
   for (auto it = images_.begin(); it != images_.end();) {
-    if ((it->second.texture || it->second.pixels) && frame_ - it->second.lastUsed > kEvictImagesAfterFrames) {
+    if ((it->second.texture || it->second.pixels) && it->second.pins == 0 &&
+        frame_ - it->second.lastUsed > kEvictImagesAfterFrames) {
       if (it->second.texture) {
         forgetTurns(it->second.texture);
         SDL_DestroyTexture(it->second.texture);

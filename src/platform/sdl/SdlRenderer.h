@@ -11,6 +11,10 @@
 // memory, with the same results as SDL's blitters but several times faster; the ground (a
 // background and the pictures laid on it) is copied from a picture composed of it once,
 // while it stays as it was the frame before.
+//
+// Pictures the library keeps (ImageLibrary::keep: a level's) are made ready as the library
+// decodes them, a few a frame, before any is shown, and never dropped while kept; others
+// are dropped when unused for a while.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -89,6 +93,13 @@ class Renderer {
     int width = 0, height = 0;
     bool opaque = false;
     uint64_t lastUsed = 0;
+    int pins = 0;  // kept sets that hold it: never dropped while one does
+  };
+  // A set of pictures the library keeps (a level's), as made ready here.
+  struct KeptEntry {
+    std::weak_ptr<const KeptPictures> set;
+    std::vector<std::string> ready;    // made ready and held
+    std::vector<std::string> waiting;  // not yet, the next one last
   };
   // A picture of the library shown in a canvas window, as a texture.
   struct PictureEntry {
@@ -153,6 +164,10 @@ class Renderer {
   SDL_Texture* canvasTexture(const Canvas& canvas);
   SDL_Texture* pictureTexture(const std::shared_ptr<const Image>& picture);
   ImageEntry* imageEntry(const std::string& path);
+  ImageEntry entryOf(std::shared_ptr<const Image> picture);  // empty when there is none
+  // Makes ready the pictures the library keeps as they are decoded (holding them while
+  // they are kept), and lets go of those of sets no longer kept.
+  void prepareKept();
   // The pictures of the clips under `o` that show and are not held yet.
   void wantedPictures(const DisplayObject& o, std::vector<std::string>& out) const;
   SDL_Texture* textureOf(ImageEntry& e);
@@ -202,6 +217,7 @@ class Renderer {
   std::map<const DisplayObject*, CanvasEntry> canvases_;
   std::map<const Image*, PictureEntry> windowPictures_;
   std::map<std::string, TurnEntry> turns_;
+  std::vector<KeptEntry> kept_;
   size_t turnBytes_ = 0;  // pixels held by the turned copies
   bool software_ = false;
   SDL_Surface* direct_ = nullptr;  // the software renderer's target, when drawn into directly

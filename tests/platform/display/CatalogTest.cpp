@@ -155,3 +155,23 @@ TEST_F(CatalogFile, UnreadableFilesFailWithAReason) {
   EXPECT_NE(error.find("absent.json"), std::string::npos);
   EXPECT_TRUE(catalog.names().empty());
 }
+
+TEST_F(CatalogFile, ImagePathsUnderFoldersComeOnceEachWithTheCatalogsFolder) {
+  const std::string path = write(R"({"assets": [
+    {"name": "jet", "images": ["images/aircraft/jet.png", "images/aircraft/jet_bank.png"]},
+    {"name": "jet_shadow", "images": ["images/aircraft/jet.png"]},
+    {"name": "deck", "images": ["images/airport5/deck.png"]},
+    {"name": "deck2", "images": ["images/airport52/deck.png"]},
+    {"name": "menu", "images": ["images/menus/title.png"]},
+    {"name": "ground", "images": ["images/airports/level5_1024x768.png", "images/airports/level6_1024x768.png"]}
+  ]})");
+  ASSERT_TRUE(catalog.loadFile(path));
+  const std::string base = dir.string();
+  auto full = [&](const char* p) { return (fs::path(base) / p).string(); };
+  EXPECT_EQ(
+      catalog.imagePathsUnder({"images/aircraft/", "images/airport5/", "images/airports/level5_"}),
+      (std::vector<std::string>{full("images/airport5/deck.png"), full("images/airports/level5_1024x768.png"),
+                                full("images/aircraft/jet.png"), full("images/aircraft/jet_bank.png")}));
+  EXPECT_TRUE(catalog.imagePathsUnder({}).empty());
+  EXPECT_TRUE(catalog.imagePathsUnder({"images/nothing/"}).empty());
+}

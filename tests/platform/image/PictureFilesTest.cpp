@@ -119,6 +119,33 @@ TEST_F(PictureFilesTest, ABadFileIsNothingAndLoggedOnceHoweverAskedFor) {
   EXPECT_EQ(missingLines, 1);
 }
 
+TEST_F(PictureFilesTest, AKeptSetIsListedWhileHeldAndTellsWhichOfItsPicturesAreDecoded) {
+  PictureFiles pictures(&log, 1);
+  const std::string broken = (dir / "broken.png").string();
+  bool failed = true;
+  EXPECT_EQ(pictures.decodedNow(file(0), failed), nullptr) << "never asked for";
+  EXPECT_FALSE(failed);
+  auto set = pictures.keep({file(0), broken, file(1)});
+  ASSERT_EQ(pictures.kept().size(), 1u);
+  EXPECT_EQ(pictures.kept()[0], set);
+  EXPECT_EQ(set->paths, (std::vector<std::string>{file(0), broken, file(1)}));
+  ASSERT_TRUE(held(pictures, bytes(0) + bytes(1))) << "decoded ahead and held by the set";
+  auto one = pictures.decodedNow(file(1), failed);
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->width, 65);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(pictures.decodedNow(broken, failed), nullptr);
+  EXPECT_TRUE(failed) << "the worker passed it before the last one";
+  EXPECT_EQ(pictures.decodedNow(file(2), failed), nullptr) << "not in the set: not decoded";
+  auto other = pictures.keep({file(2)});
+  EXPECT_EQ(pictures.kept().size(), 2u);
+  set.reset();
+  one.reset();
+  ASSERT_EQ(pictures.kept().size(), 1u) << "a set let go is no longer listed";
+  EXPECT_EQ(pictures.kept()[0], other);
+  ASSERT_TRUE(held(pictures, bytes(2))) << "and its pictures are let go";
+}
+
 TEST_F(PictureFilesTest, ALibraryGoneWithWorkQueuedLeavesCleanly) {
   std::shared_ptr<const void> handle;
   {

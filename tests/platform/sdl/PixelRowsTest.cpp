@@ -124,3 +124,16 @@ TEST(PixelRows, ClearPixelsKeepWhatIsUnderAndOpaqueOnesReplaceIt) {
 }
 
 }  // namespace
+
+TEST(PixelRows, OpaqueOnlyWhenEveryPixelHasFullAlpha) {
+  // Lengths around the block of 64, with one pixel not quite opaque anywhere in them.
+  for (size_t count : {0u, 1u, 63u, 64u, 65u, 200u}) {
+    std::vector<uint32_t> pixels(count, 0xFF123456u);
+    EXPECT_TRUE(PixelRows::opaque(pixels.data(), count)) << count;
+    for (size_t at = 0; at<count; at += count> 100 ? 37 : 1) {
+      pixels[at] = 0xFE123456u;
+      EXPECT_FALSE(PixelRows::opaque(pixels.data(), count)) << count << " at " << at;
+      pixels[at] = 0xFF123456u;
+    }
+  }
+}

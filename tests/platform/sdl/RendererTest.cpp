@@ -357,6 +357,32 @@ TEST_F(RendererTest, PicturesNotShownForAWhileAreDroppedAndComeBack) {
   EXPECT_EQ(renderer->cachedImageCount(), 1u);
 }
 
+TEST_F(RendererTest, KeptPicturesAreReadyBeforeShownAndStayWhileKept) {
+  PictureFiles library(&log, 0);  // decoded here, by share()
+  surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  sdl = SDL_CreateSoftwareRenderer(surface);
+  stage = std::make_shared<Stage>(sched, 40, 20);
+  renderer = std::make_unique<sdl::Renderer>(sdl, catalog, "", &log, surface, &library);
+  log.setQuiet(true);
+  const std::string missing = dir.file("missing.png");
+  std::vector<std::shared_ptr<const Image>> decoded{
+      library.share(dir.file("red.png")), library.share(dir.file("flag.png")), library.share(missing)};
+  auto kept = library.keep({dir.file("red.png"), missing, dir.file("flag.png")});
+  decoded.clear();  // held by the set now
+  draw();           // nothing on the stage
+  EXPECT_EQ(renderer->cachedImageCount(), 2u) << "both readable ones ready, not shown yet";
+  for (int i = 0; i < 300; ++i) draw();
+  EXPECT_EQ(renderer->cachedImageCount(), 2u) << "kept: never dropped, however long unused";
+  auto red = clip("red", 0, 0);
+  draw();
+  EXPECT_EQ(px(5, 5), kRed);
+  kept.reset();
+  for (int i = 0; i < 300; ++i) draw();
+  EXPECT_EQ(renderer->cachedImageCount(), 1u) << "no longer kept: the unused one goes, the shown one stays";
+  EXPECT_EQ(library.heldBytes(), 20u * 10 * 4) << "and the library lets it go";
+  renderer.reset();  // before the library it takes from
+}
+
 TEST_F(RendererTest, TurnedCopiesAreKeptWhileUsedAndDroppedAfter) {
   target(100, 100);
   auto flag = clip("flag", 50, 50);
