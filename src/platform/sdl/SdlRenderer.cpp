@@ -642,7 +642,9 @@ bool Renderer::planDirect(const uint32_t* pixels, int pitch, int width, int heig
   // SDL copies unstretched only when the sizes match.
   SDL_Rect s = wholePixels(src);
   const SDL_Rect d = onTarget(dst, m);
-  if (d.w != s.w || d.h != s.h || s.w * s.h < kDirectMinPixels) return false;
+  // A small picture is left to SDL, but not a small window of a large one that changes (a
+  // weather sheet coming in or going out), which SDL would upload whole to a texture first.
+  if (d.w != s.w || d.h != s.h || (fixed && s.w * s.h < kDirectMinPixels)) return false;
   if (s.x < 0 || s.y < 0 || s.x + s.w > width || s.y + s.h > height) return false;
   // Cut to the clip rectangle and the target, moving the source's corner alike.
   SDL_Rect bounds, cut;

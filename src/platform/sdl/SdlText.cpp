@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "platform/core/Log.h"
 
@@ -111,7 +113,16 @@ TTF_Font* TextRenderer::font(const std::string& family, bool bold, int pixelSize
     if (oldest->second.font) TTF_CloseFont(oldest->second.font);
     fonts_.erase(oldest);
   }
-  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  auto file = files_.find(path);
+  if (file == files_.end()) {
+    std::ifstream in(path, std::ios::binary);
+    file = files_.emplace(path, std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {})).first;
+  }
+  TTF_Font* f = nullptr;
+  if (!file->second.empty())
+    if (SDL_RWops* from = SDL_RWFromConstMem(file->second.data(), static_cast<int>(file->second.size())))
+      f = TTF_OpenFontRW(from, 1, pixelSize);
+  if (!f) f = TTF_OpenFont(path.c_str(), pixelSize);  // tells why it cannot
   if (!f) logOnce("open:" + path, "text: cannot open font " + path + ": " + TTF_GetError());
   fonts_[key] = {f, ++uses_};
   return f;

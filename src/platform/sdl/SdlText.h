@@ -73,6 +73,9 @@ class TextRenderer {
     TTF_Font* font = nullptr;
     uint64_t lastUsed = 0;
   };
+  // Font files read once and opened from memory at each size: a growing popup opens a size
+  // a frame, which from the file would read and seek it again each time.
+  std::map<std::string, std::vector<unsigned char>> files_;
   std::map<std::string, OpenFont> fonts_;  // by path and size
   uint64_t uses_ = 0;
   std::set<std::string> logged_;

@@ -111,6 +111,7 @@ TEST_P(DirectDraw, GivesThePictureSdlGives) {
   auto windows = std::make_shared<Canvas>(320, 240);
   windows->showWindow(picture, Rect{20, 10, 150, 80}, Point{-30, 150});
   windows->addWindow(layer, Rect{0, 0, 300, 60}, Point{10, 0});
+  windows->addWindow(picture, Rect{0, 0, 3, 100}, Point{317, 100});  // a sheet coming in: a thin window
   stage.addChild(windows);
   auto label = std::make_shared<TextField>();
   label->text = "Tower";
@@ -142,6 +143,7 @@ TEST_P(DirectDraw, GivesThePictureSdlGives) {
     layer->clear(Rect{0, 0, 30, 60});
     windows->showWindow(picture, Rect{20 + frame * 7.0, 10, 150, 80}, Point{-30, 150});
     windows->addWindow(layer, Rect{0, 0, 300, 60}, Point{10, 0});
+    windows->addWindow(picture, Rect{0, 0, 3.0 + frame, 100}, Point{317.0 - frame, 100});
   }
   // The ground (the pictures at the bottom, the first opaque over all) left as it is: drawn
   // from the picture composed of it; then one of its pictures fades, and it settles again.
