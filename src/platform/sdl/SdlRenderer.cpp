@@ -117,7 +117,10 @@ Renderer::~Renderer() {
     if (e.texture) SDL_DestroyTexture(e.texture);
     if (e.pixels) SDL_FreeSurface(e.pixels);
   }
-  for (auto& [k, e] : texts_) SDL_DestroyTexture(e.texture);
+  for (auto& [k, e] : texts_) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.pixels) SDL_FreeSurface(e.pixels);
+  }
   for (auto& [k, e] : canvases_)
     if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& [k, e] : windowPictures_)
@@ -437,6 +440,7 @@ void Renderer::drawClip(const Clip& clip, const Affine& m, double alpha) {
   }
   Blit b;
   if (planClip(c, alpha, b)) return drawBlit(b);
+  if (drawStretched(c.img->pixels, c.src, c.box, c.m, alpha)) return;
   if (SDL_Texture* tex = textureOf(*c.img))
     drawQuad(tex, c.img->width, c.img->height, c.src, c.box, c.m, alpha, c.img->opaque);
 }
@@ -487,23 +491,34 @@ void Renderer::drawText(const TextField& field, const Affine& m, double alpha) {
           }
         }
       }
-      e.texture = SDL_CreateTextureFromSurface(r_, s);
       e.width = s->w;
       e.height = s->h;
-      SDL_FreeSurface(s);
-      if (e.texture) {
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+      // Drawing directly, a stretched text (one growing with a popup) is drawn from its
+      // pixels, and the texture is made only when SDL draws it.
+      if (direct_) {
+        e.pixels = s;
+      } else {
+        textTexture(e, s);
+        SDL_FreeSurface(s);
       }
     }
     it = texts_.emplace(std::move(key), e).first;
   }
   TextEntry& e = it->second;
   e.lastUsed = frame_;
-  if (!e.texture) return;
-  drawQuad(e.texture, e.width, e.height,
-           Rect{0, 0, static_cast<double>(e.width), static_cast<double>(e.height)},
-           Rect{0, 0, e.width / e.kx, e.height / e.ky}, m, alpha, false);
+  const Rect whole{0, 0, static_cast<double>(e.width), static_cast<double>(e.height)};
+  const Rect box{0, 0, e.width / e.kx, e.height / e.ky};
+  if (drawStretched(e.pixels, whole, box, m, alpha)) return;
+  if (!e.texture && e.pixels) textTexture(e, e.pixels);
+  if (e.texture) drawQuad(e.texture, e.width, e.height, whole, box, m, alpha, false);
+}
+
+void Renderer::textTexture(TextEntry& e, SDL_Surface* pixels) {
+  e.texture = SDL_CreateTextureFromSurface(r_, pixels);
+  if (e.texture) {
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+  }
 }
 
 void Renderer::drawCanvas(const Canvas& canvas, const Affine& m, double alpha) {
@@ -1013,6 +1028,82 @@ void Renderer::drawTurned(const TurnEntry& t, double x, double y, double alpha) 
   SDL_RenderCopyF(r_, t.texture, nullptr, &d);
 }
 
+bool Renderer::drawStretched(SDL_Surface* pixels, const Rect& src, const Rect& dst, const Affine& m,
+                             double alpha) {
+  // drawQuad would make a copy stretched to this scale (turned, at no angle), keep it and
+  // blend it in. A picture growing or shrinking shows each scale once: the same stretch is
+  // made into a scratch picture and blended from there, with no copy kept, until a scale
+  // comes back (a picture that stays stretched), whose stretch is then kept.
+  if (!direct_ || !pixels || !m.axisAligned() || m.a <= 0 || m.d <= 0) return false;
+  if (std::fabs(m.a - 1) <= 1e-6 && std::fabs(m.d - 1) <= 1e-6) return false;
+  const Uint8 a = toByte(alpha);
+  if (a == 0) return true;
+  const SDL_Rect s = wholePixels(src);
+  if (s.w <= 0 || s.h <= 0 || s.x < 0 || s.y < 0 || s.x + s.w > pixels->w || s.y + s.h > pixels->h)
+    return false;
+  // The copy's geometry, as turned() and drawTurned() work it out.
+  const double left = dst.x * m.a, top = dst.y * m.d, w = dst.w * m.a, h = dst.h * m.d;
+  const int offsetX = static_cast<int>(std::floor(left)) - 1, offsetY = static_cast<int>(std::floor(top)) - 1;
+  const int copyW = static_cast<int>(std::ceil(left + w)) + 2 - offsetX;
+  const int copyH = static_cast<int>(std::ceil(top + h)) + 2 - offsetY;
+  // A small copy is drawn by SDL from a texture, with SDL's own blending.
+  if (copyW <= 0 || copyH <= 0 || copyW > 2048 || copyH > 2048 || copyW * copyH < kDirectMinPixels * 16)
+    return false;
+  // Inside the copy, SDL puts the stretched picture at its box cut to whole pixels; the rest
+  // is clear and blends to nothing.
+  const int inX = static_cast<int>(static_cast<float>(left - offsetX));
+  const int inY = static_cast<int>(static_cast<float>(top - offsetY));
+  const int inW = static_cast<int>(static_cast<float>(w)), inH = static_cast<int>(static_cast<float>(h));
+  if (inW <= 0 || inH <= 0) return true;
+  const SDL_Rect at{static_cast<int>(std::floor(m.tx)) + offsetX + inX,
+                    static_cast<int>(std::floor(m.ty)) + offsetY + inY, inW, inH};
+  SDL_Rect bounds;
+  if (!reach(bounds) || !SDL_HasIntersection(&at, &bounds)) return true;
+  char key[160];
+  std::snprintf(key, sizeof key, "%p|stretched|%d,%d,%d,%d|%d,%d", static_cast<void*>(pixels), s.x, s.y, s.w,
+                s.h, inW, inH);
+  const uint32_t* from = nullptr;
+  auto kept = turns_.find(key);
+  if (kept != turns_.end()) {
+    kept->second.lastUsed = frame_;
+    from = static_cast<const uint32_t*>(kept->second.pixels->pixels);
+  } else {
+    auto [seen, first] = stretchedOnce_.try_emplace(key, frame_);
+    const bool keep =
+        !first && seen->second != frame_ && turns_.size() < kMaxTurns && turnBytes_ < kMaxTurnBytes;
+    seen->second = frame_;
+    SDL_Surface* into = nullptr;
+    if (keep) {
+      into = SDL_CreateRGBSurfaceWithFormat(0, inW, inH, 32, SDL_PIXELFORMAT_ARGB8888);
+    } else {
+      stretchScratch_.resize(static_cast<size_t>(inW) * inH);
+      into = SDL_CreateRGBSurfaceWithFormatFrom(stretchScratch_.data(), inW, inH, 32, inW * 4,
+                                                SDL_PIXELFORMAT_ARGB8888);
+    }
+    if (!into || into->pitch != inW * 4 || SDL_SoftStretchLinear(pixels, &s, into, nullptr) != 0) {
+      if (into) SDL_FreeSurface(into);
+      return false;
+    }
+    from = static_cast<const uint32_t*>(into->pixels);
+    if (keep) {
+      TurnEntry e;
+      e.pixels = into;
+      e.width = inW;
+      e.height = inH;
+      e.lastUsed = frame_;
+      turnBytes_ += static_cast<size_t>(inW) * inH * 4;
+      turns_.emplace(key, e);
+      stretchedOnce_.erase(seen);
+    } else {
+      SDL_FreeSurface(into);  // a view of the scratch pixels
+    }
+  }
+  const Rect whole{0, 0, static_cast<double>(inW), static_cast<double>(inH)};
+  drawDirect(from, inW, inW, inH, whole, Rect{double(at.x), double(at.y), double(inW), double(inH)}, Affine{},
+             alpha, false, false);
+  return true;
+}
+
 bool Renderer::planResized(ImageEntry& img, const Rect& src, const Rect& dst, const Affine& m, double alpha,
                            Blit& out) {
   // A picture whose pixels are not one to one with the screen's (its art made at another
@@ -1120,6 +1211,10 @@ void Renderer::evict() {
         forgetTurns(it->second.texture);
         SDL_DestroyTexture(it->second.texture);
       }
+      if (it->second.pixels) {
+        forgetTurns(it->second.pixels);
+        SDL_FreeSurface(it->second.pixels);
+      }
       it = texts_.erase(it);
     } else {
       ++it;
@@ -1131,6 +1226,12 @@ void Renderer::evict() {
     } else {
       ++it;
     }
+  }
+  for (auto it = stretchedOnce_.begin(); it != stretchedOnce_.end();) {
+    if (frame_ - it->second > kEvictAfterFrames)
+      it = stretchedOnce_.erase(it);
+    else
+      ++it;
   }
   for (auto it = canvases_.begin(); it != canvases_.end();) {
     if (frame_ - it->second.lastUsed > kEvictAfterFrames || it->second.owner.expired()) {

@@ -108,7 +108,8 @@ class Renderer {
     uint64_t lastUsed = 0;
   };
   struct TextEntry {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // made when first needed, when drawing directly
+    SDL_Surface* pixels = nullptr;   // the raster, kept when drawing directly
     int width = 0, height = 0;
     double kx = 1, ky = 1;  // texture pixels per local pixel
     uint64_t lastUsed = 0;
@@ -159,6 +160,7 @@ class Renderer {
   bool planGround(const DisplayObject& o, const Affine& parent, double parentAlpha, uint64_t& key);
   void drawClip(const Clip& clip, const Affine& m, double alpha);
   void drawText(const TextField& field, const Affine& m, double alpha);
+  void textTexture(TextEntry& e, SDL_Surface* pixels);
   void drawCanvas(const Canvas& canvas, const Affine& m, double alpha);
   // The texture of a canvas's own pixels, brought up to date.
   SDL_Texture* canvasTexture(const Canvas& canvas);
@@ -194,6 +196,10 @@ class Renderer {
   // when SDL must draw it.
   bool planResized(ImageEntry& img, const Rect& src, const Rect& dst, const Affine& m, double alpha,
                    Blit& out);
+  // Draws the window `src` of pixels in memory stretched (not turned or mirrored) onto the
+  // local box `dst`, as drawQuad would: from a stretch made for this frame, kept once that
+  // scale comes back; false when drawQuad must draw it.
+  bool drawStretched(SDL_Surface* pixels, const Rect& src, const Rect& dst, const Affine& m, double alpha);
   void forgetTurns(const void* tex);  // the copies made of a texture or of a picture's pixels
   void dropTurn(std::map<std::string, TurnEntry>::iterator it);
   // A turned copy for drawQuad, made on first use (then stretched by `stretchX` across);
@@ -218,7 +224,9 @@ class Renderer {
   std::map<const Image*, PictureEntry> windowPictures_;
   std::map<std::string, TurnEntry> turns_;
   std::vector<KeptEntry> kept_;
-  size_t turnBytes_ = 0;  // pixels held by the turned copies
+  size_t turnBytes_ = 0;                           // pixels held by the turned copies
+  std::map<std::string, uint64_t> stretchedOnce_;  // stretches drawn without a copy: the frame last
+  std::vector<uint32_t> stretchScratch_;
   bool software_ = false;
   SDL_Surface* direct_ = nullptr;  // the software renderer's target, when drawn into directly
   ImageLibrary* pictures_;

@@ -53,6 +53,19 @@ uint32_t glass(int x, int y) {
          static_cast<uint32_t>((x + y) % 256);
 }
 
+// Draws `stage` both ways and expects the same picture.
+void drawnAlike(const Stage& stage, Target& direct, Target& sdlOnly, int frame) {
+  direct.draw(stage);
+  sdlOnly.draw(stage);
+  int differing = 0;
+  for (int y = 0; y < direct.surface->h; ++y)
+    for (int x = 0; x < direct.surface->w; ++x)
+      if (direct.px(x, y) != sdlOnly.px(x, y) && ++differing <= 3)
+        ADD_FAILURE() << "frame " << frame << " at " << x << "," << y << std::hex << ": direct "
+                      << direct.px(x, y) << ", SDL " << sdlOnly.px(x, y);
+  EXPECT_EQ(differing, 0) << "frame " << frame;
+}
+
 class DirectDraw : public testing::TestWithParam<uint32_t> {
  protected:
   void SetUp() override {
@@ -61,10 +74,12 @@ class DirectDraw : public testing::TestWithParam<uint32_t> {
     }));
     ASSERT_TRUE(sdltest::writePng(dir.file("glass.png"), 160, 120, glass));
     ASSERT_TRUE(sdltest::writePng(dir.file("fine.png"), 300, 240, glass));  // art at twice the screen's scale
+    ASSERT_TRUE(sdltest::writePng(dir.file("pane.png"), 300, 200, glass));
     sdltest::writeText(dir.file("catalog.json"), R"({"assets": [
       {"name": "ground", "images": ["ground.png"], "width": 320, "height": 240},
       {"name": "glass", "images": ["glass.png"], "width": 160, "height": 120, "originX": 80, "originY": 60},
-      {"name": "fine", "images": ["fine.png"], "width": 150, "height": 120, "pixelScale": 2}
+      {"name": "fine", "images": ["fine.png"], "width": 150, "height": 120, "pixelScale": 2},
+      {"name": "pane", "images": ["pane.png"], "width": 300, "height": 200, "originX": 150, "originY": 100}
     ]})");
     ASSERT_TRUE(catalog.loadFile(dir.file("catalog.json")));
     picture.width = 200;
@@ -122,17 +137,7 @@ TEST_P(DirectDraw, GivesThePictureSdlGives) {
   Target direct(catalog, 320, 240, format, true), sdlOnly(catalog, 320, 240, format, false);
   ASSERT_TRUE(direct.renderer->drawsDirectly());
   ASSERT_FALSE(sdlOnly.renderer->drawsDirectly());
-  auto same = [&](int frame) {
-    direct.draw(stage);
-    sdlOnly.draw(stage);
-    int differing = 0;
-    for (int y = 0; y < 240; ++y)
-      for (int x = 0; x < 320; ++x)
-        if (direct.px(x, y) != sdlOnly.px(x, y) && ++differing <= 3)
-          ADD_FAILURE() << "frame " << frame << " at " << x << "," << y << std::hex << ": direct "
-                        << direct.px(x, y) << ", SDL " << sdlOnly.px(x, y);
-    EXPECT_EQ(differing, 0) << "frame " << frame;
-  };
+  auto same = [&](int frame) { drawnAlike(stage, direct, sdlOnly, frame); };
   for (int frame = 0; frame < 4; ++frame) {
     same(frame);
     // Things move and change between frames.
@@ -156,6 +161,36 @@ TEST_P(DirectDraw, GivesThePictureSdlGives) {
   EXPECT_GE(direct.renderer->groundReuses(), 6u);
   EXPECT_GT(direct.renderer->directDraws(), 4u * 8) << "most pictures went straight into the surface";
   EXPECT_EQ(sdlOnly.renderer->directDraws(), 0u);
+}
+
+// A picture growing and shrinking (a popup zooming in) shows each scale once: it is drawn
+// from a stretch made for that frame, with no copy kept, and gives SDL's picture; a scale
+// that stays is kept as a copy from its second frame on.
+TEST_P(DirectDraw, AZoomingPictureGivesThePictureSdlGivesWithoutKeepingCopies) {
+  const uint32_t format = GetParam();
+  Stage stage(sched, 320, 240);
+  clip("ground", 0, 0, stage);
+  auto zoom = clip("pane", 150.3, 110.6, stage);
+  auto edge = clip("pane", 290, 15.5, stage);  // partly off the screen
+  auto window = std::make_shared<Sprite>();
+  window->clipRect = Rect{20, 30, 90, 70};
+  stage.addChild(window);
+  auto inWindow = clip("pane", 60, 60, *window);
+  Target direct(catalog, 320, 240, format, true), sdlOnly(catalog, 320, 240, format, false);
+  auto same = [&](int frame) { drawnAlike(stage, direct, sdlOnly, frame); };
+  for (int frame = 0; frame < 8; ++frame) {
+    const double k = 0.6 + 0.2 * frame;  // through 1 (drawn unstretched) and beyond
+    zoom->scaleX = k;
+    zoom->scaleY = frame == 2 ? 1 : k * 0.93;
+    zoom->alpha = frame % 2 ? 1.0 : 0.7;
+    edge->scaleX = edge->scaleY = 0.8 + 0.09 * frame;
+    inWindow->scaleX = 1.4 - 0.05 * frame;
+    inWindow->scaleY = 1.2 + 0.03 * frame;
+    same(frame);
+  }
+  EXPECT_EQ(direct.renderer->cachedTurnCount(), 0u) << "no scale came back: no copy kept";
+  for (int frame = 8; frame < 11; ++frame) same(frame);  // every scale stays
+  EXPECT_EQ(direct.renderer->cachedTurnCount(), 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, DirectDraw,
