@@ -28,6 +28,10 @@ struct FrameCosts {
   std::vector<double> ms;
   void add(double v) { ms.push_back(v); }
   double worst() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+  // Which frame (counted from 0) cost the most.
+  double worstAt() const {
+    return ms.empty() ? 0 : static_cast<double>(std::max_element(ms.begin(), ms.end()) - ms.begin());
+  }
   double mean() const {
     double sum = 0;
     for (double v : ms) sum += v;

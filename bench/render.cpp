@@ -3,10 +3,10 @@
 // drawn frame of the real backend (dummy video and audio drivers, the build's assets).
 //
 // Then the game's own frames at 1024 x 768 (GameOnScreen.h: a frame is the game's logic and
-// its picture, timed in thread processor time; counters worst_ms and p99_ms): each weather
-// from the frames before it starts to well into it, the first frame of each airport's shift
-// (from the tap that opens it to its first picture), and minutes of play at every airport and
-// in every challenge.
+// its picture, timed in thread processor time; counters worst_ms, worst_at (which frame was
+// the worst, counted from 0) and p99_ms): each weather from the frames before it starts to
+// well into it, the first frame of each airport's shift (from the tap that opens it to its
+// first picture), and minutes of play at every airport and in every challenge.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -175,6 +175,7 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void reportFrames(benchmark::State& state, const bench::FrameCosts& costs) {
   state.counters["worst_ms"] = costs.worst();
+  state.counters["worst_at"] = costs.worstAt();
   state.counters["p99_ms"] = costs.within(0.99);
 }
 

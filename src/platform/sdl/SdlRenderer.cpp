@@ -29,6 +29,8 @@ constexpr size_t kKeptPixelsPerFrame = size_t{1} << 20;
 // Pictures smaller than this are left to SDL's blitters when drawing directly.
 constexpr int kDirectMinPixels = 32 * 32;
 constexpr size_t kMaxTurnBytes = 96u << 20;  // and the pixels they may hold
+// Pixels of the ground's picture composed in one frame at the most (64 rows at 1024 across).
+constexpr size_t kGroundBandPixels = 64 * 1024;
 
 Uint8 toByte(double alpha) {
   return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
@@ -732,10 +734,20 @@ bool Renderer::planGround(const DisplayObject& o, const Affine& parent, double p
   return true;
 }
 
+Renderer::Blit Renderer::rowsOf(const Blit& b, int top, int bottom) {
+  Blit part = b;
+  const int y0 = std::max(b.y, top), y1 = std::min(b.y + b.h, bottom);
+  part.h = std::max(0, y1 - y0);
+  if (part.h > 0) part.pixels += static_cast<size_t>(y0 - b.y) * b.pitch;
+  part.y = y0;
+  return part;
+}
+
 size_t Renderer::drawGround(const DisplayObject& o, const Affine& m, double alpha) {
   // The ground: the pictures at the bottom of `o` drawn straight into the target, the first
   // an opaque one over all of it (a background and what lies on it). While they stay as
-  // they were the frame before, they are copied from a picture composed of them once.
+  // they were the frame before, they are composed into a picture of them, a band of rows a
+  // frame, and copied from it as far as it holds them.
   if (!direct_ || SDL_RenderIsClipEnabled(r_)) return 0;
   const auto& children = o.children();
   ground_.clear();
@@ -751,36 +763,51 @@ size_t Renderer::drawGround(const DisplayObject& o, const Affine& m, double alph
     }
   }
   const Blit* first = ground_.empty() ? nullptr : &ground_.front();
+  const int w = direct_->w, h = direct_->h;
   if (ground_.size() < 2 || !first->opaque || first->alpha != 255 || first->x != 0 || first->y != 0 ||
-      first->w != direct_->w || first->h != direct_->h)
+      first->w != w || first->h != h)
     return 0;
   if (key != groundKey_) {
     // Changed since the frame before (or new): drawn as it is, and kept in mind.
     groundKey_ = key;
-    groundReady_ = false;
+    groundRows_ = 0;
     for (const Blit& b : ground_) drawBlit(b);
     return n;
   }
-  if (!groundReady_) {
-    if (!groundPicture_ || groundPicture_->w != direct_->w || groundPicture_->h != direct_->h) {
-      if (groundPicture_) SDL_FreeSurface(groundPicture_);
-      groundPicture_ = SDL_CreateRGBSurfaceWithFormat(0, direct_->w, direct_->h, 32, direct_->format->format);
-      if (!groundPicture_) {
-        for (const Blit& b : ground_) drawBlit(b);
-        return n;
-      }
+  if (!groundPicture_ || groundPicture_->w != w || groundPicture_->h != h) {
+    // Its memory is left as it comes (not cleared): each band is first touched when composed,
+    // so no frame pays for the whole of a fresh picture.
+    if (groundPicture_) SDL_FreeSurface(groundPicture_);
+    groundPicture_ = nullptr;
+    groundPixels_.reset(new (std::nothrow) uint32_t[static_cast<size_t>(w) * h]);
+    if (groundPixels_)
+      groundPicture_ =
+          SDL_CreateRGBSurfaceWithFormatFrom(groundPixels_.get(), w, h, 32, w * 4, direct_->format->format);
+    groundRows_ = 0;
+    if (!groundPicture_) {
+      groundPixels_.reset();
+      for (const Blit& b : ground_) drawBlit(b);
+      return n;
     }
-    for (const Blit& b : ground_) blit(b, groundPicture_);
-    groundReady_ = true;
   }
-  Blit whole;
-  whole.pixels = static_cast<const uint32_t*>(groundPicture_->pixels);
-  whole.pitch = groundPicture_->pitch / 4;
-  whole.w = groundPicture_->w;
-  whole.h = groundPicture_->h;
-  whole.opaque = true;
-  drawBlit(whole);
-  ++groundReuses_;
+  if (groundRows_ < h) {
+    const int end = std::min(h, groundRows_ + std::max(1, static_cast<int>(kGroundBandPixels / w)));
+    for (const Blit& b : ground_)
+      if (const Blit band = rowsOf(b, groundRows_, end); band.w > 0 && band.h > 0) blit(band, groundPicture_);
+    groundRows_ = end;
+  }
+  Blit kept;
+  kept.pixels = groundPixels_.get();
+  kept.pitch = w;
+  kept.w = w;
+  kept.h = groundRows_;
+  kept.opaque = true;
+  drawBlit(kept);
+  if (groundRows_ < h) {
+    for (const Blit& b : ground_) drawBlit(rowsOf(b, groundRows_, h));
+  } else {
+    ++groundReuses_;
+  }
   return n;
 }
 

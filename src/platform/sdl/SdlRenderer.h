@@ -9,8 +9,8 @@
 // Given the software renderer's target surface, pictures drawn unstretched and unturned
 // (backgrounds, overlays, weather) are copied and blended into it directly, from pixels in
 // memory, with the same results as SDL's blitters but several times faster; the ground (a
-// background and the pictures laid on it) is copied from a picture composed of it once,
-// while it stays as it was the frame before.
+// background and the pictures laid on it) is copied from a picture composed of it once, a
+// band of rows a frame, while it stays as it was the frame before.
 //
 // Pictures the library keeps (ImageLibrary::keep: a level's) are made ready as the library
 // decodes them, a few a frame, before any is shown, and never dropped while kept; others
@@ -153,6 +153,8 @@ class Renderer {
   bool planClip(const ClipPicture& c, double alpha, Blit& out);
   void drawBlit(const Blit& b);
   static void blit(const Blit& b, SDL_Surface* into);
+  // The rows [top, bottom) of the target that `b` draws, as a blit of its own.
+  static Blit rowsOf(const Blit& b, int top, int bottom);
   // The ground of `o` (drawn straight into the target, from a picture of it while it stays
   // the same); the number of children it drew.
   size_t drawGround(const DisplayObject& o, const Affine& m, double alpha);
@@ -237,8 +239,9 @@ class Renderer {
   uint64_t directDraws_ = 0;
   std::vector<Blit> ground_;  // this frame's ground, as planned
   uint64_t groundKey_ = 0;    // what the ground was the frame before
-  bool groundReady_ = false;  // groundPicture_ holds it
-  SDL_Surface* groundPicture_ = nullptr;
+  int groundRows_ = 0;        // the rows of groundPicture_ (from the top) that hold it
+  std::unique_ptr<uint32_t[]> groundPixels_;
+  SDL_Surface* groundPicture_ = nullptr;  // a view of groundPixels_
   uint64_t groundReuses_ = 0;
   std::set<std::string> logged_;
 };

@@ -75,8 +75,14 @@ class DirectDraw : public testing::TestWithParam<uint32_t> {
     ASSERT_TRUE(sdltest::writePng(dir.file("glass.png"), 160, 120, glass));
     ASSERT_TRUE(sdltest::writePng(dir.file("fine.png"), 300, 240, glass));  // art at twice the screen's scale
     ASSERT_TRUE(sdltest::writePng(dir.file("pane.png"), 300, 200, glass));
+    ASSERT_TRUE(sdltest::writePng(dir.file("field.png"), 640, 480, [](int x, int y) {
+      return 0xFF000000u | static_cast<uint32_t>(x % 250) << 16 | static_cast<uint32_t>(y % 230) << 8 | 0x20u;
+    }));
+    ASSERT_TRUE(sdltest::writePng(dir.file("flood.png"), 640, 480, glass));
     sdltest::writeText(dir.file("catalog.json"), R"({"assets": [
       {"name": "ground", "images": ["ground.png"], "width": 320, "height": 240},
+      {"name": "field", "images": ["field.png"], "width": 640, "height": 480},
+      {"name": "flood", "images": ["flood.png"], "width": 640, "height": 480},
       {"name": "glass", "images": ["glass.png"], "width": 160, "height": 120, "originX": 80, "originY": 60},
       {"name": "fine", "images": ["fine.png"], "width": 150, "height": 120, "pixelScale": 2},
       {"name": "pane", "images": ["pane.png"], "width": 300, "height": 200, "originX": 150, "originY": 100}
@@ -151,13 +157,14 @@ TEST_P(DirectDraw, GivesThePictureSdlGives) {
     windows->addWindow(picture, Rect{0, 0, 3.0 + frame, 100}, Point{317.0 - frame, 100});
   }
   // The ground (the pictures at the bottom, the first opaque over all) left as it is: drawn
-  // from the picture composed of it; then one of its pictures fades, and it settles again.
-  for (int frame = 4; frame < 7; ++frame) same(frame);
+  // from the picture composed of it (in two bands at this size); then one of its pictures
+  // fades, and it settles again.
+  for (int frame = 4; frame < 8; ++frame) same(frame);
   EXPECT_GE(direct.renderer->groundReuses(), 2u);
   faded->alpha = 0.2;
-  for (int frame = 7; frame < 10; ++frame) same(frame);
+  for (int frame = 8; frame < 12; ++frame) same(frame);
   moving->visible = false;
-  for (int frame = 10; frame < 13; ++frame) same(frame);
+  for (int frame = 12; frame < 16; ++frame) same(frame);
   EXPECT_GE(direct.renderer->groundReuses(), 6u);
   EXPECT_GT(direct.renderer->directDraws(), 4u * 8) << "most pictures went straight into the surface";
   EXPECT_EQ(sdlOnly.renderer->directDraws(), 0u);
@@ -191,6 +198,37 @@ TEST_P(DirectDraw, AZoomingPictureGivesThePictureSdlGivesWithoutKeepingCopies) {
   EXPECT_EQ(direct.renderer->cachedTurnCount(), 0u) << "no scale came back: no copy kept";
   for (int frame = 8; frame < 11; ++frame) same(frame);  // every scale stays
   EXPECT_EQ(direct.renderer->cachedTurnCount(), 3u);
+}
+
+// A ground larger than a frame's band of rows is composed into its picture over several
+// frames, drawn as before meanwhile; every frame gives SDL's picture, and only once the
+// picture holds all of it does the ground come from it alone.
+TEST_P(DirectDraw, ComposesALargeGroundABandAFrame) {
+  const uint32_t format = GetParam();
+  Stage stage(sched, 640, 480);
+  clip("field", 0, 0, stage);
+  auto flood = clip("flood", 0, 0, stage);
+  flood->alpha = 0.7;
+  auto rain = std::make_shared<Canvas>(640, 480);  // above the ground, moving every frame
+  stage.addChild(rain);
+  Target direct(catalog, 640, 480, format, true), sdlOnly(catalog, 640, 480, format, false);
+  int frame = 0;
+  auto next = [&] {
+    rain->showWindow(picture, Rect{0, 0, 200, 100}, Point{frame * 13.0, frame * 29.0});
+    drawnAlike(stage, direct, sdlOnly, frame++);
+  };
+  // 640 across: a band is 102 rows, five of them hold the ground.
+  for (int i = 0; i < 3; ++i) next();  // new, then two bands
+  flood->alpha = 0.5;                  // changed halfway: composed afresh
+  for (int i = 0; i < 5; ++i) next();  // changed, then four bands
+  EXPECT_EQ(direct.renderer->groundReuses(), 0u);
+  next();  // the last band
+  EXPECT_EQ(direct.renderer->groundReuses(), 1u);
+  next();
+  EXPECT_EQ(direct.renderer->groundReuses(), 2u);
+  flood->visible = false;  // a ground of one picture is not kept
+  for (int i = 0; i < 2; ++i) next();
+  EXPECT_EQ(direct.renderer->groundReuses(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, DirectDraw,
