@@ -16,6 +16,10 @@ Hurricane::Hurricane(PlayField& field) : field_(field) {
   for (const char* name : {"rainSpriteSheet", "spriteSheetCloud", "FloodOverlay3"})
     if (std::string path = picturePath(name); !path.empty()) paths.push_back(path);
   decodedAhead_ = field_.platform().images.prefetch(paths);
+  // The cloud layer's memory is made (and first touched) now, while the level is built,
+  // rather than on the storm's first frame.
+  cloudLayer_ = std::make_shared<platform::Canvas>(fieldWidth, fieldHeight);
+  cloudLayer_->image();
 }
 
 Hurricane::~Hurricane() {
@@ -55,7 +59,6 @@ void Hurricane::createRain() {
   cloudCanvas = fieldCanvas("cloudCanvas");
   field_.observe("prop", {"add", "rainSpriteSheet"});
   field_.observe("prop", {"add", "spriteSheetCloud"});
-  cloudLayer_ = std::make_shared<platform::Canvas>(fieldWidth, fieldHeight);
   framesDrawn_ = drifted_ = composedTo_ = 0;
   cloudsPlaced_ = false;
   animation_ = field_.platform().scheduler.onFrame(field_.scope(), [this] { animateRain(); });
@@ -145,7 +148,6 @@ void Hurricane::removeRain() {
   if (cloudCanvas) cloudCanvas->clear();
   rainSheetCanvas = nullptr;
   cloudCanvas = nullptr;
-  cloudLayer_ = nullptr;
   rainSheet = nullptr;
   cloud = nullptr;
 }

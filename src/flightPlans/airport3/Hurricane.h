@@ -46,7 +46,7 @@ class Hurricane {
   // One display frame of rain and clouds.
   void animateRain();
   // Stops the animation and clears both canvases, which stay on the level, empty; the
-  // pictures are released, so the clouds no longer show.
+  // pictures are released, so the clouds no longer show (the cloud layer is kept).
   void removeRain();
   // The flood picture at (0, 0) just above the background; nothing while it shows.
   void add_flood();
@@ -80,9 +80,9 @@ class Hurricane {
   PlayField& field_;
   platform::Connection animation_;
   std::shared_ptr<const void> decodedAhead_;
-  // The cloud layer: strip column u (u pixels right of the field's left edge when the storm
-  // began) is kept in ring column u mod fieldWidth; the field shows strip columns
-  // [drifted_, drifted_ + fieldWidth).
+  // The cloud layer, made with the level and composed afresh by each storm: strip column u
+  // (u pixels right of the field's left edge when the storm began) is kept in ring column
+  // u mod fieldWidth; the field shows strip columns [drifted_, drifted_ + fieldWidth).
   std::shared_ptr<platform::Canvas> cloudLayer_;
   int framesDrawn_ = 0;                // cloud frames since the storm began
   int drifted_ = 0;                    // whole pixels the clouds have drifted since then

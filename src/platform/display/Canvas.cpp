@@ -59,10 +59,17 @@ __attribute__((target("avx2"))) void blendRowAvx2(const uint32_t* src, uint32_t*
     __m256i* at = reinterpret_cast<__m256i*>(dst + i);
     const __m256i d = _mm256_loadu_si256(at);
     const __m256i da = _mm256_srli_epi32(d, 24);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(da, zero)) == -1) {
+      // Onto clear canvas pixels (a layer's first picture there): the source where it shows.
+      _mm256_storeu_si256(at, _mm256_blendv_epi8(s, d, clear));
+      continue;
+    }
     const __m256i rest = _mm256_sub_epi32(full, sa);
     const __m256i daRest = _mm256_mullo_epi32(da, rest);
     const __m256i outA = _mm256_add_epi32(_mm256_mullo_epi32(sa, full), daRest);
-    const __m256 outAf = _mm256_cvtepi32_ps(outA);
+    // 1 / outA to about 12 bits: each quotient is then off by one at the most, which its
+    // remainder puts right.
+    const __m256 inverse = _mm256_rcp_ps(_mm256_cvtepi32_ps(outA));
     const __m256i half = _mm256_srli_epi32(outA, 1);
     const __m256i saFull = _mm256_mullo_epi32(sa, full);
     // (outA + 127) / 255, exactly, without dividing.
@@ -74,7 +81,7 @@ __attribute__((target("avx2"))) void blendRowAvx2(const uint32_t* src, uint32_t*
       const __m256i dc = _mm256_and_si256(_mm256_srli_epi32(d, shift), byte);
       const __m256i n = _mm256_add_epi32(
           _mm256_add_epi32(_mm256_mullo_epi32(sc, saFull), _mm256_mullo_epi32(dc, daRest)), half);
-      __m256i q = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(n), outAf));
+      __m256i q = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_cvtepi32_ps(n), inverse));
       const __m256i r = _mm256_sub_epi32(n, _mm256_mullo_epi32(q, outA));
       q = _mm256_sub_epi32(q, _mm256_and_si256(_mm256_cmpgt_epi32(zero, r), one));
       q = _mm256_add_epi32(q, _mm256_and_si256(_mm256_cmpgt_epi32(r, _mm256_sub_epi32(outA, one)), one));

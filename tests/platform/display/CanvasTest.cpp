@@ -224,6 +224,26 @@ TEST(Canvas, BlendingGivesTheStraightAlphaFormulaToTheLevelForEveryAlphaPair) {
   }
 }
 
+// Onto clear pixels (a layer's first picture there) a blend gives the source where it
+// shows and keeps the canvas pixel, colour bits and all, where it is clear; runs of every
+// length and start, so that wide registers meet whole blocks of clear pixels.
+TEST(Canvas, BlendingOntoClearPixelsGivesTheSourceWhereItShows) {
+  Image src = solid(67, 1, 0);
+  for (int x = 0; x < 67; ++x)
+    src.at(x, 0) = x % 3 == 0 ? 0x00FF00FFu : static_cast<uint32_t>(1 + x * 37 % 255) << 24 | 0x405060u;
+  for (int start = 0; start < 9; ++start)
+    for (int width = 1; width <= 67 - start; width += 5) {
+      Canvas c(67, 1);
+      c.copyPixels(solid(67, 1, 0x00123456u), Rect{0, 0, 67, 1}, Point{0, 0}, false);
+      c.copyPixels(src, Rect{double(start), 0, double(width), 1}, Point{double(start), 0}, true);
+      for (int x = 0; x < 67; ++x) {
+        const bool covered = x >= start && x < start + width && (src.at(x, 0) >> 24) != 0;
+        ASSERT_EQ(c.image().at(x, 0), covered ? src.at(x, 0) : 0x00123456u)
+            << "at " << x << ", from " << start << " across " << width;
+      }
+    }
+}
+
 TEST(Canvas, CopyOntoItselfWithOverlapKeepsTheSource) {
   Canvas c(4, 1);
   for (int x = 0; x < 4; ++x) c.setPixel(x, 0, 0xFF000000u + x);

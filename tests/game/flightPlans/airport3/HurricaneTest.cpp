@@ -152,6 +152,22 @@ TEST_F(HurricaneTest, TheCloudsMoveAsOnePictureEachWithinAPixelOfItsOwnPlace) {
   EXPECT_GT(exact, all * 9 / 10) << "most of the sky is exactly as composed afresh";
 }
 
+// A storm after one that ended starts with its own clouds only: its first frame shows them
+// exactly as composed afresh, nothing of the sky before.
+TEST_F(HurricaneTest, ALaterStormShowsOnlyItsOwnClouds) {
+  hurricane->createRain();
+  hp.runFrames(30);
+  hurricane->removeRain();
+  hurricane->createRain();
+  hp.runFrames(1);
+  ASSERT_TRUE(hurricane->cloud && !hurricane->cloud->pixels.empty());
+  platform::Canvas fresh(Hurricane::fieldWidth, Hurricane::fieldHeight);
+  for (int i = 0; i < Hurricane::clouds; ++i)
+    fresh.copyPixels(*hurricane->cloud, {0, 0, Hurricane::cloudWidth, Hurricane::cloudHeight},
+                     {hurricane->xPosArray[i], hurricane->yPosArray[i]}, true);
+  EXPECT_TRUE(hurricane->cloudCanvas->image().pixels == fresh.image().pixels);
+}
+
 TEST_F(HurricaneTest, TheRainEndsWithEmptyCanvasesThatStayOnTheLevel) {
   hurricane->createRain();
   hp.runFrames(5);
