@@ -2,6 +2,7 @@
 // Pixels in memory: straight (not premultiplied) RGBA, one uint32 per pixel,
 // laid out as 0xAARRGGBB.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,13 @@ class ImageLibrary {
     (void)path;
     failed = false;
     return nullptr;
+  }
+  // The window (x, y, w, h) of a decoded picture resized to toW x toH with linear filtering
+  // (Resample::window), made in the background: whoever draws asks ahead for the copies it
+  // will need. No future (invalid) where nothing works in the background.
+  virtual std::shared_future<std::shared_ptr<const Image>> resizeAhead(std::shared_ptr<const Image>, int, int,
+                                                                       int, int, int, int) {
+    return {};
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/image/PngFile.h"
+#include "platform/image/Resample.h"
 
 namespace platform {
 
@@ -63,7 +64,8 @@ void PictureFiles::finish(const std::string& path, std::shared_ptr<const Image> 
 }
 
 std::unique_ptr<PictureFiles::Job> PictureFiles::takeQueued(const std::string& path) {
-  auto job = std::find_if(queue_.begin(), queue_.end(), [&](const auto& j) { return j->path == path; });
+  auto job =
+      std::find_if(queue_.begin(), queue_.end(), [&](const auto& j) { return !j->make && j->path == path; });
   if (job == queue_.end()) return nullptr;
   std::unique_ptr<Job> mine = std::move(*job);
   queue_.erase(job);
@@ -178,9 +180,9 @@ void PictureFiles::work() {
       if (stopping_) return;
       job = std::move(queue_.front());
       queue_.pop_front();
-      entries_[job->path].queued = false;
+      if (!job->make) entries_[job->path].queued = false;
     }
-    job->done.set_value(decode(job->path));
+    job->done.set_value(job->make ? job->make() : decode(job->path));
   }
 }
 
@@ -190,6 +192,22 @@ size_t PictureFiles::heldBytes() const {
   for (const auto& [path, e] : entries_)
     if (auto p = e.picture.lock()) bytes += p->pixels.size() * sizeof(uint32_t);
   return bytes;
+}
+
+std::shared_future<std::shared_ptr<const Image>> PictureFiles::resizeAhead(
+    std::shared_ptr<const Image> picture, int x, int y, int w, int h, int toW, int toH) {
+  if (!picture || threads_.empty()) return {};
+  auto job = std::make_unique<Job>();
+  job->make = [picture = std::move(picture), x, y, w, h, toW, toH] {
+    return Resample::window(*picture, x, y, w, h, toW, toH);
+  };
+  auto result = job->done.get_future().share();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+  return result;
 }
 
 }  // namespace platform

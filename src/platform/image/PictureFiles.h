@@ -9,6 +9,7 @@
 // kept ones). The game never sees a thread: it asks and gets pixels.
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -39,6 +40,10 @@ class PictureFiles : public ImageLibrary {
   std::shared_ptr<const KeptPictures> keep(std::vector<std::string> paths) override;
   std::vector<std::shared_ptr<const KeptPictures>> kept() const override;
   std::shared_ptr<const Image> decodedNow(const std::string& path, bool& failed) override;
+  // Queued behind the files asked for so far.
+  std::shared_future<std::shared_ptr<const Image>> resizeAhead(std::shared_ptr<const Image> picture, int x,
+                                                               int y, int w, int h, int toW,
+                                                               int toH) override;
 
   int workers() const { return static_cast<int>(threads_.size()); }
   // Decoded pixels held now (by the library or anyone sharing them), in bytes.
@@ -55,7 +60,8 @@ class PictureFiles : public ImageLibrary {
     std::string why;
   };
   struct Job {
-    std::string path;
+    std::string path;                                    // a file to decode, or
+    std::function<std::shared_ptr<const Image>()> make;  // pixels to make from others (no path)
     std::promise<std::shared_ptr<const Image>> done;
   };
 

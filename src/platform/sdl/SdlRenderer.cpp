@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -31,6 +32,9 @@ constexpr int kDirectMinPixels = 32 * 32;
 constexpr size_t kMaxTurnBytes = 96u << 20;  // and the pixels they may hold
 // Pixels of the ground's picture composed in one frame at the most (64 rows at 1024 across).
 constexpr size_t kGroundBandPixels = 64 * 1024;
+// Kept pictures drawn at another size (a full-screen overlay of art at half the screen's
+// scale) are resized ahead by the picture library when at least this large on the screen.
+constexpr int kResizeAheadMinPixels = 1 << 17;
 
 Uint8 toByte(double alpha) {
   return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
@@ -131,6 +135,8 @@ Renderer::~Renderer() {
     if (e.texture) SDL_DestroyTexture(e.texture);
     if (e.pixels) SDL_FreeSurface(e.pixels);
   }
+  for (auto& [k, a] : ahead_)
+    if (a.pixels) SDL_FreeSurface(a.pixels);
   if (groundPicture_) SDL_FreeSurface(groundPicture_);
 }
 
@@ -251,6 +257,7 @@ void Renderer::prepareKept() {
       if (e && (e->texture || e->pixels)) {
         ++e->pins;
         k.ready.push_back(path);
+        resizeAhead(path, *e);
       }
       k.waiting.pop_back();
     }
@@ -1131,6 +1138,98 @@ bool Renderer::drawStretched(SDL_Surface* pixels, const Rect& src, const Rect& d
   return true;
 }
 
+std::string Renderer::resizedKey(const void* pixels, const SDL_Rect& s, int w, int h) {
+  char key[128];
+  std::snprintf(key, sizeof key, "%p|resized|%d,%d,%d,%d|%d,%d", pixels, s.x, s.y, s.w, s.h, w, h);
+  return key;
+}
+
+void Renderer::resizeAhead(const std::string& path, const ImageEntry& img) {
+  if (!direct_ || !img.pixels || !img.picture) return;
+  if (!resizes_) {
+    // Once: where the catalog's frames draw a picture at another size than its pixels'.
+    resizes_.emplace();
+    for (const std::string& name : catalog_.names()) {
+      const AssetInfo* asset = catalog_.find(name);
+      if (!asset) continue;
+      // Most are known to be small from the catalog alone.
+      const double pixelScale = asset->pixelScale > 0 ? asset->pixelScale : 1;
+      if (asset->width > 0 && asset->height > 0 && asset->width * asset->height < kResizeAheadMinPixels)
+        continue;
+      if ((asset->width <= 0 || asset->height <= 0) && pixelScale == 1) continue;  // drawn at its own size
+      static const std::vector<FrameInfo> whole(1);
+      std::vector<std::vector<Resize>*> byImage(asset->images.size(), nullptr);
+      for (const FrameInfo& f : asset->frames.empty() ? whole : asset->frames) {
+        if (f.image < 0 || static_cast<size_t>(f.image) >= asset->images.size() || f.rotation != 0 ||
+            f.scaleX != 1)
+          continue;
+        std::vector<Resize>*& list = byImage[static_cast<size_t>(f.image)];
+        if (!list) list = &(*resizes_)[catalog_.imagePath(*asset, f.image)];
+        list->push_back(Resize{asset, f.src});
+      }
+    }
+  }
+  auto found = resizes_->find(path);
+  if (found == resizes_->end()) return;
+  for (const Resize& r : found->second) {
+    // Its size on the screen, drawn unscaled (as the sand storm's overlay is).
+    const Rect src =
+        r.src.empty() ? Rect{0, 0, static_cast<double>(img.width), static_cast<double>(img.height)} : r.src;
+    const double pixelScale = r.asset->pixelScale > 0 ? r.asset->pixelScale : 1;
+    const Rect box{0, 0, r.asset->width > 0 ? r.asset->width : src.w / pixelScale,
+                   r.asset->height > 0 ? r.asset->height : src.h / pixelScale};
+    const SDL_Rect d = onTarget(box, output_);
+    const SDL_Rect s = wholePixels(src);
+    if (d.w * d.h < kResizeAheadMinPixels || (d.w == s.w && d.h == s.h) || s.x < 0 || s.y < 0 ||
+        s.x + s.w > img.width || s.y + s.h > img.height || d.w > 4096 || d.h > 4096)
+      continue;
+    std::string key = resizedKey(img.pixels, s, d.w, d.h);
+    if (turns_.count(key) || ahead_.count(key)) continue;
+    Ahead a;
+    a.made = pictures_->resizeAhead(img.picture, s.x, s.y, s.w, s.h, d.w, d.h);
+    a.of = img.pixels;
+    if (a.made.valid()) ahead_.emplace(std::move(key), std::move(a));
+  }
+}
+
+SDL_Surface* Renderer::aheadCopy(const std::string& key) {
+  auto it = ahead_.find(key);
+  if (it == ahead_.end()) return nullptr;
+  Ahead& a = it->second;
+  if (!a.pixels) {
+    if (a.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;  // made here
+    a.copy = a.made.get();
+    if (a.copy)
+      a.pixels =
+          SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(a.copy->pixels.data()), a.copy->width,
+                                             a.copy->height, 32, a.copy->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!a.pixels) {
+      ahead_.erase(it);
+      return nullptr;
+    }
+    ++aheadUsed_;
+  }
+  return a.pixels;
+}
+
+size_t Renderer::resizedAheadReady() const {
+  size_t n = 0;
+  for (const auto& [key, a] : ahead_)
+    if (a.pixels || a.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready) ++n;
+  return n;
+}
+
+void Renderer::dropAhead(const void* of) {
+  for (auto it = ahead_.begin(); it != ahead_.end();) {
+    if (it->second.of == of) {
+      if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
+      it = ahead_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 bool Renderer::planResized(ImageEntry& img, const Rect& src, const Rect& dst, const Affine& m, double alpha,
                            Blit& out) {
   // A picture whose pixels are not one to one with the screen's (its art made at another
@@ -1144,11 +1243,15 @@ bool Renderer::planResized(ImageEntry& img, const Rect& src, const Rect& dst, co
   SDL_Rect bounds, inside;
   if (!reach(bounds) || !SDL_IntersectRect(&d, &bounds, &inside) || !SDL_RectEquals(&inside, &d))
     return false;  // cut: SDL's job
-  char key[128];
-  std::snprintf(key, sizeof key, "%p|resized|%d,%d,%d,%d|%d,%d", static_cast<void*>(img.pixels), s.x, s.y,
-                s.w, s.h, d.w, d.h);
+  const std::string key = resizedKey(img.pixels, s, d.w, d.h);
   auto it = turns_.find(key);
   if (it == turns_.end()) {
+    if (SDL_Surface* made = aheadCopy(key)) {
+      const Rect whole{0, 0, static_cast<double>(d.w), static_cast<double>(d.h)};
+      return planDirect(static_cast<const uint32_t*>(made->pixels), made->pitch / 4, d.w, d.h, whole,
+                        Rect{double(d.x), double(d.y), double(d.w), double(d.h)}, Affine{}, alpha, img.opaque,
+                        false, out);
+    }
     if (turns_.size() >= kMaxTurns || turnBytes_ >= kMaxTurnBytes) return false;
     TurnEntry e;
     e.width = d.w;
@@ -1217,6 +1320,7 @@ void Renderer::evict() {
       }
       if (it->second.pixels) {
         forgetTurns(it->second.pixels);
+        dropAhead(it->second.pixels);
         SDL_FreeSurface(it->second.pixels);
       }
       it = images_.erase(it);

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,6 +85,8 @@ class Renderer {
   size_t cachedTurnCount() const { return turns_.size(); }
   size_t cachedTurnBytes() const { return turnBytes_; }
   uint64_t textRasterCount() const { return textRasters_; }  // text surfaces made so far
+  size_t resizedAheadReady() const;                          // resized copies made ahead, ready
+  uint64_t resizedAheadUsed() const { return aheadUsed_; }   // and those drawn so far
 
  private:
   struct ImageEntry {
@@ -202,6 +205,12 @@ class Renderer {
   // local box `dst`, as drawQuad would: from a stretch made for this frame, kept once that
   // scale comes back; false when drawQuad must draw it.
   bool drawStretched(SDL_Surface* pixels, const Rect& src, const Rect& dst, const Affine& m, double alpha);
+  static std::string resizedKey(const void* pixels, const SDL_Rect& s, int w, int h);
+  // Asks the library for the resized copies a kept picture's frames will need.
+  void resizeAhead(const std::string& path, const ImageEntry& img);
+  // The copy made ahead for planResized's `key`, once it is ready; nullptr otherwise.
+  SDL_Surface* aheadCopy(const std::string& key);
+  void dropAhead(const void* of);     // those made of a picture's pixels
   void forgetTurns(const void* tex);  // the copies made of a texture or of a picture's pixels
   void dropTurn(std::map<std::string, TurnEntry>::iterator it);
   // A turned copy for drawQuad, made on first use (then stretched by `stretchX` across);
@@ -226,7 +235,21 @@ class Renderer {
   std::map<const Image*, PictureEntry> windowPictures_;
   std::map<std::string, TurnEntry> turns_;
   std::vector<KeptEntry> kept_;
-  size_t turnBytes_ = 0;                           // pixels held by the turned copies
+  size_t turnBytes_ = 0;  // pixels held by the turned copies
+  // A frame of the catalog that draws a picture unturned, for resizing ahead.
+  struct Resize {
+    const AssetInfo* asset;
+    Rect src;
+  };
+  std::optional<std::map<std::string, std::vector<Resize>>> resizes_;  // by picture file
+  struct Ahead {
+    std::shared_future<std::shared_ptr<const Image>> made;
+    std::shared_ptr<const Image> copy;
+    SDL_Surface* pixels = nullptr;  // a view of `copy`, once taken
+    const void* of = nullptr;       // the picture's pixels it was made from
+  };
+  std::map<std::string, Ahead> ahead_;  // by planResized's key
+  uint64_t aheadUsed_ = 0;
   std::map<std::string, uint64_t> stretchedOnce_;  // stretches drawn without a copy: the frame last
   std::vector<uint32_t> stretchScratch_;
   bool software_ = false;

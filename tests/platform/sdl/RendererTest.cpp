@@ -383,6 +383,52 @@ TEST_F(RendererTest, KeptPicturesAreReadyBeforeShownAndStayWhileKept) {
   renderer.reset();  // before the library it takes from
 }
 
+// A kept picture that its catalog draws at another size than its pixels (an overlay of art
+// at half the screen's scale) is resized by the library's workers before it shows, and drawn
+// from that copy just as from one made when first drawn.
+TEST_F(RendererTest, KeptPicturesDrawnResizedAreResizedAheadByTheLibrary) {
+  ASSERT_TRUE(sdltest::writePng(dir.file("haze.png"), 256, 192, [](int x, int y) {
+    return static_cast<uint32_t>((x * 3 + y) % 256) << 24 | static_cast<uint32_t>(x % 256) << 16 |
+           static_cast<uint32_t>(y % 256) << 8 | 0x30u;
+  }));
+  AssetInfo haze;
+  haze.name = "haze";
+  haze.images = {dir.file("haze.png")};
+  haze.width = 512;
+  haze.height = 384;
+  haze.pixelScale = 0.5;
+  catalog.add(haze);
+  PictureFiles library(&log, 2);
+  target(512, 384);  // a renderer that resizes it when it first draws it
+  auto kept = library.keep({dir.file("haze.png")});
+  sdl::Renderer ahead(sdl, catalog, "", &log, surface, &library);
+  Stage empty(sched, 512, 384);
+  for (int i = 0; i < 500 && ahead.resizedAheadReady() == 0; ++i) {
+    ahead.draw(empty);
+    SDL_Delay(10);
+  }
+  ASSERT_EQ(ahead.resizedAheadReady(), 1u);
+  EXPECT_EQ(ahead.cachedTurnCount(), 0u);
+  clip("red", 0, 0);
+  auto overlay = clip("haze", 0, 0);
+  for (double alpha : {1.0, 0.6}) {
+    overlay->alpha = alpha;
+    ahead.draw(*stage);
+    SDL_RenderFlush(sdl);
+    std::vector<uint32_t> fromAhead;
+    for (int y = 0; y < 384; ++y)
+      for (int x = 0; x < 512; ++x) fromAhead.push_back(px(x, y));
+    draw();
+    int differing = 0;
+    for (int y = 0; y < 384; ++y)
+      for (int x = 0; x < 512; ++x) differing += fromAhead[static_cast<size_t>(y) * 512 + x] != px(x, y);
+    EXPECT_EQ(differing, 0) << "alpha " << alpha;
+  }
+  EXPECT_EQ(ahead.resizedAheadUsed(), 1u);
+  EXPECT_EQ(ahead.cachedTurnCount(), 0u) << "no copy made on a frame";
+  EXPECT_EQ(renderer->cachedTurnCount(), 1u);
+}
+
 TEST_F(RendererTest, TurnedCopiesAreKeptWhileUsedAndDroppedAfter) {
   target(100, 100);
   auto flag = clip("flag", 50, 50);
