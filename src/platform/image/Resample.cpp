@@ -31,8 +31,8 @@ Axis axis(int from, int to) {
 
 }  // namespace
 
-void Resample::linear(const uint32_t* from, int srcPitch, int srcW, int srcH, uint32_t* to, int dstPitch, int dstW,
-                      int dstH, int firstRow, int rows) {
+void Resample::linear(const uint32_t* from, int srcPitch, int srcW, int srcH, uint32_t* to, int dstPitch,
+                      int dstW, int dstH, int firstRow, int rows) {
   const Axis ax = axis(srcW, dstW), ay = axis(srcH, dstH);
   for (int i = firstRow; i < firstRow + rows; ++i) {
     const bool edge = i < ay.leftPad || i > dstH - 1 - ay.rightPad;
@@ -65,7 +65,8 @@ void Resample::linear(const uint32_t* from, int srcPitch, int srcW, int srcH, ui
   }
 }
 
-std::shared_ptr<const Image> Resample::window(const Image& picture, int x, int y, int w, int h, int toW, int toH) {
+std::shared_ptr<const Image> Resample::window(const Image& picture, int x, int y, int w, int h, int toW,
+                                              int toH) {
   if (w < 2 || h < 2 || toW < 1 || toH < 1 || x < 0 || y < 0 || x + w > picture.width ||
       y + h > picture.height || picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height)
     return nullptr;

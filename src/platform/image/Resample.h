@@ -14,11 +14,12 @@ struct Resample {
   // The rows [firstRow, firstRow + rows) of `from` (srcW x srcH pixels, rows `srcPitch` apart)
   // resized to dstW x dstH, into `to` (rows `dstPitch` apart, the first of them firstRow's).
   // The source is at least 2 x 2 pixels.
-  static void linear(const uint32_t* from, int srcPitch, int srcW, int srcH, uint32_t* to, int dstPitch, int dstW,
-                     int dstH, int firstRow, int rows);
+  static void linear(const uint32_t* from, int srcPitch, int srcW, int srcH, uint32_t* to, int dstPitch,
+                     int dstW, int dstH, int firstRow, int rows);
   // The window (x, y, w, h) of `picture` resized to toW x toH; nullptr when the window is not
   // inside the picture or either size is too small.
-  static std::shared_ptr<const Image> window(const Image& picture, int x, int y, int w, int h, int toW, int toH);
+  static std::shared_ptr<const Image> window(const Image& picture, int x, int y, int w, int h, int toW,
+                                             int toH);
 };
 
 }  // namespace platform

@@ -33,14 +33,15 @@ TEST_P(ResampleTest, GivesTheStretchSdlGives) {
   ASSERT_EQ(mine->width, c.toW);
   ASSERT_EQ(mine->height, c.toH);
 
-  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), c.srcW, c.srcH, 32, c.srcW * 4,
-                                                         SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), c.srcW, c.srcH, 32,
+                                                         c.srcW * 4, SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, c.toW, c.toH, 32, SDL_PIXELFORMAT_ARGB8888);
   const SDL_Rect window{c.x, c.y, c.w, c.h};
   ASSERT_EQ(SDL_SoftStretchLinear(from, &window, sdl, nullptr), 0) << SDL_GetError();
   int differing = 0;
   for (int y = 0; y < c.toH; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(sdl->pixels) + y * sdl->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(sdl->pixels) + y * sdl->pitch);
     for (int x = 0; x < c.toW; ++x)
       if (mine->at(x, y) != row[x] && ++differing <= 3)
         ADD_FAILURE() << "at " << x << "," << y << std::hex << ": " << mine->at(x, y) << ", SDL " << row[x];
@@ -51,19 +52,20 @@ TEST_P(ResampleTest, GivesTheStretchSdlGives) {
   std::vector<uint32_t> rows(static_cast<size_t>(c.toW) * c.toH);
   const uint32_t* start = picture.pixels.data() + static_cast<size_t>(c.y) * c.srcW + c.x;
   for (int first = 0; first < c.toH; first += 7)
-    Resample::linear(start, c.srcW, c.w, c.h, rows.data() + static_cast<size_t>(first) * c.toW, c.toW, c.toW, c.toH,
-                     first, std::min(7, c.toH - first));
+    Resample::linear(start, c.srcW, c.w, c.h, rows.data() + static_cast<size_t>(first) * c.toW, c.toW, c.toW,
+                     c.toH, first, std::min(7, c.toH - first));
   EXPECT_TRUE(rows == mine->pixels);
   SDL_FreeSurface(sdl);
   SDL_FreeSurface(from);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ResampleTest,
-                         testing::Values(Case{512, 384, 0, 0, 512, 384, 1024, 768},  // an overlay at half scale
-                                         Case{300, 300, 0, 0, 300, 300, 150, 150},   // art at twice the scale
-                                         Case{97, 61, 0, 0, 97, 61, 250, 33},        // up across, down down
-                                         Case{200, 120, 13, 7, 101, 77, 333, 40},    // a window
-                                         Case{2, 2, 0, 0, 2, 2, 9, 5},               // the smallest source
+                         testing::Values(Case{512, 384, 0, 0, 512, 384, 1024,
+                                              768},  // an overlay at half scale
+                                         Case{300, 300, 0, 0, 300, 300, 150, 150},  // art at twice the scale
+                                         Case{97, 61, 0, 0, 97, 61, 250, 33},       // up across, down down
+                                         Case{200, 120, 13, 7, 101, 77, 333, 40},   // a window
+                                         Case{2, 2, 0, 0, 2, 2, 9, 5},              // the smallest source
                                          Case{640, 2, 0, 0, 640, 2, 3, 1}));
 
 TEST(Resample, AWindowOutsideThePictureGivesNothing) {
