@@ -1093,6 +1093,16 @@ bool Renderer::drawStretched(SDL_Surface* pixels, const Rect& src, const Rect& d
                     static_cast<int>(std::floor(m.ty)) + offsetY + inY, inW, inH};
   SDL_Rect bounds;
   if (!reach(bounds) || !SDL_HasIntersection(&at, &bounds)) return true;
+  const Rect whole{0, 0, static_cast<double>(inW), static_cast<double>(inH)};
+  const Rect onScreen{double(at.x), double(at.y), double(inW), double(inH)};
+  if (inW == s.w && inH == s.h) {
+    // Stretched to its own size (a popup all but grown): the stretch gives the pixels as
+    // they are.
+    drawDirect(
+        static_cast<const uint32_t*>(pixels->pixels) + static_cast<size_t>(s.y) * (pixels->pitch / 4) + s.x,
+        pixels->pitch / 4, inW, inH, whole, onScreen, Affine{}, alpha, false, false);
+    return true;
+  }
   char key[160];
   std::snprintf(key, sizeof key, "%p|stretched|%d,%d,%d,%d|%d,%d", static_cast<void*>(pixels), s.x, s.y, s.w,
                 s.h, inW, inH);
@@ -1132,9 +1142,7 @@ bool Renderer::drawStretched(SDL_Surface* pixels, const Rect& src, const Rect& d
       SDL_FreeSurface(into);  // a view of the scratch pixels
     }
   }
-  const Rect whole{0, 0, static_cast<double>(inW), static_cast<double>(inH)};
-  drawDirect(from, inW, inW, inH, whole, Rect{double(at.x), double(at.y), double(inW), double(inH)}, Affine{},
-             alpha, false, false);
+  drawDirect(from, inW, inW, inH, whole, onScreen, Affine{}, alpha, false, false);
   return true;
 }
 

@@ -185,10 +185,14 @@ TEST_P(DirectDraw, AZoomingPictureGivesThePictureSdlGivesWithoutKeepingCopies) {
   auto inWindow = clip("pane", 60, 60, *window);
   Target direct(catalog, 320, 240, format, true), sdlOnly(catalog, 320, 240, format, false);
   auto same = [&](int frame) { drawnAlike(stage, direct, sdlOnly, frame); };
-  for (int frame = 0; frame < 8; ++frame) {
+  for (int frame = 0; frame < 9; ++frame) {
     const double k = 0.6 + 0.2 * frame;  // through 1 (drawn unstretched) and beyond
     zoom->scaleX = k;
     zoom->scaleY = frame == 2 ? 1 : k * 0.93;
+    if (frame == 8) {  // all but 1: stretched to its own size in whole pixels
+      zoom->scaleX = 1.0004;
+      zoom->scaleY = 1.0002;
+    }
     zoom->alpha = frame % 2 ? 1.0 : 0.7;
     edge->scaleX = edge->scaleY = 0.8 + 0.09 * frame;
     inWindow->scaleX = 1.4 - 0.05 * frame;
@@ -196,8 +200,9 @@ TEST_P(DirectDraw, AZoomingPictureGivesThePictureSdlGivesWithoutKeepingCopies) {
     same(frame);
   }
   EXPECT_EQ(direct.renderer->cachedTurnCount(), 0u) << "no scale came back: no copy kept";
-  for (int frame = 8; frame < 11; ++frame) same(frame);  // every scale stays
-  EXPECT_EQ(direct.renderer->cachedTurnCount(), 3u);
+  for (int frame = 9; frame < 12; ++frame) same(frame);  // every scale stays
+  EXPECT_EQ(direct.renderer->cachedTurnCount(), 2u)
+      << "the zoom, at its own size in whole pixels, needs none";
 }
 
 // A ground larger than a frame's band of rows is composed into its picture over several
