@@ -99,6 +99,73 @@ std::vector<int> triangulate(const std::vector<Point>& pts) {
   return out;
 }
 
+// What SDL's software renderer draws for a copy of the window `src` of `pixels` onto the
+// box `d` of a clear picture `out` (outW x outH), turned by `angle` degrees (not a quarter
+// turn, which SDL copies otherwise) about `centre` (relative to the box), with smoothing:
+// the window stretched to the box in whole pixels, then each pixel of the turned box
+// sampled from it (16.16 steps, weights of 16 bits), as SDL's software renderer does, to
+// the bit. False (nothing written) when it cannot be made here.
+bool turnInMemory(SDL_Surface* pixels, const SDL_Rect& src, const SDL_FRect& d, const SDL_FPoint& centre,
+                  double angle, uint32_t* out, int outW, int outH) {
+  const int angle90 = static_cast<int>(angle / 90);
+  if (angle90 == angle / 90 || pixels->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  const int boxX = static_cast<int>(d.x), boxY = static_cast<int>(d.y);
+  const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
+  if (w <= 0 || h <= 0) return true;  // nothing lands
+  SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!box) return false;
+  if (SDL_SoftStretchLinear(pixels, &src, box, nullptr) != 0) {
+    SDL_FreeSurface(box);
+    return false;
+  }
+  const double rad = angle * (M_PI / 180.0), sn = std::sin(rad), cs = std::cos(rad);
+  // The turned box's pixel centres about the centre, and the whole pixels around them.
+  double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+  for (auto [px, py] : {std::pair{0.5, 0.5}, {w - 0.5, 0.5}, {0.5, h - 0.5}, {w - 0.5, h - 0.5}}) {
+    const double x = px - centre.x, y = py - centre.y;
+    const double tx = x * cs - y * sn + centre.x, ty = x * sn + y * cs + centre.y;
+    minX = std::min(minX, tx);
+    maxX = std::max(maxX, tx);
+    minY = std::min(minY, ty);
+    maxY = std::max(maxY, ty);
+  }
+  const int fromX = static_cast<int>(std::floor(minX)), fromY = static_cast<int>(std::floor(minY));
+  const int turnedW = static_cast<int>(std::ceil(maxX)) - fromX,
+            turnedH = static_cast<int>(std::ceil(maxY)) - fromY;
+  // Sampling goes the other way round.
+  const int isin = static_cast<int>(-sn * 65536.0), icos = static_cast<int>(cs * 65536.0);
+  const int cx = static_cast<int>(centre.x * 65536.0), cy = static_cast<int>(centre.y * 65536.0);
+  const int pitch = box->pitch / 4;
+  const auto* from = static_cast<const uint32_t*>(box->pixels);
+  for (int y = 0; y < turnedH; ++y) {
+    const int outY = boxY + fromY + y;
+    const double sx = fromX + 0.5 - centre.x, sy = fromY + y + 0.5 - centre.y;
+    int sdx = static_cast<int>((icos * sx - isin * sy) + cx - 32768);
+    int sdy = static_cast<int>((isin * sx + icos * sy) + cy - 32768);
+    for (int x = 0; x < turnedW; ++x, sdx += icos, sdy += isin) {
+      const int dx = sdx >> 16, dy = sdy >> 16;
+      const int outX = boxX + fromX + x;
+      if (dx <= -1 || dy <= -1 || dx >= w - 1 || dy >= h - 1 || outX < 0 || outY < 0 || outX >= outW ||
+          outY >= outH)
+        continue;
+      const uint32_t* p = from + static_cast<size_t>(dy) * pitch + dx;
+      const uint32_t c00 = p[0], c01 = p[1], c10 = p[pitch], c11 = p[pitch + 1];
+      const int ex = sdx & 0xFFFF, ey = sdy & 0xFFFF;
+      uint32_t pixel = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int a = static_cast<int>(c00 >> shift & 255), b = static_cast<int>(c01 >> shift & 255);
+        const int c = static_cast<int>(c10 >> shift & 255), e = static_cast<int>(c11 >> shift & 255);
+        const int t1 = ((((b - a) * ex) >> 16) + a) & 0xFF;
+        const int t2 = ((((e - c) * ex) >> 16) + c) & 0xFF;
+        pixel |= static_cast<uint32_t>(static_cast<uint8_t>((((t2 - t1) * ey) >> 16) + t1)) << shift;
+      }
+      out[static_cast<size_t>(outY) * outW + outX] = pixel;
+    }
+  }
+  SDL_FreeSurface(box);
+  return true;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, const Catalog& catalog, std::string fontFolder, Log* log,
@@ -451,7 +518,7 @@ void Renderer::drawClip(const Clip& clip, const Affine& m, double alpha) {
   if (planClip(c, alpha, b)) return drawBlit(b);
   if (drawStretched(c.img->pixels, c.src, c.box, c.m, alpha)) return;
   if (SDL_Texture* tex = textureOf(*c.img))
-    drawQuad(tex, c.img->width, c.img->height, c.src, c.box, c.m, alpha, c.img->opaque);
+    drawQuad(tex, c.img->width, c.img->height, c.src, c.box, c.m, alpha, c.img->opaque, true, c.img->pixels);
 }
 
 void Renderer::drawText(const TextField& field, const Affine& m, double alpha) {
@@ -519,7 +586,7 @@ void Renderer::drawText(const TextField& field, const Affine& m, double alpha) {
   const Rect box{0, 0, e.width / e.kx, e.height / e.ky};
   if (drawStretched(e.pixels, whole, box, m, alpha)) return;
   if (!e.texture && e.pixels) textTexture(e, e.pixels);
-  if (e.texture) drawQuad(e.texture, e.width, e.height, whole, box, m, alpha, false);
+  if (e.texture) drawQuad(e.texture, e.width, e.height, whole, box, m, alpha, false, true, e.pixels);
 }
 
 void Renderer::textTexture(TextEntry& e, SDL_Surface* pixels) {
@@ -873,7 +940,7 @@ void Renderer::drawShape(const Shape& shape, const Affine& m, double alpha) {
 }
 
 void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, const Rect& dst,
-                        const Affine& m, double alpha, bool opaque, bool fixed) {
+                        const Affine& m, double alpha, bool opaque, bool fixed, SDL_Surface* pixels) {
   if (src.empty() || dst.empty() || texW <= 0 || texH <= 0) return;
   Uint8 a = toByte(alpha);
   if (a == 0) return;
@@ -910,7 +977,7 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
     double left = mirror ? -(dst.x + dst.w) * sx : dst.x * sx;
     double top = dst.y * sy;
     if (software_ && fixed) {
-      if (TurnEntry* t = turned(tex, s, left, top, w, h, angle * 180.0 / M_PI, mirror)) {
+      if (TurnEntry* t = turned(tex, s, left, top, w, h, angle * 180.0 / M_PI, mirror, 1, pixels)) {
         drawTurned(*t, std::floor(m.tx) + t->offsetX, std::floor(m.ty) + t->offsetY, alpha);
         return;
       }
@@ -962,8 +1029,37 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
   SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
 }
 
+bool Renderer::turnedInMemory(SDL_Surface* pixels, const SDL_Rect& src, double left, double top, double w,
+                              double h, double angle, TurnEntry& e) {
+  // The copy SDL would draw into a clear texture (below), made from the pixels in memory.
+  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, e.width, e.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!copy) return false;
+  const SDL_FRect d{static_cast<float>(left - e.offsetX), static_cast<float>(top - e.offsetY),
+                    static_cast<float>(w), static_cast<float>(h)};
+  const SDL_FPoint centre{static_cast<float>(-left), static_cast<float>(-top)};
+  if (copy->pitch != e.width * 4 ||
+      !turnInMemory(pixels, src, d, centre, angle, static_cast<uint32_t*>(copy->pixels), e.width, e.height)) {
+    SDL_FreeSurface(copy);
+    return false;
+  }
+  // Drawing directly, a large copy is drawn from memory; a small one by SDL, as before.
+  if (e.width * e.height >= kDirectMinPixels * 16) {
+    e.pixels = copy;
+    return true;
+  }
+  e.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.width, e.height);
+  if (e.texture) {
+    SDL_UpdateTexture(e.texture, nullptr, copy->pixels, copy->pitch);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+  }
+  SDL_FreeSurface(copy);
+  return e.texture != nullptr;
+}
+
 Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, double left, double top,
-                                      double w, double h, double angle, bool mirror, double stretchX) {
+                                      double w, double h, double angle, bool mirror, double stretchX,
+                                      SDL_Surface* pixels) {
   char key[192];
   std::snprintf(key, sizeof key, "%p|%d,%d,%d,%d|%.2f,%.2f,%.2f,%.2f|%.3f|%d|%.4f", static_cast<void*>(tex),
                 src.x, src.y, src.w, src.h, left, top, w, h, angle, mirror, stretchX);
@@ -989,7 +1085,13 @@ Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, dou
   e.width = static_cast<int>(std::ceil(maxX)) + 2 - static_cast<int>(e.offsetX);
   e.height = static_cast<int>(std::ceil(maxY)) + 2 - static_cast<int>(e.offsetY);
   e.lastUsed = frame_;
-  if (e.width > 0 && e.height > 0 && e.width <= 2048 && e.height <= 2048)
+  const bool fits = e.width > 0 && e.height > 0 && e.width <= 2048 && e.height <= 2048;
+  if (fits && pixels && !mirror && stretchX == 1 && turnedInMemory(pixels, src, left, top, w, h, angle, e)) {
+    turnBytes_ += static_cast<size_t>(e.width) * e.height * 4;
+    auto& stored = turns_[key] = e;
+    return &stored;
+  }
+  if (fits)
     e.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.width, e.height);
   if (e.texture) {
     SDL_Texture* previous = SDL_GetRenderTarget(r_);

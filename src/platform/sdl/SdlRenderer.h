@@ -188,8 +188,9 @@ class Renderer {
   void drawShape(const Shape& shape, const Affine& m, double alpha);
   // Maps the window `src` (texture pixels) of a texture onto the local box `dst`.
   // `fixed`: the texture's pixels never change (turned copies of it may be kept).
+  // `pixels`: the texture's pixels in memory, when held (turned copies are made from them).
   void drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, const Rect& dst, const Affine& m,
-                double alpha, bool opaque, bool fixed = true);
+                double alpha, bool opaque, bool fixed = true, SDL_Surface* pixels = nullptr);
   // Draws a turned copy with its top left at (x, y) of the target.
   void drawTurned(const TurnEntry& t, double x, double y, double alpha);
   static SDL_Rect wholePixels(const Rect& r);
@@ -216,7 +217,11 @@ class Renderer {
   // A turned copy for drawQuad, made on first use (then stretched by `stretchX` across);
   // nullptr when it cannot be made.
   TurnEntry* turned(SDL_Texture* tex, const SDL_Rect& src, double left, double top, double w, double h,
-                    double angle, bool mirror, double stretchX = 1);
+                    double angle, bool mirror, double stretchX = 1, SDL_Surface* pixels = nullptr);
+  // The copy turned() makes, made from the picture's pixels in memory instead of through a
+  // texture SDL draws into; false when it must be made that way.
+  bool turnedInMemory(SDL_Surface* pixels, const SDL_Rect& src, double left, double top, double w, double h,
+                      double angle, TurnEntry& e);
   void drawPlaceholder(const Rect& box, const Affine& m, double alpha);
   void evict();
   void logOnce(const std::string& key, const std::string& line);

@@ -236,6 +236,41 @@ TEST_P(DirectDraw, ComposesALargeGroundABandAFrame) {
   EXPECT_EQ(direct.renderer->groundReuses(), 2u);
 }
 
+// Pictures turned (aircraft at any heading, scaled or not, small and large, a window of a
+// picture, partly off the screen) are turned from their pixels in memory and give SDL's
+// picture; quarter turns and mirrors are SDL's own.
+TEST_P(DirectDraw, TurnedPicturesGiveThePictureSdlGives) {
+  const uint32_t format = GetParam();
+  Stage stage(sched, 320, 240);
+  clip("ground", 0, 0, stage);
+  auto large = clip("pane", 160, 120, stage);
+  auto small = clip("glass", 60, 180, stage);
+  auto edge = clip("glass", 300, 20, stage);
+  auto mirrored = clip("glass", 90, 60, stage);
+  auto label = std::make_shared<TextField>();
+  label->text = "Tower";
+  label->width = 80;
+  label->height = 20;
+  label->x = 200;
+  label->y = 200;
+  stage.addChild(label);
+  Target direct(catalog, 320, 240, format, true), sdlOnly(catalog, 320, 240, format, false);
+  const double angles[] = {17.3, -123.45, 90, 180.5, 301.7, -0.25, 45, 270};
+  for (int frame = 0; frame < 8; ++frame) {
+    large->rotation = angles[frame];
+    large->scaleX = large->scaleY = 0.7 + 0.05 * frame;
+    large->alpha = frame % 2 ? 1.0 : 0.8;
+    small->rotation = angles[(frame + 3) % 8];
+    small->scaleX = 0.5;
+    small->scaleY = 0.45;
+    edge->rotation = angles[(frame + 5) % 8] + 0.5;
+    mirrored->rotation = 33;
+    mirrored->scaleX = -0.8;
+    label->rotation = angles[frame] / 3;
+    drawnAlike(stage, direct, sdlOnly, frame);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Surfaces, DirectDraw,
                          testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888),
                          [](const testing::TestParamInfo<uint32_t>& info) {
