@@ -336,8 +336,11 @@ void Renderer::draw(const DisplayObject& root) {
   prepareKept();
   root_ = &root;
   prefetched_ = false;
-  SDL_SetRenderDrawColor(r_, clear_ >> 16 & 0xFF, clear_ >> 8 & 0xFF, clear_ & 0xFF, 255);
-  SDL_RenderClear(r_);
+  // A screen whose first picture covers all of it opaquely needs no clear.
+  if (!coveredFrom(root, output_, 1.0)) {
+    SDL_SetRenderDrawColor(r_, clear_ >> 16 & 0xFF, clear_ >> 8 & 0xFF, clear_ & 0xFF, 255);
+    SDL_RenderClear(r_);
+  }
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);  // shapes blend by their alpha
   drawObject(root, output_, 1.0);
   root_ = nullptr;
@@ -470,8 +473,13 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, double p
       break;
   }
   // Children may change while a frame is drawn only through our own calls: none do.
+  // Those under the last child that begins by covering the whole target are not drawn
+  // (a screen left under the one that shows, such as the title under a shift).
   const auto& children = o.children();
-  for (size_t i = children.empty() ? 0 : drawGround(o, m, alpha); i < children.size(); ++i)
+  size_t from = children.size();
+  while (from > 0 && !(children[from - 1] && coveredFrom(*children[from - 1], m, alpha))) --from;
+  from = from > 0 ? from - 1 : 0;
+  for (size_t i = from < children.size() ? drawGround(o, m, alpha, from) : from; i < children.size(); ++i)
     if (children[i]) drawObject(*children[i], m, alpha);
   if (o.clipRect) SDL_RenderSetClipRect(r_, outerOn ? &outer : nullptr);
 }
@@ -817,16 +825,44 @@ Renderer::Blit Renderer::rowsOf(const Blit& b, int top, int bottom) {
   return part;
 }
 
-size_t Renderer::drawGround(const DisplayObject& o, const Affine& m, double alpha) {
+bool Renderer::coveredFrom(const DisplayObject& o, const Affine& parent, double parentAlpha) {
+  if (!direct_ || !o.visible || o.clipRect) return false;
+  const double alpha = parentAlpha * std::clamp(o.alpha, 0.0, 1.0);
+  if (alpha <= 0) return false;
+  const Affine m = parent * Affine::local(o);
+  if (o.kind() == DisplayObject::Kind::Container) {
+    // A container draws nothing of its own: its first child that draws decides.
+    for (const auto& child : o.children())
+      if (child && child->visible && child->alpha > 0) return coveredFrom(*child, m, alpha);
+    return false;
+  }
+  if (o.kind() != DisplayObject::Kind::Clip) return false;
+  const auto& clip = static_cast<const Clip&>(o);
+  const AssetInfo& asset = clip.asset();
+  const int w = direct_->w, h = direct_->h;
+  // Most clips are far smaller than the target: their box tells without their picture.
+  if (!m.axisAligned() || asset.width <= 0 || asset.height <= 0) return false;
+  const Point p0 = m.apply(-asset.originX, -asset.originY);
+  const Point p1 = m.apply(asset.width - asset.originX, asset.height - asset.originY);
+  if (std::min(p0.x, p1.x) > 0.5 || std::min(p0.y, p1.y) > 0.5 || std::max(p0.x, p1.x) < w - 0.5 ||
+      std::max(p0.y, p1.y) < h - 0.5)
+    return false;
+  ClipPicture picture;
+  Blit b;
+  return clipPicture(clip, m, picture) && planClip(picture, alpha, b) && b.opaque && b.alpha == 255 &&
+         b.x <= 0 && b.y <= 0 && b.x + b.w >= w && b.y + b.h >= h;
+}
+
+size_t Renderer::drawGround(const DisplayObject& o, const Affine& m, double alpha, size_t from) {
   // The ground: the pictures at the bottom of `o` drawn straight into the target, the first
   // an opaque one over all of it (a background and what lies on it). While they stay as
   // they were the frame before, they are composed into a picture of them, a band of rows a
   // frame, and copied from it as far as it holds them.
-  if (!direct_ || SDL_RenderIsClipEnabled(r_)) return 0;
+  if (!direct_ || SDL_RenderIsClipEnabled(r_)) return from;
   const auto& children = o.children();
   ground_.clear();
   uint64_t key = 14695981039346656037ull;
-  size_t n = 0;
+  size_t n = from;
   for (; n < children.size(); ++n) {
     const size_t planned = ground_.size();
     const uint64_t before = key;
@@ -840,7 +876,7 @@ size_t Renderer::drawGround(const DisplayObject& o, const Affine& m, double alph
   const int w = direct_->w, h = direct_->h;
   if (ground_.size() < 2 || !first->opaque || first->alpha != 255 || first->x != 0 || first->y != 0 ||
       first->w != w || first->h != h)
-    return 0;
+    return from;
   if (key != groundKey_) {
     // Changed since the frame before (or new): drawn as it is, and kept in mind.
     groundKey_ = key;

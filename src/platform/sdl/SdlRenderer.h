@@ -158,9 +158,12 @@ class Renderer {
   static void blit(const Blit& b, SDL_Surface* into);
   // The rows [top, bottom) of the target that `b` draws, as a blit of its own.
   static Blit rowsOf(const Blit& b, int top, int bottom);
-  // The ground of `o` (drawn straight into the target, from a picture of it while it stays
-  // the same); the number of children it drew.
-  size_t drawGround(const DisplayObject& o, const Affine& m, double alpha);
+  // The ground of `o` from its child `from` on (drawn straight into the target, from a
+  // picture of it while it stays the same); the index of the first child it did not draw.
+  size_t drawGround(const DisplayObject& o, const Affine& m, double alpha, size_t from);
+  // Whether the first thing `o` draws is an opaque picture over the whole target, so that
+  // nothing drawn before it shows.
+  bool coveredFrom(const DisplayObject& o, const Affine& parent, double parentAlpha);
   // Adds `o` to the ground being planned; false when it cannot lie in it.
   bool planGround(const DisplayObject& o, const Affine& parent, double parentAlpha, uint64_t& key);
   void drawClip(const Clip& clip, const Affine& m, double alpha);

@@ -5,6 +5,9 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "SdlTestFiles.h"
 #include "platform/core/Log.h"
@@ -234,6 +237,42 @@ TEST_P(DirectDraw, ComposesALargeGroundABandAFrame) {
   flood->visible = false;  // a ground of one picture is not kept
   for (int i = 0; i < 2; ++i) next();
   EXPECT_EQ(direct.renderer->groundReuses(), 2u);
+}
+
+// A screen left under another whose first picture covers the whole target opaquely (the
+// title under a shift) is not drawn, nor its pictures read; once the cover no longer covers
+// (translucent, moved, hidden) it shows again, as SDL draws it.
+TEST_P(DirectDraw, AScreenUnderOneThatCoversAllIsNotDrawn) {
+  const uint32_t format = GetParam();
+  Stage stage(sched, 320, 240);
+  auto title = std::make_shared<Sprite>();
+  stage.addChild(title);
+  clip("pane", 160, 120, *title);
+  auto shift = std::make_shared<Sprite>();
+  stage.addChild(shift);
+  auto field = std::make_shared<Sprite>();
+  shift->addChild(field);
+  auto ground = clip("ground", 0, 0, *field);
+  clip("glass", 100, 80, *shift);
+  Target direct(catalog, 320, 240, format, true), sdlOnly(catalog, 320, 240, format, false);
+  drawnAlike(stage, direct, sdlOnly, 0);
+  EXPECT_EQ(direct.renderer->cachedImageCount(), 2u);  // the title's picture is never read
+  EXPECT_EQ(sdlOnly.renderer->cachedImageCount(), 3u);
+  const std::vector<std::pair<const char*, std::function<void()>>> uncovering{
+      {"translucent", [&] { ground->alpha = 0.6; }},
+      {"moved", [&] { ground->x = 3; }},
+      {"hidden", [&] { ground->visible = false; }},
+  };
+  int frame = 1;
+  for (const auto& [what, change] : uncovering) {
+    SCOPED_TRACE(what);
+    ground->alpha = 1;
+    ground->x = 0;
+    ground->visible = true;
+    change();
+    drawnAlike(stage, direct, sdlOnly, frame++);
+    EXPECT_EQ(direct.renderer->cachedImageCount(), 3u);
+  }
 }
 
 // Pictures turned (aircraft at any heading, scaled or not, small and large, a window of a
