@@ -215,6 +215,7 @@ void Canvas::clear() {
   // while the buffer is not made yet.
   windows_.clear();
   windowsCopied_ = true;
+  blank_ = true;
   if (!image_.pixels.empty()) std::memset(image_.pixels.data(), 0, image_.pixels.size() * sizeof(uint32_t));
   changed(contentBounds());
 }
@@ -236,6 +237,7 @@ void Canvas::setPixel(int x, int y, uint32_t argb) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels().at(x, y) = argb;
   windows_.clear();
+  blank_ = false;
   changed(Rect{double(x), double(y), 1, 1});
 }
 
@@ -247,6 +249,7 @@ void Canvas::copyPixels(const Image& from, Rect src, Point dest, bool blend) {
 
   Image& image = pixels();
   windows_.clear();
+  blank_ = false;
   // Copying a canvas onto itself: read from a copy so overlapping windows stay intact.
   Image copy;
   const Image* source = &from;
@@ -273,6 +276,7 @@ void Canvas::addWindow(Window w) {
   const int fromH = picture ? picture->height : (w.layer ? w.layer->height() : 0);
   if (cut(w.src, w.dest, fromW, fromH, width_, height_)) windows_.push_back(std::move(w));
   windowsCopied_ = false;
+  blank_ = windows_.empty();  // its own pixels given up, none shown
   changed(contentBounds());
 }
 

@@ -57,6 +57,9 @@ class Canvas : public DisplayObject {
 
   // The pixels: with windows shown, the cleared canvas with each window copied in.
   const Image& image() const;
+  // True while every pixel is transparent and no window shows (made or cleared, or every
+  // window shown cut to nothing), known without looking at the pixels.
+  bool blank() const { return blank_; }
   // Changes with every change of what the canvas shows, its windows' layers included (the
   // renderer's cache); without layers shown it grows by one with each change.
   uint64_t version() const;
@@ -85,6 +88,7 @@ class Canvas : public DisplayObject {
   mutable bool windowsCopied_ = true;   // image_ holds the windows shown
   mutable uint64_t copiedVersion_ = 0;  // ... as they were at this version
   std::vector<Window> windows_;
+  bool blank_ = true;
   uint64_t version_ = 1;
   // The latest changes: the version each one made and its part of the canvas.
   struct Change {

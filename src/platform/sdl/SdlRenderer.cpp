@@ -625,6 +625,13 @@ void Renderer::drawCanvas(const Canvas& canvas, const Affine& m, double alpha) {
     }
     return;
   }
+  if (canvas.windows().empty() && canvas.blank() && direct_ && m.axisAligned() && m.a > 0 && m.d > 0) {
+    // Every pixel clear: blended straight into the target, as drawDirect would take it
+    // (unstretched), it changes no pixel there, so neither its pixels nor the blend are made.
+    const Rect whole{0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.height())};
+    const SDL_Rect d = onTarget(whole, m);
+    if (toByte(alpha) == 0 || (d.w == canvas.width() && d.h == canvas.height())) return;
+  }
   const Image& img = canvas.image();
   Rect box{0, 0, static_cast<double>(img.width), static_cast<double>(img.height)};
   if (drawDirect(img.pixels.data(), img.width, img.width, img.height, box, box, m, alpha, false, false))

@@ -259,3 +259,71 @@ TEST(Canvas, AMalformedSourceIsIgnored) {
   c.copyPixels(broken, Rect{0, 0, 5, 5}, Point{0, 0}, false);
   for (uint32_t p : c.image().pixels) EXPECT_EQ(p, 0u);
 }
+
+// blank() says the canvas shows nothing only while that is so: checked against its pixels
+// after each step of a sequence that makes, cuts away and clears what it shows.
+TEST(Canvas, IsBlankOnlyWhileNothingShows) {
+  const Image src = numbered(6, 6);
+  const Image clearSrc = solid(2, 2, 0);
+  struct Step {
+    const char* what;
+    void (*apply)(Canvas&, const Image&, const Image&);
+    bool blank;
+  };
+  const Step steps[] = {
+      {"made", [](Canvas&, const Image&, const Image&) {}, true},
+      {"a copy cut to nothing",
+       [](Canvas& c, const Image& s, const Image&) {
+         c.copyPixels(s, Rect{0, 0, 6, 6}, Point{9, 0}, false);
+       },
+       true},
+      {"a window in view",
+       [](Canvas& c, const Image& s, const Image&) {
+         c.showWindow(s, Rect{0, 0, 6, 6}, Point{-3, 1});
+       },
+       false},
+      {"the window slid out of view",
+       [](Canvas& c, const Image& s, const Image&) {
+         c.showWindow(s, Rect{0, 0, 6, 6}, Point{-6, 1});
+       },
+       true},
+      {"another window cut to nothing",
+       [](Canvas& c, const Image& s, const Image&) {
+         c.addWindow(s, Rect{0, 0, 6, 6}, Point{0, 8});
+       },
+       true},
+      {"one in view beside it",
+       [](Canvas& c, const Image& s, const Image&) {
+         c.addWindow(s, Rect{0, 0, 2, 2}, Point{3, 3});
+       },
+       false},
+      {"part of it cleared",
+       [](Canvas& c, const Image&, const Image&) {
+         c.clear(Rect{0, 0, 4, 4});
+       },
+       false},
+      {"cleared", [](Canvas& c, const Image&, const Image&) { c.clear(); }, true},
+      {"a pixel set", [](Canvas& c, const Image&, const Image&) { c.setPixel(1, 1, 0xFF123456u); }, false},
+      {"a window cut to nothing over own pixels",
+       [](Canvas& c, const Image& s, const Image&) {
+         c.showWindow(s, Rect{0, 0, 6, 6}, Point{20, 20});
+       },
+       true},
+      {"a clear copy blended in",
+       [](Canvas& c, const Image&, const Image& z) {
+         c.copyPixels(z, Rect{0, 0, 2, 2}, Point{0, 0}, true);
+       },
+       false},
+  };
+  Canvas c(5, 5);
+  for (const Step& step : steps) {
+    step.apply(c, src, clearSrc);
+    EXPECT_EQ(c.blank(), step.blank) << step.what;
+    if (c.blank()) {
+      EXPECT_TRUE(c.windows().empty()) << step.what;
+      EXPECT_TRUE(std::all_of(c.image().pixels.begin(), c.image().pixels.end(), [](uint32_t p) {
+        return p == 0;
+      })) << step.what;
+    }
+  }
+}

@@ -275,6 +275,44 @@ TEST_P(DirectDraw, AScreenUnderOneThatCoversAllIsNotDrawn) {
   }
 }
 
+// A sheet sliding off a canvas until nothing of it shows (the canvas left blank, so drawn
+// as nothing), then the canvas drawing again: SDL's picture every frame, the canvas at its
+// size, stretched and faded alike.
+TEST_P(DirectDraw, ACanvasLeftBlankGivesThePictureSdlGives) {
+  const uint32_t format = GetParam();
+  Stage stage(sched, 320, 240);
+  clip("ground", 0, 0, stage);
+  auto sheet = std::make_shared<Canvas>(320, 240);
+  stage.addChild(sheet);
+  auto stretched = std::make_shared<Canvas>(100, 80);
+  stretched->scaleX = 1.5;
+  stretched->scaleY = 1.25;
+  stretched->x = 20;
+  stretched->y = 30;
+  stage.addChild(stretched);
+  auto faded = std::make_shared<Canvas>(200, 100);
+  faded->alpha = 0.6;
+  faded->x = 150;
+  faded->y = 130;
+  stage.addChild(faded);
+  Target direct(catalog, 320, 240, format, true), sdlOnly(catalog, 320, 240, format, false);
+  for (int frame = 0; frame < 8; ++frame) {
+    const Point at{-60.0 - 50 * frame, 40};  // out of view from frame 3 on
+    sheet->showWindow(picture, Rect{0, 0, 200, 100}, at);
+    stretched->showWindow(picture, Rect{0, 0, 200, 100}, Point{at.x + 60, 0});
+    faded->showWindow(picture, Rect{0, 0, 200, 100}, at);
+    if (frame == 5) sheet->setPixel(300, 200, 0xFFFFFFFFu);  // showing its own pixels again
+    if (frame == 6) faded->copyPixels(picture, Rect{0, 0, 50, 50}, Point{10, 10}, false);
+    drawnAlike(stage, direct, sdlOnly, frame);
+    if (frame == 4) {
+      EXPECT_TRUE(sheet->blank());
+      EXPECT_TRUE(stretched->blank());
+      EXPECT_TRUE(faded->blank());
+    }
+    if (frame == 6) EXPECT_FALSE(faded->blank());
+  }
+}
+
 // Pictures turned (aircraft at any heading, scaled or not, small and large, a window of a
 // picture, partly off the screen) are turned from their pixels in memory and give SDL's
 // picture; quarter turns and mirrors are SDL's own.
