@@ -525,8 +525,9 @@ void Renderer::drawClip(const Clip& clip, const Affine& m, double alpha) {
   Blit b;
   if (planClip(c, alpha, b)) return drawBlit(b);
   if (drawStretched(c.img->pixels, c.src, c.box, c.m, alpha)) return;
-  if (SDL_Texture* tex = textureOf(*c.img))
-    drawQuad(tex, c.img->width, c.img->height, c.src, c.box, c.m, alpha, c.img->opaque, true, c.img->pixels);
+  // The texture is made only if SDL draws the picture (a turned copy is made from its pixels).
+  drawQuad(c.img->texture, c.img->width, c.img->height, c.src, c.box, c.m, alpha, c.img->opaque, true,
+           c.img->pixels, c.img);
 }
 
 void Renderer::drawText(const TextField& field, const Affine& m, double alpha) {
@@ -983,13 +984,19 @@ void Renderer::drawShape(const Shape& shape, const Affine& m, double alpha) {
 }
 
 void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, const Rect& dst,
-                        const Affine& m, double alpha, bool opaque, bool fixed, SDL_Surface* pixels) {
+                        const Affine& m, double alpha, bool opaque, bool fixed, SDL_Surface* pixels,
+                        ImageEntry* image) {
   if (src.empty() || dst.empty() || texW <= 0 || texH <= 0) return;
   Uint8 a = toByte(alpha);
   if (a == 0) return;
+  auto texture = [&] {
+    if (!tex && image) tex = textureOf(*image);
+    return tex != nullptr;
+  };
   bool stretched = std::fabs(std::fabs(m.a) - 1) > 1e-6 || std::fabs(std::fabs(m.d) - 1) > 1e-6;
   if (m.axisAligned() && !(software_ && fixed && stretched)) {
     // Straight blits: the fast path for backgrounds, text and unrotated pictures.
+    if (!texture()) return;
     SDL_SetTextureAlphaMod(tex, a);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureBlendMode(tex, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -1020,11 +1027,17 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
     double left = mirror ? -(dst.x + dst.w) * sx : dst.x * sx;
     double top = dst.y * sy;
     if (software_ && fixed) {
-      if (TurnEntry* t = turned(tex, s, left, top, w, h, angle * 180.0 / M_PI, mirror, 1, pixels)) {
+      // Turned from the pixels in memory when it can be, so that no texture is made for it.
+      TurnEntry* t = nullptr;
+      if (!tex && pixels && !mirror)
+        t = turned(nullptr, s, left, top, w, h, angle * 180.0 / M_PI, mirror, 1, pixels);
+      if (!t && texture()) t = turned(tex, s, left, top, w, h, angle * 180.0 / M_PI, mirror, 1, pixels);
+      if (t) {
         drawTurned(*t, std::floor(m.tx) + t->offsetX, std::floor(m.ty) + t->offsetY, alpha);
         return;
       }
     }
+    if (!texture()) return;
     SDL_SetTextureAlphaMod(tex, a);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -1038,6 +1051,7 @@ void Renderer::drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, c
   // Skewed: a turned picture inside an unevenly stretched parent. With the software
   // renderer, factor m = S(P, 1) * R(angle) * S(u, v): the turned copy is made for
   // R(angle) * S(u, v) and stretched by P across when it is drawn.
+  if (!texture()) return;
   if (software_ && fixed && m.b * m.d != 0 && -(m.a * m.c) / (m.b * m.d) > 0) {
     double P = std::sqrt(-(m.a * m.c) / (m.b * m.d));
     double angle = std::atan2(m.b, m.a / P);
@@ -1103,9 +1117,11 @@ bool Renderer::turnedInMemory(SDL_Surface* pixels, const SDL_Rect& src, double l
 Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, double left, double top,
                                       double w, double h, double angle, bool mirror, double stretchX,
                                       SDL_Surface* pixels) {
+  // Known by the pixels in memory when there are (the texture may not be made yet).
   char key[192];
-  std::snprintf(key, sizeof key, "%p|%d,%d,%d,%d|%.2f,%.2f,%.2f,%.2f|%.3f|%d|%.4f", static_cast<void*>(tex),
-                src.x, src.y, src.w, src.h, left, top, w, h, angle, mirror, stretchX);
+  std::snprintf(key, sizeof key, "%p|%d,%d,%d,%d|%.2f,%.2f,%.2f,%.2f|%.3f|%d|%.4f",
+                pixels ? static_cast<void*>(pixels) : static_cast<void*>(tex), src.x, src.y, src.w, src.h,
+                left, top, w, h, angle, mirror, stretchX);
   auto it = turns_.find(key);
   if (it != turns_.end()) {
     it->second.lastUsed = frame_;
@@ -1134,6 +1150,7 @@ Renderer::TurnEntry* Renderer::turned(SDL_Texture* tex, const SDL_Rect& src, dou
     auto& stored = turns_[key] = e;
     return &stored;
   }
+  if (!tex) return nullptr;  // the caller makes the texture and asks again
   if (fits)
     e.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.width, e.height);
   if (e.texture) {
@@ -1391,7 +1408,7 @@ bool Renderer::planResized(ImageEntry& img, const Rect& src, const Rect& dst, co
   if (!direct_ || !m.axisAligned() || std::fabs(m.a - 1) > 1e-6 || std::fabs(m.d - 1) > 1e-6) return false;
   const SDL_Rect d = onTarget(dst, m);
   const SDL_Rect s = wholePixels(src);
-  if (d.w <= 0 || d.h <= 0 || d.w * d.h < kDirectMinPixels * 16 || (d.w == s.w && d.h == s.h)) return false;
+  if (d.w <= 0 || d.h <= 0 || d.w * d.h < kDirectMinPixels || (d.w == s.w && d.h == s.h)) return false;
   if (s.x < 0 || s.y < 0 || s.x + s.w > img.width || s.y + s.h > img.height) return false;
   SDL_Rect bounds, inside;
   if (!reach(bounds) || !SDL_IntersectRect(&d, &bounds, &inside) || !SDL_RectEquals(&inside, &d))

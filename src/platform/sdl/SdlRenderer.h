@@ -192,8 +192,11 @@ class Renderer {
   // Maps the window `src` (texture pixels) of a texture onto the local box `dst`.
   // `fixed`: the texture's pixels never change (turned copies of it may be kept).
   // `pixels`: the texture's pixels in memory, when held (turned copies are made from them).
+  // `image`: the picture `tex` is of; without `tex`, its texture is made only if SDL must
+  // draw from it.
   void drawQuad(SDL_Texture* tex, int texW, int texH, const Rect& src, const Rect& dst, const Affine& m,
-                double alpha, bool opaque, bool fixed = true, SDL_Surface* pixels = nullptr);
+                double alpha, bool opaque, bool fixed = true, SDL_Surface* pixels = nullptr,
+                ImageEntry* image = nullptr);
   // Draws a turned copy with its top left at (x, y) of the target.
   void drawTurned(const TurnEntry& t, double x, double y, double alpha);
   static SDL_Rect wholePixels(const Rect& r);
@@ -218,7 +221,7 @@ class Renderer {
   void forgetTurns(const void* tex);  // the copies made of a texture or of a picture's pixels
   void dropTurn(std::map<std::string, TurnEntry>::iterator it);
   // A turned copy for drawQuad, made on first use (then stretched by `stretchX` across);
-  // nullptr when it cannot be made.
+  // nullptr when it cannot be made. Without `tex`, only from `pixels` in memory.
   TurnEntry* turned(SDL_Texture* tex, const SDL_Rect& src, double left, double top, double w, double h,
                     double angle, bool mirror, double stretchX = 1, SDL_Surface* pixels = nullptr);
   // The copy turned() makes, made from the picture's pixels in memory instead of through a

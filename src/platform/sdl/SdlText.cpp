@@ -75,11 +75,17 @@ void fill(SDL_Surface* s, int x, int y, int w, int h, uint32_t rgb) {
 
 TextRenderer::TextRenderer(std::string fontFolder, Log* log) : folder_(std::move(fontFolder)), log_(log) {
   if (!TTF_WasInit()) TTF_Init();
+  for (const char* family : {"Verdana", "Comic Sans MS"})
+    for (bool bold : {false, true}) {
+      const std::string path = fontPath(family, bold);
+      if (TTF_Font* f = open(path, 12)) spares_[path] = f;
+    }
 }
 
 TextRenderer::~TextRenderer() {
   for (auto& [key, f] : fonts_)
     if (f.font) TTF_CloseFont(f.font);
+  for (auto& [path, f] : spares_) TTF_CloseFont(f);
 }
 
 void TextRenderer::logOnce(const std::string& key, const std::string& line) {
@@ -110,22 +116,36 @@ TTF_Font* TextRenderer::font(const std::string& family, bool bold, int pixelSize
     auto oldest = fonts_.begin();
     for (auto i = fonts_.begin(); i != fonts_.end(); ++i)
       if (i->second.lastUsed < oldest->second.lastUsed) oldest = i;
-    if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+    if (TTF_Font* old = oldest->second.font) {
+      if (!spares_.emplace(oldest->second.path, old).second) TTF_CloseFont(old);
+    }
     fonts_.erase(oldest);
   }
+  TTF_Font* f = nullptr;
+  if (auto spare = spares_.find(path); spare != spares_.end()) {
+    f = spare->second;
+    spares_.erase(spare);
+    if (TTF_SetFontSize(f, pixelSize) != 0) {
+      TTF_CloseFont(f);
+      f = nullptr;
+    }
+  }
+  if (!f) f = open(path, pixelSize);
+  if (!f) f = TTF_OpenFont(path.c_str(), pixelSize);  // tells why it cannot
+  if (!f) logOnce("open:" + path, "text: cannot open font " + path + ": " + TTF_GetError());
+  fonts_[key] = {f, ++uses_, path};
+  return f;
+}
+
+TTF_Font* TextRenderer::open(const std::string& path, int pixelSize) {
   auto file = files_.find(path);
   if (file == files_.end()) {
     std::ifstream in(path, std::ios::binary);
     file = files_.emplace(path, std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {})).first;
   }
-  TTF_Font* f = nullptr;
-  if (!file->second.empty())
-    if (SDL_RWops* from = SDL_RWFromConstMem(file->second.data(), static_cast<int>(file->second.size())))
-      f = TTF_OpenFontRW(from, 1, pixelSize);
-  if (!f) f = TTF_OpenFont(path.c_str(), pixelSize);  // tells why it cannot
-  if (!f) logOnce("open:" + path, "text: cannot open font " + path + ": " + TTF_GetError());
-  fonts_[key] = {f, ++uses_};
-  return f;
+  if (file->second.empty()) return nullptr;
+  SDL_RWops* from = SDL_RWFromConstMem(file->second.data(), static_cast<int>(file->second.size()));
+  return from ? TTF_OpenFontRW(from, 1, pixelSize) : nullptr;
 }
 
 int TextRenderer::pixelSize(const TextField& field, double k) {

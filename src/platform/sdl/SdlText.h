@@ -51,7 +51,10 @@ class TextRenderer {
   std::string fontPath(const std::string& family, bool bold);
   // The font at a pixel size; nullptr (logged once) when the file cannot be opened. At most
   // kMaxFonts stay open (a growing popup asks for a new size every frame): opening one more
-  // closes the least recently asked for, so a font is valid until kMaxFonts others are asked for.
+  // takes the least recently asked for, so a font is valid until kMaxFonts others are asked for.
+  // A size not open yet is set on a font of that file opened before (one of each is opened
+  // with the renderer): setting a size costs far less than opening a font, which for some
+  // files takes a good part of a frame.
   TTF_Font* font(const std::string& family, bool bold, int pixelSize);
   static constexpr size_t kMaxFonts = 24;
   size_t openFontCount() const { return fonts_.size(); }
@@ -67,12 +70,16 @@ class TextRenderer {
 
  private:
   void logOnce(const std::string& key, const std::string& line);
+  // The font file at `path` opened at a pixel size; nullptr when it cannot be.
+  TTF_Font* open(const std::string& path, int pixelSize);
   std::string folder_;
   Log* log_;
   struct OpenFont {
     TTF_Font* font = nullptr;
     uint64_t lastUsed = 0;
+    std::string path;
   };
+  std::map<std::string, TTF_Font*> spares_;  // by path: open at no size in use, to be sized
   // Font files read once and opened from memory at each size: a growing popup opens a size
   // a frame, which from the file would read and seek it again each time.
   std::map<std::string, std::vector<unsigned char>> files_;

@@ -82,13 +82,16 @@ class DirectDraw : public testing::TestWithParam<uint32_t> {
       return 0xFF000000u | static_cast<uint32_t>(x % 250) << 16 | static_cast<uint32_t>(y % 230) << 8 | 0x20u;
     }));
     ASSERT_TRUE(sdltest::writePng(dir.file("flood.png"), 640, 480, glass));
+    ASSERT_TRUE(sdltest::writePng(dir.file("strip.png"), 400, 46, glass));
     sdltest::writeText(dir.file("catalog.json"), R"({"assets": [
       {"name": "ground", "images": ["ground.png"], "width": 320, "height": 240},
       {"name": "field", "images": ["field.png"], "width": 640, "height": 480},
       {"name": "flood", "images": ["flood.png"], "width": 640, "height": 480},
       {"name": "glass", "images": ["glass.png"], "width": 160, "height": 120, "originX": 80, "originY": 60},
       {"name": "fine", "images": ["fine.png"], "width": 150, "height": 120, "pixelScale": 2},
-      {"name": "pane", "images": ["pane.png"], "width": 300, "height": 200, "originX": 150, "originY": 100}
+      {"name": "pane", "images": ["pane.png"], "width": 300, "height": 200, "originX": 150, "originY": 100},
+      {"name": "strip", "images": ["strip.png"], "width": 70, "height": 23, "pixelScale": 2,
+       "frames": [{"src": [0, 0, 140, 46]}, {"src": [9, 0, 140, 46]}, {"src": [260, 0, 140, 46]}]}
     ]})");
     ASSERT_TRUE(catalog.loadFile(dir.file("catalog.json")));
     picture.width = 200;
@@ -344,6 +347,28 @@ TEST_P(DirectDraw, TurnedPicturesGiveThePictureSdlGives) {
     mirrored->rotation = 33;
     mirrored->scaleX = -0.8;
     label->rotation = angles[frame] / 3;
+    drawnAlike(stage, direct, sdlOnly, frame);
+  }
+}
+
+// Small windows of a wide sheet of art at twice the screen's scale (a band of snow sliding
+// along a runway), unturned, faded and turned, their window moving: SDL's picture, frame
+// after frame.
+TEST_P(DirectDraw, SmallWindowsOfAWideFineSheetGiveThePictureSdlGives) {
+  const uint32_t format = GetParam();
+  Stage stage(sched, 320, 240);
+  clip("ground", 0, 0, stage);
+  auto straight = clip("strip", 20.4, 30.7, stage);
+  auto faded = clip("strip", 150, 40, stage);
+  auto turned = clip("strip", 200, 150, stage);
+  auto edge = clip("strip", 290, 100, stage);  // partly off the screen
+  Target direct(catalog, 320, 240, format, true), sdlOnly(catalog, 320, 240, format, false);
+  const double angles[] = {70, 70, -33.5, 250};
+  for (int frame = 0; frame < 8; ++frame) {
+    for (auto* c : {&straight, &faded, &turned, &edge}) (*c)->gotoAndStop(1 + frame % 3);
+    faded->alpha = 0.3 + 0.1 * frame;
+    turned->rotation = angles[frame % 4];
+    turned->alpha = frame % 2 ? 1.0 : 0.75;
     drawnAlike(stage, direct, sdlOnly, frame);
   }
 }

@@ -126,6 +126,49 @@ TEST_F(TextTest, AGrowingTextKeepsAFewFontsOpen) {
   EXPECT_EQ(small.lines[0].width, again.lines[0].width);
 }
 
+// A size not open yet is set on a font opened before (one opened with the renderer, or one
+// the few open fonts let go of): its glyphs and metrics are those of the font opened at that
+// size, for every file.
+TEST_F(TextTest, AFontGivenANewSizeDrawsAsOneOpenedAtIt) {
+  TextRenderer text(fonts, &log);
+  const std::string sample = "Traffic Bash! Expect AVA fi 42";
+  auto sameAsOpened = [&](const std::string& family, bool bold, int size) {
+    SCOPED_TRACE(family + (bold ? " bold " : " ") + std::to_string(size));
+    TTF_Font* sized = text.font(family, bold, size);
+    TTF_Font* opened = TTF_OpenFont(text.fontPath(family, bold).c_str(), size);
+    ASSERT_NE(sized, nullptr);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(TTF_FontLineSkip(sized), TTF_FontLineSkip(opened));
+    EXPECT_EQ(TTF_FontAscent(sized), TTF_FontAscent(opened));
+    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+    TTF_SizeUTF8(sized, sample.c_str(), &w1, &h1);
+    TTF_SizeUTF8(opened, sample.c_str(), &w2, &h2);
+    EXPECT_EQ(w1, w2);
+    EXPECT_EQ(h1, h2);
+    SDL_Surface* a = TTF_RenderUTF8_Blended(sized, sample.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* b = TTF_RenderUTF8_Blended(opened, sample.c_str(), SDL_Color{255, 255, 255, 255});
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->w, b->w);
+    ASSERT_EQ(a->h, b->h);
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y)
+      for (int x = 0; x < a->w; ++x)
+        differing +=
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch)[x] !=
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch)[x];
+    EXPECT_EQ(differing, 0);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    TTF_CloseFont(opened);
+  };
+  for (const char* family : {"Verdana", "Comic Sans MS"})
+    for (bool bold : {false, true}) sameAsOpened(family, bold, 20);
+  // Enough sizes for the open fonts to be let go of and given new sizes in turn.
+  for (int size = 8; size < 8 + 2 * static_cast<int>(TextRenderer::kMaxFonts); ++size)
+    sameAsOpened(size % 3 ? "Comic Sans MS" : "Verdana", size % 2 == 0, size);
+  EXPECT_LE(text.openFontCount(), TextRenderer::kMaxFonts);
+}
+
 TEST_F(TextTest, WordWrapAndLineBreaks) {
   TextRenderer text(fonts, &log);
   TextField f;
