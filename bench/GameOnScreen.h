@@ -6,9 +6,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CareerShift.h"
@@ -84,6 +86,24 @@ class GameOnScreen {
   void draw() {
     renderer_->draw(host_.stage());
     SDL_RenderFlush(sdl_);
+  }
+  // Lets the wall-clock time pass that the frames run so far would take in the game (these
+  // frames run far faster than real time): the pictures the screen keeps are decoded by the
+  // library's workers and made ready by the renderer over drawn frames, the game standing
+  // still meanwhile.
+  void settle() {
+    auto& images = host_.platform().images;
+    for (int wait = 0; wait < 1000; ++wait) {
+      bool all = true;
+      for (const auto& set : images.kept())
+        for (const auto& path : set->paths) {
+          bool failed = false;
+          if (!images.decodedNow(path, failed) && !failed) all = false;
+        }
+      if (all) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (int i = 0; i < 48; ++i) draw();
   }
   // One display frame of the game and its picture; the processor time it took, in ms.
   double frame() {

@@ -180,8 +180,9 @@ void reportFrames(benchmark::State& state, const bench::FrameCosts& costs) {
 }
 
 // A weather of a career shift with weather on: the shift is played (and drawn) for 1.5 s,
-// its movement counter is set so that the next one-second check starts the weather, and
-// every iteration is one frame from there on, the weather's start included.
+// as long in real time as in the game (GameOnScreen::settle), its movement counter is set
+// so that the next one-second check starts the weather, and every iteration is one frame
+// from there on, the weather's start included.
 void BM_WeatherFrame(benchmark::State& state, int airport, int movements) {
   bench::GameOnScreen game(std::map<std::string, std::string>{{"weather", "1"}});
   Level* level = game.openCareer(airport);
@@ -190,6 +191,7 @@ void BM_WeatherFrame(benchmark::State& state, int airport, int movements) {
     return;
   }
   for (int i = 0; i < 36; ++i) game.frame();
+  game.settle();  // the second and a half of play before, in real time
   level->book.arrivals = movements;
   level->book.departures = 0;
   bench::FrameCosts costs;

@@ -479,7 +479,12 @@ void Renderer::drawObject(const DisplayObject& o, const Affine& parent, double p
   size_t from = children.size();
   while (from > 0 && !(children[from - 1] && coveredFrom(*children[from - 1], m, alpha))) --from;
   from = from > 0 ? from - 1 : 0;
-  for (size_t i = from < children.size() ? drawGround(o, m, alpha, from) : from; i < children.size(); ++i)
+  // A ground is looked for from the first child, or from a covering picture itself (not
+  // inside a covering screen: that screen finds its own ground).
+  size_t i = from;
+  if (from < children.size() && (from == 0 || children[from]->kind() == DisplayObject::Kind::Clip))
+    i = drawGround(o, m, alpha, from);
+  for (; i < children.size(); ++i)
     if (children[i]) drawObject(*children[i], m, alpha);
   if (o.clipRect) SDL_RenderSetClipRect(r_, outerOn ? &outer : nullptr);
 }
@@ -855,10 +860,14 @@ bool Renderer::coveredFrom(const DisplayObject& o, const Affine& parent, double 
   if (std::min(p0.x, p1.x) > 0.5 || std::min(p0.y, p1.y) > 0.5 || std::max(p0.x, p1.x) < w - 0.5 ||
       std::max(p0.y, p1.y) < h - 0.5)
     return false;
-  ClipPicture picture;
+  // Only a picture drawn as it is counts (planning a resized one would make its copy).
+  ClipPicture c;
   Blit b;
-  return clipPicture(clip, m, picture) && planClip(picture, alpha, b) && b.opaque && b.alpha == 255 &&
-         b.x <= 0 && b.y <= 0 && b.x + b.w >= w && b.y + b.h >= h;
+  if (!clipPicture(clip, m, c) || !c.img->pixels) return false;
+  const ImageEntry& img = *c.img;
+  return planDirect(static_cast<const uint32_t*>(img.pixels->pixels), img.pixels->pitch / 4, img.width,
+                    img.height, c.src, c.box, c.m, alpha, img.opaque, true, b) &&
+         b.opaque && b.alpha == 255 && b.x <= 0 && b.y <= 0 && b.x + b.w >= w && b.y + b.h >= h;
 }
 
 size_t Renderer::drawGround(const DisplayObject& o, const Affine& m, double alpha, size_t from) {
