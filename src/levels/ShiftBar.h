@@ -3,7 +3,7 @@
 // (counters, salary, rank, mood needle, new-best mark and its buttons), a challenge's strip,
 // the small radar, the large radar with its frame (opened and closed by a click on either),
 // and the info box of the aircraft whose command panel is open, which takes the small
-// radar's corner while it shows. Where each sits is the part's layout table (places).
+// radar's corner while it shows. Where each sits is one layout table (places).
 #include <memory>
 
 #include "platform/core/Signal.h"
