@@ -840,16 +840,18 @@ Renderer::Blit Renderer::rowsOf(const Blit& b, int top, int bottom) {
 
 bool Renderer::coveredFrom(const DisplayObject& o, const Affine& parent, double parentAlpha) {
   if (!direct_ || !o.visible || o.clipRect) return false;
+  // Only a container or an unturned picture can begin with a cover.
+  const bool container = o.kind() == DisplayObject::Kind::Container;
+  if (!container && (o.kind() != DisplayObject::Kind::Clip || o.rotation != 0)) return false;
   const double alpha = parentAlpha * std::clamp(o.alpha, 0.0, 1.0);
   if (alpha <= 0) return false;
   const Affine m = parent * Affine::local(o);
-  if (o.kind() == DisplayObject::Kind::Container) {
+  if (container) {
     // A container draws nothing of its own: its first child that draws decides.
     for (const auto& child : o.children())
       if (child && child->visible && child->alpha > 0) return coveredFrom(*child, m, alpha);
     return false;
   }
-  if (o.kind() != DisplayObject::Kind::Clip) return false;
   const auto& clip = static_cast<const Clip&>(o);
   const AssetInfo& asset = clip.asset();
   const int w = direct_->w, h = direct_->h;
@@ -1488,20 +1490,24 @@ size_t Renderer::cachedImageCount() const {
   return n;
 }
 
+void Renderer::release(SDL_Texture* texture, SDL_Surface* pixels) {
+  if (texture) {
+    forgetTurns(texture);
+    SDL_DestroyTexture(texture);
+  }
+  if (pixels) {
+    forgetTurns(pixels);
+    SDL_FreeSurface(pixels);
+  }
+}
+
 void Renderer::evict() {
   // A picture that could not be read stays (as nothing) so that it is logged once.
   for (auto it = images_.begin(); it != images_.end();) {
     if ((it->second.texture || it->second.pixels) && it->second.pins == 0 &&
         frame_ - it->second.lastUsed > kEvictImagesAfterFrames) {
-      if (it->second.texture) {
-        forgetTurns(it->second.texture);
-        SDL_DestroyTexture(it->second.texture);
-      }
-      if (it->second.pixels) {
-        forgetTurns(it->second.pixels);
-        dropAhead(it->second.pixels);
-        SDL_FreeSurface(it->second.pixels);
-      }
+      if (it->second.pixels) dropAhead(it->second.pixels);
+      release(it->second.texture, it->second.pixels);
       it = images_.erase(it);
     } else {
       ++it;
@@ -1517,14 +1523,7 @@ void Renderer::evict() {
   }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
-      if (it->second.texture) {
-        forgetTurns(it->second.texture);
-        SDL_DestroyTexture(it->second.texture);
-      }
-      if (it->second.pixels) {
-        forgetTurns(it->second.pixels);
-        SDL_FreeSurface(it->second.pixels);
-      }
+      release(it->second.texture, it->second.pixels);
       it = texts_.erase(it);
     } else {
       ++it;

@@ -217,7 +217,9 @@ class Renderer {
   void resizeAhead(const std::string& path, const ImageEntry& img);
   // The copy made ahead for planResized's `key`, once it is ready; nullptr otherwise.
   SDL_Surface* aheadCopy(const std::string& key);
-  void dropAhead(const void* of);     // those made of a picture's pixels
+  void dropAhead(const void* of);  // those made of a picture's pixels
+  // Destroys a texture and frees a surface (either may be null), with the copies made of them.
+  void release(SDL_Texture* texture, SDL_Surface* pixels);
   void forgetTurns(const void* tex);  // the copies made of a texture or of a picture's pixels
   void dropTurn(std::map<std::string, TurnEntry>::iterator it);
   // A turned copy for drawQuad, made on first use (then stretched by `stretchX` across);
