@@ -2,7 +2,9 @@
 // The game on the headless backend (virtual clock, seeded), drawn by SDL's software renderer
 // into a surface of the real window's pixel format, as a window at that size draws it: the
 // render benchmarks' scene. A frame is one display frame of game logic and its drawing;
-// its cost is the thread's processor time, so a busy machine does not count against it.
+// its cost is the thread's processor time, so a busy machine does not count against it,
+// and its wall-clock time is kept beside it, which counts what the frame waited for when it
+// shared work out to the picture library's workers.
 #include <SDL.h>
 
 #include <algorithm>
@@ -25,11 +27,18 @@ inline double threadCpuMs() {
   return threadCpuSeconds() * 1e3;
 }
 
-// Frame costs seen so far: their mean and the worst.
+// Frame costs seen so far: their mean and the worst; with the wall-clock time of each, when
+// recorded (a frame may hand work to the picture library's workers).
 struct FrameCosts {
   std::vector<double> ms;
+  std::vector<double> wallMs;
   void add(double v) { ms.push_back(v); }
+  void add(double v, double wall) {
+    ms.push_back(v);
+    wallMs.push_back(wall);
+  }
   double worst() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+  double worstWall() const { return wallMs.empty() ? 0 : *std::max_element(wallMs.begin(), wallMs.end()); }
   // Which frame (counted from 0) cost the most.
   double worstAt() const {
     return ms.empty() ? 0 : static_cast<double>(std::max_element(ms.begin(), ms.end()) - ms.begin());
@@ -107,10 +116,19 @@ class GameOnScreen {
   }
   // One display frame of the game and its picture; the processor time it took, in ms.
   double frame() {
+    const auto wallStart = std::chrono::steady_clock::now();
     const double start = threadCpuMs();
     host_.runFrames(1);
     draw();
-    return threadCpuMs() - start;
+    const double cost = threadCpuMs() - start;
+    lastWallMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    return cost;
+  }
+  // One frame, its processor time and wall-clock time added to `costs`.
+  void frame(FrameCosts& costs) {
+    const double cost = frame();
+    costs.add(cost, lastWallMs_);
   }
 
  private:
@@ -122,6 +140,7 @@ class GameOnScreen {
     return o;
   }
 
+  double lastWallMs_ = 0;
   platform::HeadlessPlatform host_;
   snapshot::ScreenContext ctx_;
   SDL_Surface* surface_ = nullptr;

@@ -177,6 +177,7 @@ void reportFrames(benchmark::State& state, const bench::FrameCosts& costs) {
   state.counters["worst_ms"] = costs.worst();
   state.counters["worst_at"] = costs.worstAt();
   state.counters["p99_ms"] = costs.within(0.99);
+  if (!costs.wallMs.empty()) state.counters["worst_wall_ms"] = costs.worstWall();
 }
 
 // A weather of a career shift with weather on: the shift is played (and drawn) for 1.5 s,
@@ -195,7 +196,7 @@ void BM_WeatherFrame(benchmark::State& state, int airport, int movements) {
   level->book.arrivals = movements;
   level->book.departures = 0;
   bench::FrameCosts costs;
-  for (auto _ : state) costs.add(game.frame());
+  for (auto _ : state) game.frame(costs);
   reportFrames(state, costs);
 }
 // The hurricane with its flood (airport 3), about 50 s of it: clouds wrap back in many times.
@@ -258,7 +259,7 @@ void BM_PlayFrames(benchmark::State& state) {
   bench::FrameCosts costs;
   int frame = 0;
   for (auto _ : state) {
-    costs.add(game.frame());
+    game.frame(costs);
     if (++frame % 24 == 0 && !level->paused)
       for (auto& a : level->pool.aircraft)
         if (a && a->active) snapshot::sendOn(*a);
@@ -285,7 +286,7 @@ void BM_ChallengeFrames(benchmark::State& state, const char* key) {
   }
   game.frame();
   bench::FrameCosts costs;
-  for (auto _ : state) costs.add(game.frame());
+  for (auto _ : state) game.frame(costs);
   reportFrames(state, costs);
 }
 #define CHALLENGE_FRAMES(n)                                           \

@@ -34,7 +34,7 @@ void DialogQueue::openPopup(const std::string& popupText, const std::string& cha
   }
   popup = std::make_shared<Popup>(*this, popupText, character);
   level_.addChild(popup);
-  popup->scaleX = popup->scaleY = 1.5;
+  popup->scaleX = popup->scaleY = Popup::shownScale;
   int barIndex = level_.bar.infoBar ? level_.getChildIndex(level_.bar.infoBar.get()) : -1;
   if (barIndex >= 0) level_.setChildIndex(popup.get(), static_cast<size_t>(std::max(barIndex - 1, 0)));
   popupActive = true;

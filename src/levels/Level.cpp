@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "platform/core/Numbers.h"
 #include "platform/tween/Tween.h"
+#include "popups/Popup.h"
 #include "radar/Radar.h"
 #include "sounds/Sounds.h"
 #include "tools/AdjustSavedData.h"
@@ -82,6 +83,9 @@ void Level::init() {
   // Decoded ahead from here and made ready before the shift's first frame, so that no
   // frame of the shift waits for a picture.
   pictures_ = platform().images.keep(shiftPictures(platform().catalog, airport()));
+  // The popups' font likewise, at the size a popup shows it.
+  const double onStage = localToGlobal({0, 1}).y - localToGlobal({0, 0}).y;
+  platform().stage.keepTextReady(Popup::textFormat(), Popup::shownScale * onStage);
   bar.makeBar();
   if (!dynamic_cast<Main*>(parent()))
     platform().log.write("Level: not displayed inside Main; using the Main it was made with");

@@ -9,8 +9,7 @@ Popup::Popup(DialogQueue& dialogs, const std::string& t, const std::string& c)
   face = std::make_shared<platform::Clip>(catalog, "Popup");
   addChild(face);
   text = std::make_shared<platform::TextField>();
-  text->format.font = "Comic Sans MS";
-  text->format.size = 13;
+  text->format = textFormat();
   text->multiline = true;
   text->wordWrap = true;
   text->width = 205;
@@ -20,6 +19,13 @@ Popup::Popup(DialogQueue& dialogs, const std::string& t, const std::string& c)
   text->mouseEnabled = false;
   addChild(text);
   added.connect(dialogs.scope(), [this] { start(); });
+}
+
+platform::TextFormat Popup::textFormat() {
+  platform::TextFormat format;
+  format.font = "Comic Sans MS";
+  format.size = 13;
+  return format;
 }
 
 void Popup::start() {

@@ -26,6 +26,9 @@ class Popup : public platform::Sprite {
   static constexpr double shownY = 768;
   static constexpr double showMs = 4000;
   static constexpr double fadeMs = 1000;
+  static constexpr double shownScale = 1.5;  // on the level
+  // The style of its text.
+  static platform::TextFormat textFormat();
 
  private:
   void start();

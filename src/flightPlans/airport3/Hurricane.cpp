@@ -125,15 +125,20 @@ void Hurricane::composeClouds(int from, int to, int top, int bottom) {
   for (int start = from; start < to;) {
     const int ring = start % fieldWidth;
     const int end = std::min(to, start + (fieldWidth - ring));
-    cloudLayer_->clear({double(ring), double(top), double(end - start), double(bottom - top)});
+    std::vector<platform::Canvas::Copy> copies;
     for (int i = 0; i < clouds; ++i) {
       const int x0 = std::max(start, placedX_[i]), x1 = std::min(end, placedX_[i] + cloudWidth);
       const int y0 = std::max(top, placedY_[i]), y1 = std::min(bottom, placedY_[i] + cloudHeight);
       if (x1 <= x0 || y1 <= y0) continue;
-      cloudLayer_->copyPixels(
-          *cloud, {double(x0 - placedX_[i]), double(y0 - placedY_[i]), double(x1 - x0), double(y1 - y0)},
-          {double(ring + x0 - start), double(y0)}, true);
+      copies.push_back(
+          {cloud,
+           {double(x0 - placedX_[i]), double(y0 - placedY_[i]), double(x1 - x0), double(y1 - y0)},
+           {double(ring + x0 - start), double(y0)}});
     }
+    // The storm's first frame composes the whole layer: the library's workers share it out
+    // while the frame goes on, and the field waits for it only when it draws the clouds.
+    cloudLayer_->compose({double(ring), double(top), double(end - start), double(bottom - top)},
+                         std::move(copies), &field_.platform().images);
     start = end;
   }
 }

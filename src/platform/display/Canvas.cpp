@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/Chore.h"
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #define ATC_CANVAS_AVX2 1
@@ -132,6 +134,15 @@ const Image& Canvas::Window::source() const {
 
 Canvas::Canvas(int width, int height) : width_(std::max(0, width)), height_(std::max(0, height)) {}
 
+Canvas::~Canvas() {
+  finishPending();
+}
+
+void Canvas::finishPending() const {
+  for (const auto& band : pending_) band->finish();
+  pending_.clear();
+}
+
 bool Canvas::cut(Rect& src, Point& dest, int fromW, int fromH, int toW, int toH) {
   int sx = whole(src.x), sy = whole(src.y), w = whole(src.w), h = whole(src.h);
   int dx = whole(dest.x), dy = whole(dest.y);
@@ -151,6 +162,7 @@ bool Canvas::cut(Rect& src, Point& dest, int fromW, int fromH, int toW, int toH)
 }
 
 Image& Canvas::pixels() const {
+  finishPending();
   // A layer shown changed since its windows were copied: copy them again.
   if (windowsCopied_ && !windows_.empty() && copiedVersion_ != version()) windowsCopied_ = false;
   if (image_.pixels.empty() && width_ > 0 && height_ > 0) {
@@ -213,6 +225,7 @@ bool Canvas::changedSince(uint64_t version, Rect& changed) const {
 void Canvas::clear() {
   // Whole-canvas clears run every frame for weather: a plain memory operation, and none
   // while the buffer is not made yet.
+  finishPending();
   windows_.clear();
   windowsCopied_ = true;
   blank_ = true;
@@ -220,11 +233,17 @@ void Canvas::clear() {
   changed(contentBounds());
 }
 
+bool Canvas::inWholePixels(Rect area, int& x0, int& y0, int& x1, int& y1) const {
+  x0 = std::max(0, whole(area.x));
+  y0 = std::max(0, whole(area.y));
+  x1 = std::min(width_, whole(area.x) + whole(area.w));
+  y1 = std::min(height_, whole(area.y) + whole(area.h));
+  return x1 > x0 && y1 > y0;
+}
+
 void Canvas::clear(Rect area) {
-  const int x0 = std::max(0, whole(area.x)), y0 = std::max(0, whole(area.y));
-  const int x1 = std::min(width_, whole(area.x) + whole(area.w));
-  const int y1 = std::min(height_, whole(area.y) + whole(area.h));
-  if (x1 <= x0 || y1 <= y0) return;
+  int x0, y0, x1, y1;
+  if (!inWholePixels(area, x0, y0, x1, y1)) return;
   Image& image = pixels();
   windows_.clear();
   for (int row = y0; row < y1; ++row)
@@ -267,6 +286,72 @@ void Canvas::copyPixels(const Image& from, Rect src, Point dest, bool blend) {
     }
   }
   changed(Rect{double(dx), double(dy), double(w), double(h)});
+}
+
+void Canvas::compose(Rect area, std::vector<Copy> copies, ImageLibrary* helpers) {
+  int x0, y0, x1, y1;
+  if (!inWholePixels(area, x0, y0, x1, y1)) return;
+  Image& image = pixels();
+  windows_.clear();
+  // Each copy cut to its picture, the canvas and the area, in whole pixels.
+  struct Part {
+    const Image* from;
+    int sx, sy, w, h, dx, dy;
+  };
+  struct Work {
+    std::vector<Copy> copies;  // keeps the pictures while the bands are made
+    std::vector<Part> parts;
+  };
+  auto work = std::make_shared<Work>();
+  for (const Copy& c : copies) {
+    if (!c.from || !wellFormed(*c.from) || c.from.get() == &image) continue;
+    Rect src = c.src;
+    Point dest = c.dest;
+    if (!cut(src, dest, c.from->width, c.from->height, width_, height_)) continue;
+    Part p{c.from.get(), whole(src.x),  whole(src.y), whole(src.w),
+           whole(src.h), whole(dest.x), whole(dest.y)};
+    const int left = std::max(p.dx, x0), top = std::max(p.dy, y0);
+    const int right = std::min(p.dx + p.w, x1), bottom = std::min(p.dy + p.h, y1);
+    if (right <= left || bottom <= top) continue;
+    p.sx += left - p.dx;
+    p.sy += top - p.dy;
+    p.dx = left;
+    p.dy = top;
+    p.w = right - left;
+    p.h = bottom - top;
+    work->parts.push_back(p);
+  }
+  if (!work->parts.empty()) blank_ = false;
+  work->copies = std::move(copies);
+  uint32_t* to = image.pixels.data();
+  const int stride = width_;
+  auto band = [work, to, stride, x0, x1](int top, int bottom) {
+    for (int row = top; row < bottom; ++row)
+      std::memset(to + static_cast<size_t>(row) * stride + x0, 0,
+                  static_cast<size_t>(x1 - x0) * sizeof(uint32_t));
+    for (const Part& p : work->parts) {
+      const int from = std::max(top, p.dy), until = std::min(bottom, p.dy + p.h);
+      for (int row = from; row < until; ++row)
+        blendRow(&p.from->pixels[static_cast<size_t>(p.sy + row - p.dy) * p.from->width + p.sx],
+                 to + static_cast<size_t>(row) * stride + p.dx, p.w);
+    }
+  };
+  // Bands of at least this many rows, for areas of at least this many pixels.
+  constexpr int kBandRows = 48;
+  constexpr long kSharedPixels = 1 << 16;
+  const int rows = y1 - y0;
+  if (!helpers || static_cast<long>(rows) * (x1 - x0) < kSharedPixels || rows < 2 * kBandRows) {
+    band(y0, y1);
+  } else {
+    const int bands = std::min(8, rows / kBandRows);
+    for (int i = 0; i < bands; ++i) {
+      const int top = y0 + rows * i / bands, bottom = y0 + rows * (i + 1) / bands;
+      auto chore = std::make_shared<Chore>([band, top, bottom] { band(top, bottom); });
+      pending_.push_back(chore);
+      helpers->offer(chore);
+    }
+  }
+  changed(Rect{double(x0), double(y0), double(x1 - x0), double(y1 - y0)});
 }
 
 void Canvas::addWindow(Window w) {

@@ -26,7 +26,15 @@ class Canvas : public DisplayObject {
     const Image& source() const;
   };
 
+  // A picture compose() blends on: the window `src` of `from` with its top left at `dest`.
+  struct Copy {
+    std::shared_ptr<const Image> from;
+    Rect src;
+    Point dest;
+  };
+
   Canvas(int width, int height);
+  ~Canvas() override;
   Kind kind() const override { return Kind::Canvas; }
 
   int width() const { return width_; }
@@ -37,6 +45,11 @@ class Canvas : public DisplayObject {
   // picture are skipped. `blend` composites by the source alpha, otherwise replaces.
   void copyPixels(const Image& from, Rect src, Point dest, bool blend);
   void setPixel(int x, int y, uint32_t argb);
+  // Clears `area` and blends each copy on in turn, cut to `area`: the pixels clear(area) and
+  // then copyPixels(*from, src, dest, true) for each would make. Given `helpers`, a large
+  // area is made in bands of rows by its workers while the game goes on, and the canvas
+  // waits for them (or makes the bands no worker has begun) when it is next read or changed.
+  void compose(Rect area, std::vector<Copy> copies, ImageLibrary* helpers = nullptr);
 
   // Clears the canvas and shows the window `src` of `picture` at `dest`, as copyPixels would
   // replace it, without copying: until the next change, the renderer draws it from the
@@ -79,6 +92,10 @@ class Canvas : public DisplayObject {
  private:
   // The pixels as they are, windows copied in; the buffer is made on first use.
   Image& pixels() const;
+  // `area` in whole pixels cut to the canvas, as corners; false when nothing is left.
+  bool inWholePixels(Rect area, int& x0, int& y0, int& x1, int& y1) const;
+  // Waits for the bands compose() handed out, making those not begun.
+  void finishPending() const;
   void changed(Rect area);
   void addWindow(Window w);
 
@@ -97,6 +114,7 @@ class Canvas : public DisplayObject {
   };
   static constexpr size_t kChangesKept = 16;
   std::vector<Change> changes_;
+  mutable std::vector<std::shared_ptr<Chore>> pending_;  // bands being composed
 };
 
 }  // namespace platform

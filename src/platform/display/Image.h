@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Chore;
+
 struct Image {
   int width = 0;
   int height = 0;
@@ -63,6 +65,9 @@ class ImageLibrary {
                                                                        int, int, int, int) {
     return {};
   }
+  // Offers a chore to the library's workers, ahead of the files waiting to be decoded;
+  // whoever needs it done finishes it (Chore::finish). Here: no worker takes it.
+  virtual void offer(std::shared_ptr<Chore> chore) { (void)chore; }
 };
 
 }  // namespace platform

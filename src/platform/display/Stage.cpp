@@ -195,6 +195,12 @@ void Stage::sortPlaying() {
   playingSorted_ = true;
 }
 
+void Stage::keepTextReady(const TextFormat& format, double scale) {
+  for (const TextStyle& t : textReady_)
+    if (t.font == format.font && t.bold == format.bold && t.size == format.size && t.scale == scale) return;
+  textReady_.push_back(TextStyle{format.font, format.bold, format.size, scale});
+}
+
 void Stage::stepClips() {
   if (playing_.empty()) return;
   if (!playingSorted_) sortPlaying();

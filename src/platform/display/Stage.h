@@ -17,6 +17,7 @@
 
 #include "platform/core/Scheduler.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/TextField.h"
 
 namespace platform {
 
@@ -70,6 +71,20 @@ class Stage : public DisplayObject {
 
   struct Path;  // the objects one pointer event visits (defined where it is dispatched)
 
+  // ---- for whoever draws
+  // A style of text the game is about to show (a level's popups), at `scale` on the stage:
+  // whoever draws opens its font at the size it will be drawn at and renders its characters
+  // once, ahead and a few a frame, so that the frame first showing such a text does not
+  // make them. Each style is listed once.
+  struct TextStyle {
+    std::string font;
+    bool bold = false;
+    double size = 12;
+    double scale = 1;
+  };
+  void keepTextReady(const TextFormat& format, double scale);
+  const std::vector<TextStyle>& textKeptReady() const { return textReady_; }
+
  private:
   friend class Clip;
   friend class DisplayObject;
@@ -93,6 +108,7 @@ class Stage : public DisplayObject {
   bool hoveredStage_ = false;
   std::vector<Clip*> playing_;  // the clips playing on this stage
   bool playingSorted_ = true;   // playing_ is in tree order
+  std::vector<TextStyle> textReady_;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Chore.h"
 #include "platform/core/Log.h"
 #include "platform/image/PngFile.h"
 #include "platform/image/Resample.h"
@@ -208,6 +209,20 @@ std::shared_future<std::shared_ptr<const Image>> PictureFiles::resizeAhead(
   }
   wake_.notify_one();
   return result;
+}
+
+void PictureFiles::offer(std::shared_ptr<Chore> chore) {
+  if (!chore || threads_.empty()) return;
+  auto job = std::make_unique<Job>();
+  job->make = [chore = std::move(chore)] {
+    chore->take();
+    return std::shared_ptr<const Image>();
+  };
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_front(std::move(job));
+  }
+  wake_.notify_one();
 }
 
 }  // namespace platform

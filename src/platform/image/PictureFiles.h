@@ -44,6 +44,8 @@ class PictureFiles : public ImageLibrary {
   std::shared_future<std::shared_ptr<const Image>> resizeAhead(std::shared_ptr<const Image> picture, int x,
                                                                int y, int w, int h, int toW,
                                                                int toH) override;
+  // Ahead of everything queued.
+  void offer(std::shared_ptr<Chore> chore) override;
 
   int workers() const { return static_cast<int>(threads_.size()); }
   // Decoded pixels held now (by the library or anyone sharing them), in bytes.

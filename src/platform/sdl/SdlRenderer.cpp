@@ -331,9 +331,35 @@ void Renderer::prepareKept() {
   }
 }
 
+void Renderer::prepareText(const DisplayObject& root) {
+  const auto* stage = dynamic_cast<const Stage*>(&root);
+  if (!stage) return;
+  // The characters of the game's texts, a part a frame (each takes a good part of a frame).
+  static const std::string kCharacters = [] {
+    std::string all;
+    for (char c = ' '; c <= '~'; ++c) all += c;
+    return all;
+  }();
+  constexpr size_t kPerFrame = 24;
+  const double k = (output_ * Affine::local(root)).scaleYLength();
+  for (const Stage::TextStyle& style : stage->textKeptReady()) {
+    const int px = TextRenderer::pixelSize(style.size, k * style.scale);
+    const std::string key = style.font + (style.bold ? "|bold|" : "|") + std::to_string(px);
+    if (textReady_.count(key)) continue;
+    text_.getReady(style.font, style.bold, px, kCharacters.substr(textReadyAt_, kPerFrame));
+    textReadyAt_ += kPerFrame;
+    if (textReadyAt_ >= kCharacters.size()) {
+      textReady_.insert(key);
+      textReadyAt_ = 0;
+    }
+    return;
+  }
+}
+
 void Renderer::draw(const DisplayObject& root) {
   ++frame_;
   prepareKept();
+  prepareText(root);
   root_ = &root;
   prefetched_ = false;
   // A screen whose first picture covers all of it opaquely needs no clear.

@@ -84,9 +84,10 @@ class Renderer {
   uint64_t groundReuses() const { return groundReuses_; }  // frames whose ground came from its picture
   size_t cachedTurnCount() const { return turns_.size(); }
   size_t cachedTurnBytes() const { return turnBytes_; }
-  uint64_t textRasterCount() const { return textRasters_; }  // text surfaces made so far
-  size_t resizedAheadReady() const;                          // resized copies made ahead, ready
-  uint64_t resizedAheadUsed() const { return aheadUsed_; }   // and those drawn so far
+  uint64_t textRasterCount() const { return textRasters_; }     // text surfaces made so far
+  size_t resizedAheadReady() const;                             // resized copies made ahead, ready
+  uint64_t resizedAheadUsed() const { return aheadUsed_; }      // and those drawn so far
+  size_t textStylesReady() const { return textReady_.size(); }  // the stage's, made ready so far
 
  private:
   struct ImageEntry {
@@ -178,6 +179,9 @@ class Renderer {
   // Makes ready the pictures the library keeps as they are decoded (holding them while
   // they are kept), and lets go of those of sets no longer kept.
   void prepareKept();
+  // Makes ready the text styles the stage keeps (Stage::keepTextReady), a few characters a
+  // frame: their fonts at the sizes they will be drawn at, with the characters a text shows.
+  void prepareText(const DisplayObject& root);
   // The pictures of the clips under `o` that show and are not held yet.
   void wantedPictures(const DisplayObject& o, std::vector<std::string>& out) const;
   SDL_Texture* textureOf(ImageEntry& e);
@@ -248,7 +252,9 @@ class Renderer {
   std::map<const Image*, PictureEntry> windowPictures_;
   std::map<std::string, TurnEntry> turns_;
   std::vector<KeptEntry> kept_;
-  size_t turnBytes_ = 0;  // pixels held by the turned copies
+  std::set<std::string> textReady_;  // text styles made ready: font, boldness and pixel size
+  size_t textReadyAt_ = 0;           // characters of the next one made ready so far
+  size_t turnBytes_ = 0;             // pixels held by the turned copies
   // A frame of the catalog that draws a picture unturned, for resizing ahead.
   struct Resize {
     const AssetInfo* asset;

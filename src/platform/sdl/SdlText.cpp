@@ -149,7 +149,19 @@ TTF_Font* TextRenderer::open(const std::string& path, int pixelSize) {
 }
 
 int TextRenderer::pixelSize(const TextField& field, double k) {
-  return std::max(1, static_cast<int>(std::lround(field.format.size * k)));
+  return pixelSize(field.format.size, k);
+}
+
+int TextRenderer::pixelSize(double size, double k) {
+  return std::max(1, static_cast<int>(std::lround(size * k)));
+}
+
+void TextRenderer::getReady(const std::string& family, bool bold, int pixelSize,
+                            const std::string& characters) {
+  TTF_Font* f = font(family, bold, pixelSize);
+  if (!f || characters.empty()) return;
+  if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, characters.c_str(), SDL_Color{255, 255, 255, 255}))
+    SDL_FreeSurface(glyphs);
 }
 
 bool TextRenderer::layout(const TextField& field, double k, TextLayout& out) {

@@ -67,6 +67,11 @@ class TextRenderer {
 
   // The pixel font size used for a field drawn at scale k (at least 1).
   static int pixelSize(const TextField& field, double k);
+  static int pixelSize(double size, double k);
+
+  // Opens the font at a pixel size and renders `characters` with it once, so that its
+  // glyphs are there when a text first needs them (the font keeps what it has rendered).
+  void getReady(const std::string& family, bool bold, int pixelSize, const std::string& characters);
 
  private:
   void logOnce(const std::string& key, const std::string& line);

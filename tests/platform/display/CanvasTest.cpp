@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/image/PictureFiles.h"
+
 using namespace platform;
 
 namespace {
@@ -326,4 +328,74 @@ TEST(Canvas, IsBlankOnlyWhileNothingShows) {
       })) << step.what;
     }
   }
+}
+
+namespace {
+
+// A picture of soft, uneven alpha (every pixel differs), blended on itself many times.
+Image cloudy(int w, int h, uint32_t seed) {
+  Image im = solid(w, h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t v =
+          (static_cast<uint32_t>(x) * 2654435761u) ^ (static_cast<uint32_t>(y) * 40503u) ^ seed;
+      im.at(x, y) = ((v >> 3) % 256) << 24 | (v & 0xFFFFFFu);
+    }
+  return im;
+}
+
+}  // namespace
+
+// Composing gives the pixels of clearing the area and blending each picture in turn, with
+// the rows shared out to the library's workers or made here, read at once or later.
+TEST(Canvas, ComposeGivesThePixelsOfClearingAndBlendingInTurn) {
+  auto a = std::make_shared<const Image>(cloudy(300, 200, 1));
+  auto b = std::make_shared<const Image>(cloudy(300, 200, 7));
+  const std::vector<Canvas::Copy> copies = {
+      {a, Rect{0, 0, 300, 200}, Point{-40, -30}},  // cut by the canvas's corner
+      {b, Rect{10, 20, 280, 170}, Point{100, 60}},
+      {a, Rect{0, 0, 300, 200}, Point{150, 150}},  // partly outside the area
+      {b, Rect{0, 0, 300, 200}, Point{500, 500}},  // outside everything
+  };
+  const Rect area{0, 0, 400, 300};
+  const Image under = cloudy(420, 320, 3);  // what the canvas held before
+
+  Canvas expected(420, 320);
+  expected.copyPixels(under, Rect{0, 0, 420, 320}, Point{0, 0}, false);
+  expected.clear(area);
+  for (const auto& c : copies) {
+    Rect src = c.src;
+    Point dest = c.dest;
+    // Cut to the area as compose does.
+    const double x0 = std::max(dest.x, area.x), y0 = std::max(dest.y, area.y);
+    const double x1 = std::min(dest.x + src.w, area.x + area.w),
+                 y1 = std::min(dest.y + src.h, area.y + area.h);
+    if (x1 <= x0 || y1 <= y0) continue;
+    expected.copyPixels(*c.from, Rect{src.x + x0 - dest.x, src.y + y0 - dest.y, x1 - x0, y1 - y0},
+                        Point{x0, y0}, true);
+  }
+
+  PictureFiles workers(nullptr, 3);
+  PictureFiles none(nullptr, 0);
+  for (ImageLibrary* helpers : std::vector<ImageLibrary*>{nullptr, &none, &workers}) {
+    Canvas c(420, 320);
+    c.copyPixels(under, Rect{0, 0, 420, 320}, Point{0, 0}, false);
+    const uint64_t before = c.version();
+    c.compose(area, copies, helpers);
+    EXPECT_NE(c.version(), before);
+    EXPECT_FALSE(c.blank());
+    EXPECT_EQ(c.image().pixels, expected.image().pixels);
+  }
+  // Changed again before it is read: the bands come first.
+  Canvas c(420, 320);
+  c.copyPixels(under, Rect{0, 0, 420, 320}, Point{0, 0}, false);
+  c.compose(area, copies, &workers);
+  c.setPixel(5, 5, 0xFF123456u);
+  Image want = expected.image();
+  want.at(5, 5) = 0xFF123456u;
+  EXPECT_EQ(c.image().pixels, want.pixels);
+  // And a canvas gone before its bands were read waits for them (the sanitizers watch).
+  auto gone = std::make_unique<Canvas>(420, 320);
+  gone->compose(area, copies, &workers);
+  gone.reset();
 }

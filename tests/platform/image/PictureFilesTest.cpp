@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "platform/core/Chore.h"
 #include "platform/core/Log.h"
 #include "platform/image/PngFile.h"
 
@@ -93,6 +95,31 @@ TEST_F(PictureFilesTest, AskingForOneBeingDecodedAheadGivesThatOneWhateverTheOrd
     EXPECT_EQ(p->width, 64 + i);
     EXPECT_EQ(p->at(0, 0), 0xFF000000u + static_cast<uint32_t>(i));
   }
+}
+
+// A chore offered goes to a worker ahead of the files waiting; without workers nobody takes it
+// and whoever needs it done does it.
+TEST_F(PictureFilesTest, AnOfferedChoreIsTakenByAWorkerAheadOfTheQueue) {
+  PictureFiles library(&log, 1);
+  std::vector<std::string> all;
+  for (int i = 0; i < 8; ++i) all.push_back(file(i));
+  auto handle = library.prefetch(all);
+  std::atomic<bool> done{false};
+  std::thread::id by;
+  auto chore = std::make_shared<Chore>([&] {
+    by = std::this_thread::get_id();
+    done = true;
+  });
+  library.offer(chore);
+  for (int wait = 0; wait < 2000 && !done; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  chore->finish();
+  EXPECT_NE(by, std::this_thread::get_id());
+
+  PictureFiles alone(&log, 0);
+  auto mine = std::make_shared<Chore>([&] { by = std::this_thread::get_id(); });
+  alone.offer(mine);
+  mine->finish();
+  EXPECT_EQ(by, std::this_thread::get_id());
 }
 
 TEST_F(PictureFilesTest, WithoutWorkersPrefetchDecodesNothing) {

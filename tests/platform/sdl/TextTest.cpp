@@ -331,4 +331,43 @@ TEST_F(TextTest, TextAlphaFollowsTheTree) {
   EXPECT_NEAR(static_cast<int>(brightest), 128, 4);
 }
 
+// A style the stage keeps ready is made ready over the next frames, and a text in it then
+// draws exactly as on a renderer that never made it ready.
+TEST_F(TextTest, AStyleKeptReadyIsReadyAheadAndDrawsTheSame) {
+  target(320, 60, fonts);
+  TextFormat format;
+  format.font = "Comic Sans MS";
+  format.size = 13;
+  stage->keepTextReady(format, 1.5);
+  stage->keepTextReady(format, 1.5);  // listed once
+  EXPECT_EQ(stage->textKeptReady().size(), 1u);
+  for (int i = 0; i < 3; ++i) draw();
+  EXPECT_EQ(renderer->textStylesReady(), 0u) << "a few characters a frame";
+  for (int i = 0; i < 3; ++i) draw();
+  EXPECT_EQ(renderer->textStylesReady(), 1u);
+  auto holder = std::make_shared<Sprite>();
+  holder->scaleX = holder->scaleY = 1.5;
+  stage->addChild(holder);
+  auto f = field("Expect a heavier flow of traffic, $2000!", 0, 0, 200, 36, holder.get());
+  f->format = format;
+  f->format.color = 0xFFFFFF;
+  f->multiline = f->wordWrap = true;
+  draw();
+  std::vector<uint32_t> ready(320 * 60);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 320; ++x) ready[y * 320 + x] = px(x, y);
+  EXPECT_GT(ink(0, 0, 320, 60).count, 100);
+
+  holder->removeFromParent();
+  renderer.reset();
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+  target(320, 60, fonts);  // a renderer of its own, on a stage that keeps nothing ready
+  stage->addChild(holder);
+  draw();
+  EXPECT_EQ(renderer->textStylesReady(), 0u);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 320; ++x) ASSERT_EQ(px(x, y), ready[y * 320 + x]) << x << "," << y;
+}
+
 }  // namespace
