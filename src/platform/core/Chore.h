@@ -1,5 +1,5 @@
 #pragma once
-// A piece of work done once: by a helper thread that takes it in time, or else by whoever
+// A job done once: by a helper thread that takes it in time, or else by whoever
 // needs it done, who then never waits for a helper that has not started on it.
 #include <atomic>
 #include <condition_variable>

@@ -294,13 +294,13 @@ void Canvas::compose(Rect area, std::vector<Copy> copies, ImageLibrary* helpers)
   Image& image = pixels();
   windows_.clear();
   // Each copy cut to its picture, the canvas and the area, in whole pixels.
-  struct Part {
+  struct Placed {
     const Image* from;
     int sx, sy, w, h, dx, dy;
   };
   struct Work {
     std::vector<Copy> copies;  // keeps the pictures while the bands are made
-    std::vector<Part> parts;
+    std::vector<Placed> placed;
   };
   auto work = std::make_shared<Work>();
   for (const Copy& c : copies) {
@@ -308,8 +308,8 @@ void Canvas::compose(Rect area, std::vector<Copy> copies, ImageLibrary* helpers)
     Rect src = c.src;
     Point dest = c.dest;
     if (!cut(src, dest, c.from->width, c.from->height, width_, height_)) continue;
-    Part p{c.from.get(), whole(src.x),  whole(src.y), whole(src.w),
-           whole(src.h), whole(dest.x), whole(dest.y)};
+    Placed p{c.from.get(), whole(src.x),  whole(src.y), whole(src.w),
+             whole(src.h), whole(dest.x), whole(dest.y)};
     const int left = std::max(p.dx, x0), top = std::max(p.dy, y0);
     const int right = std::min(p.dx + p.w, x1), bottom = std::min(p.dy + p.h, y1);
     if (right <= left || bottom <= top) continue;
@@ -319,9 +319,9 @@ void Canvas::compose(Rect area, std::vector<Copy> copies, ImageLibrary* helpers)
     p.dy = top;
     p.w = right - left;
     p.h = bottom - top;
-    work->parts.push_back(p);
+    work->placed.push_back(p);
   }
-  if (!work->parts.empty()) blank_ = false;
+  if (!work->placed.empty()) blank_ = false;
   work->copies = std::move(copies);
   uint32_t* to = image.pixels.data();
   const int stride = width_;
@@ -329,7 +329,7 @@ void Canvas::compose(Rect area, std::vector<Copy> copies, ImageLibrary* helpers)
     for (int row = top; row < bottom; ++row)
       std::memset(to + static_cast<size_t>(row) * stride + x0, 0,
                   static_cast<size_t>(x1 - x0) * sizeof(uint32_t));
-    for (const Part& p : work->parts) {
+    for (const Placed& p : work->placed) {
       const int from = std::max(top, p.dy), until = std::min(bottom, p.dy + p.h);
       for (int row = from; row < until; ++row)
         blendRow(&p.from->pixels[static_cast<size_t>(p.sy + row - p.dy) * p.from->width + p.sx],

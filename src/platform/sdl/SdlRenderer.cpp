@@ -334,7 +334,8 @@ void Renderer::prepareKept() {
 void Renderer::prepareText(const DisplayObject& root) {
   const auto* stage = dynamic_cast<const Stage*>(&root);
   if (!stage) return;
-  // The characters of the game's texts, a part a frame (each takes a good part of a frame).
+  // The characters of the game's texts, some each frame: all at once would take a good share
+  // of one.
   static const std::string kCharacters = [] {
     std::string all;
     for (char c = ' '; c <= '~'; ++c) all += c;
