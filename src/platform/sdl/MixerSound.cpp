@@ -135,6 +135,8 @@ struct MixerSound::State {
   Sample& sample(const std::string& name);
   // The sample's decoded sound, loaded again if it was dropped; null when it cannot be.
   Mix_Chunk* chunk(Sample& s);
+  // Holds a loaded chunk's samples in a buffer of their own size.
+  static void fitBuffer(Mix_Chunk& loaded);
   // Drops least recently played chunks, none playing and not `keep`, until within budget.
   void trim(const Mix_Chunk* keep);
   void musicFinished(uint64_t play) {
@@ -258,9 +260,22 @@ Mix_Chunk* MixerSound::State::chunk(Sample& s) {
   if (s.chunk || !open || !s.found) return s.chunk;
   s.chunk = Mix_LoadWAV(s.path.c_str());
   if (!s.chunk) return nullptr;
+  fitBuffer(*s.chunk);
   chunkBytes += s.chunk->alen;
   trim(s.chunk);
   return s.chunk;
+}
+
+void MixerSound::State::fitBuffer(Mix_Chunk& loaded) {
+  // The mixer converts a file into a buffer made for the largest step of the conversion
+  // (a 22 kHz mono voice into 44.1 kHz stereo: about three times the samples it ends with)
+  // and keeps that buffer; the samples are moved into one of their own size.
+  if (loaded.allocated != 1 || loaded.alen == 0) return;
+  auto* fitted = static_cast<Uint8*>(SDL_malloc(loaded.alen));
+  if (!fitted) return;
+  std::memcpy(fitted, loaded.abuf, loaded.alen);
+  SDL_free(loaded.abuf);
+  loaded.abuf = fitted;
 }
 
 void MixerSound::State::trim(const Mix_Chunk* keep) {

@@ -12,7 +12,10 @@
 #include "SdlTestFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/image/PictureMemory.h"
 #include "platform/sdl/MixerSound.h"
+#include "support/NoFileWrites.h"
+#include "support/ResidentMemory.h"
 
 using namespace platform;
 using platform::sdl::MixerSound;
@@ -166,6 +169,25 @@ TEST_F(MixerSoundTest, DecodedSoundsStayWithinTheirBudget) {
   auto again = sound.play("long0", 1, 0);         // and plays again
   EXPECT_TRUE(again->playing());
   again->stop();
+}
+
+TEST_F(MixerSoundTest, ADecodedSoundHoldsNoMoreMemoryThanItsSamples) {
+  if (kSanitizedBuild) GTEST_SKIP() << "a sanitizer's allocator keeps what is freed";
+  PictureMemory::giveLargeBlocksBack();  // large buffers mapped alone, as in the game
+  // A voice as the game's are (22 kHz mono): the mixer converts it to 44.1 kHz stereo
+  // through a buffer about three times the size of what it ends with.
+  ASSERT_TRUE(sdltest::writeWav(dir.file("sounds/voice.wav"), 4000, 300));
+  MixerSound sound(sched, dir.file("sounds"), &log);
+  ASSERT_TRUE(sound.audible());
+  sound.play("blip", 1, 0)->stop();  // the mixer's own buffers are made by a first play
+  pump(20);
+  const size_t decodedBefore = sound.decodedBytes();
+  const long before = statusKb("VmRSS");
+  sound.play("voice", 1, 0)->stop();
+  const long grownKb = statusKb("VmRSS") - before;
+  const size_t decoded = sound.decodedBytes() - decodedBefore;
+  EXPECT_EQ(decoded, 4000u * 44100 * 4 / 1000);
+  EXPECT_LT(static_cast<size_t>(grownKb) * 1024, decoded + decoded / 4 + 64 * 1024);
 }
 
 TEST_F(MixerSoundTest, LongSoundsPlayFromTheirFilesNotDecodedWhole) {
