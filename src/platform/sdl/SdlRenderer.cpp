@@ -292,9 +292,10 @@ void Renderer::prepareKept() {
       ++it;
       continue;
     }
-    // No longer kept: its pictures go as others do, when unused for a while.
+    // No longer kept: its screen has gone, and its pictures with it unless drawn still.
     for (const std::string& path : it->ready)
-      if (auto e = images_.find(path); e != images_.end() && e->second.pins > 0) --e->second.pins;
+      if (auto e = images_.find(path); e != images_.end() && e->second.pins > 0 && --e->second.pins == 0)
+        e->second.gone = true;
     it = kept_.erase(it);
   }
   for (const auto& set : pictures_->kept()) {
@@ -323,10 +324,17 @@ void Renderer::prepareKept() {
       }
       if (e && (e->texture || e->pixels)) {
         ++e->pins;
+        e->gone = false;
         k.ready.push_back(path);
         resizeAhead(path, *e);
       }
       k.waiting.pop_back();
+    }
+    if (k.waiting.empty() && !k.complete) {
+      // The set's screen is up and ready: what no set keeps was the screen's before.
+      k.complete = true;
+      for (auto& [path, e] : images_)
+        if (e.pins == 0) e.gone = true;
     }
   }
 }
@@ -1531,8 +1539,9 @@ void Renderer::release(SDL_Texture* texture, SDL_Surface* pixels) {
 void Renderer::evict() {
   // A picture that could not be read stays (as nothing) so that it is logged once.
   for (auto it = images_.begin(); it != images_.end();) {
-    if ((it->second.texture || it->second.pixels) && it->second.pins == 0 &&
-        frame_ - it->second.lastUsed > kEvictImagesAfterFrames) {
+    ImageEntry& e = it->second;
+    if (e.gone && e.lastUsed == frame_) e.gone = false;  // drawn still: goes as others do
+    if ((e.texture || e.pixels) && e.pins == 0 && (e.gone || frame_ - e.lastUsed > kEvictImagesAfterFrames)) {
       if (it->second.pixels) dropAhead(it->second.pixels);
       release(it->second.texture, it->second.pixels);
       it = images_.erase(it);

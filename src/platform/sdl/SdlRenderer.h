@@ -98,12 +98,16 @@ class Renderer {
     bool opaque = false;
     uint64_t lastUsed = 0;
     int pins = 0;  // kept sets that hold it: never dropped while one does
+    // Of a screen that has gone (its set no longer kept, or the one before a set made
+    // ready): dropped at the end of the first frame that does not draw it.
+    bool gone = false;
   };
   // A set of pictures the library keeps (a level's), as made ready here.
   struct KeptEntry {
     std::weak_ptr<const KeptPictures> set;
     std::vector<std::string> ready;    // made ready and held
     std::vector<std::string> waiting;  // not yet, the next one last
+    bool complete = false;             // all made ready
   };
   // A picture of the library shown in a canvas window, as a texture.
   struct PictureEntry {

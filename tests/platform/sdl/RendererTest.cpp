@@ -383,6 +383,58 @@ TEST_F(RendererTest, KeptPicturesAreReadyBeforeShownAndStayWhileKept) {
   renderer.reset();  // before the library it takes from
 }
 
+// A level's set made ready means the screen before it has gone, and a set no longer kept
+// means its level has: their pictures go at the end of the first frame that does not draw
+// them, not a while after. One drawn still goes as any other, once unused for a while.
+TEST_F(RendererTest, PicturesOfAScreenThatHasGoneAreDroppedAtOnce) {
+  ASSERT_TRUE(sdltest::writePng(dir.file("menu.png"), 20, 10, [](int, int) { return 0xFF0000FFu; }));
+  ASSERT_TRUE(sdltest::writePng(dir.file("badge.png"), 10, 10, [](int, int) { return 0xFF00FF00u; }));
+  for (const char* name : {"menu", "badge"}) {
+    AssetInfo a;
+    a.name = name;
+    a.images = {dir.file(std::string(name) + ".png")};
+    a.width = 20;
+    a.height = 10;
+    catalog.add(a);
+  }
+  PictureFiles library(&log, 0);  // decoded here, by share()
+  surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  sdl = SDL_CreateSoftwareRenderer(surface);
+  stage = std::make_shared<Stage>(sched, 40, 20);
+  renderer = std::make_unique<sdl::Renderer>(sdl, catalog, "", &log, surface, &library);
+  // The menu before the level: its background, and a badge that the level shows too.
+  auto menu = clip("menu", 0, 0);
+  auto badge = clip("badge", 20, 10);
+  draw();
+  ASSERT_EQ(renderer->cachedImageCount(), 2u);
+  // The level: its set made ready in its first frame, which no longer shows the menu.
+  std::vector<std::shared_ptr<const Image>> decoded{library.share(dir.file("red.png")),
+                                                    library.share(dir.file("flag.png"))};
+  auto kept = library.keep({dir.file("red.png"), dir.file("flag.png")});
+  decoded.clear();
+  menu->visible = false;
+  auto red = clip("red", 0, 0);
+  draw();
+  EXPECT_EQ(renderer->cachedImageCount(), 3u) << "the menu's background gone, the badge drawn still";
+  EXPECT_EQ(library.heldBytes(), (20u * 10 + 20u * 10 + 10u * 10) * 4);
+  badge->visible = false;
+  for (int i = 0; i < 200; ++i) draw();
+  EXPECT_EQ(renderer->cachedImageCount(), 3u) << "the badge goes as others do";
+  for (int i = 0; i < 100; ++i) draw();
+  EXPECT_EQ(renderer->cachedImageCount(), 2u);
+  // The level closes while its picture is on the screen one frame more.
+  kept.reset();
+  draw();
+  EXPECT_EQ(renderer->cachedImageCount(), 1u) << "the unshown one of its set gone at once";
+  red->visible = false;
+  draw();
+  EXPECT_EQ(renderer->cachedImageCount(), 1u) << "one drawn after its set went goes as others do";
+  for (int i = 0; i < 300; ++i) draw();
+  EXPECT_EQ(renderer->cachedImageCount(), 0u);
+  EXPECT_EQ(library.heldBytes(), 0u);
+  renderer.reset();  // before the library it takes from
+}
+
 // A kept picture that its catalog draws at another size than its pixels (an overlay of art
 // at half the screen's scale) is resized by the library's workers before it shows, and drawn
 // from that copy just as from one made when first drawn.
