@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "flightPlans/Airports.h"
 #include "flightPlans/FlightPlan.h"
@@ -28,14 +29,35 @@
 
 namespace {
 
+// Pictures in the folders of play that a shift never shows: the challenges menu's own.
+constexpr const char* kMenuPictures[] = {"ChallengesMenu", "ChallengesBackButton", "ChallengeCheckmark"};
+
 // The picture files a shift at `airport` can show: those of play (bar, radar, panels,
 // popups, aircraft, challenges' extras) and the airport's own (its background, props,
-// animations and weather).
+// animations and weather); not the radar maps of the other airports, nor the challenges
+// menu's pictures.
 std::vector<std::string> shiftPictures(const platform::Catalog& catalog, int airport) {
   const std::string n = std::to_string(airport);
-  return catalog.imagePathsUnder({"images/level/", "images/aircraft/", "images/panels/", "images/common/",
-                                  "images/loading/", "images/challenges/", "images/birds/",
-                                  "images/airport" + n + "/", "images/airports/level" + n + "_"});
+  std::vector<std::string> paths = catalog.imagePathsUnder(
+      {"images/level/", "images/aircraft/", "images/panels/", "images/common/", "images/loading/",
+       "images/challenges/", "images/birds/", "images/airport" + n + "/", "images/airports/level" + n + "_"});
+  std::set<std::string> unshown;
+  auto leaveOut = [&](const char* name) {
+    if (const platform::AssetInfo* asset = catalog.find(name))
+      for (size_t i = 0; i < asset->images.size(); ++i)
+        unshown.insert(catalog.imagePath(*asset, static_cast<int>(i)));
+  };
+  for (int other = 1; airports::has(other); ++other) {
+    const airports::AirportRecord& record = airports::record(other);
+    if (&record == &airports::record(airport)) continue;  // the shift's own (a number out of range: 1's)
+    leaveOut(record.radarMap.smallClip);
+    leaveOut(record.radarMap.largeClip);
+  }
+  for (const char* name : kMenuPictures) leaveOut(name);
+  paths.erase(
+      std::remove_if(paths.begin(), paths.end(), [&](const std::string& p) { return unshown.count(p) > 0; }),
+      paths.end());
+  return paths;
 }
 
 }  // namespace
