@@ -415,11 +415,14 @@ bool SdlApp::pass(bool wait) {
 #endif
   }
   // A frame that changed nothing on the screen is neither drawn nor presented.
+  bool drawn = false;
   if (dirty || force) {
     const uint64_t key = renderer_->sceneKey(*stage_);
-    if (force || key != lastScene_) drawFrame();
+    drawn = force || key != lastScene_;
+    if (drawn) drawFrame();
     lastScene_ = key;
   }
+  if (!drawn) renderer_->idle();
   return !lifecycle_.exitRequested && !done();
 }
 

@@ -286,7 +286,8 @@ SDL_Texture* Renderer::imageTexture(const std::string& path) {
   return e ? textureOf(*e) : nullptr;
 }
 
-void Renderer::prepareKept() {
+bool Renderer::forgetSetsGone() {
+  bool any = false;
   for (auto it = kept_.begin(); it != kept_.end();) {
     if (!it->set.expired()) {
       ++it;
@@ -297,7 +298,17 @@ void Renderer::prepareKept() {
       if (auto e = images_.find(path); e != images_.end() && e->second.pins > 0 && --e->second.pins == 0)
         e->second.gone = true;
     it = kept_.erase(it);
+    any = true;
   }
+  return any;
+}
+
+void Renderer::idle() {
+  if (forgetSetsGone()) dropUnusedImages();
+}
+
+void Renderer::prepareKept() {
+  forgetSetsGone();
   for (const auto& set : pictures_->kept()) {
     const bool known = std::any_of(kept_.begin(), kept_.end(), [&](const KeptEntry& k) {
       return !k.set.owner_before(set) && !set.owner_before(k.set);
@@ -1536,7 +1547,7 @@ void Renderer::release(SDL_Texture* texture, SDL_Surface* pixels) {
   }
 }
 
-void Renderer::evict() {
+void Renderer::dropUnusedImages() {
   // A picture that could not be read stays (as nothing) so that it is logged once.
   for (auto it = images_.begin(); it != images_.end();) {
     ImageEntry& e = it->second;
@@ -1549,6 +1560,10 @@ void Renderer::evict() {
       ++it;
     }
   }
+}
+
+void Renderer::evict() {
+  dropUnusedImages();
   for (auto it = windowPictures_.begin(); it != windowPictures_.end();) {
     if (frame_ - it->second.lastUsed > kEvictImagesAfterFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -66,6 +66,9 @@ class Renderer {
   // Clears the target and draws `root` (usually the stage) with its own transform. The
   // caller presents.
   void draw(const DisplayObject& root);
+  // Between drawn frames (the screen staying as it is): the pictures of a set no longer kept
+  // go at once, as the next drawn frame would let them go, but for those on the screen.
+  void idle();
   // A key of everything draw() would put on the screen for `root`: two equal keys give
   // the same picture, so a frame whose key did not change needs no drawing.
   uint64_t sceneKey(const DisplayObject& root) const;
@@ -239,6 +242,9 @@ class Renderer {
   bool turnedInMemory(SDL_Surface* pixels, const SDL_Rect& src, double left, double top, double w, double h,
                       double angle, TurnEntry& e);
   void drawPlaceholder(const Rect& box, const Affine& m, double alpha);
+  // Lets go of the sets no longer kept (their pictures marked gone); whether there were any.
+  bool forgetSetsGone();
+  void dropUnusedImages();  // those of a screen gone and those unused for a while
   void evict();
   void logOnce(const std::string& key, const std::string& line);
 

@@ -435,6 +435,30 @@ TEST_F(RendererTest, PicturesOfAScreenThatHasGoneAreDroppedAtOnce) {
   renderer.reset();  // before the library it takes from
 }
 
+// A level may go between drawn frames, onto a screen that then stays as it is and draws
+// nothing more: its pictures go all the same, but for those on the screen.
+TEST_F(RendererTest, ASetLetGoBetweenDrawnFramesGoesWithoutAFrame) {
+  PictureFiles library(&log, 0);
+  surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  sdl = SDL_CreateSoftwareRenderer(surface);
+  stage = std::make_shared<Stage>(sched, 40, 20);
+  renderer = std::make_unique<sdl::Renderer>(sdl, catalog, "", &log, surface, &library);
+  std::vector<std::shared_ptr<const Image>> decoded{library.share(dir.file("red.png")),
+                                                    library.share(dir.file("flag.png"))};
+  auto kept = library.keep({dir.file("red.png"), dir.file("flag.png")});
+  decoded.clear();
+  auto red = clip("red", 0, 0);  // on the screen the level leaves behind
+  draw();
+  renderer->idle();
+  EXPECT_EQ(renderer->cachedImageCount(), 2u) << "still kept";
+  kept.reset();
+  renderer->idle();
+  EXPECT_EQ(renderer->cachedImageCount(), 1u);
+  EXPECT_EQ(library.heldBytes(), 20u * 10 * 4);
+  EXPECT_EQ(px(5, 5), kRed);
+  renderer.reset();
+}
+
 // A kept picture that its catalog draws at another size than its pixels (an overlay of art
 // at half the screen's scale) is resized by the library's workers before it shows, and drawn
 // from that copy just as from one made when first drawn.
