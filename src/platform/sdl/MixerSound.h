@@ -49,7 +49,7 @@ class MixerSound : public SoundService {
   bool streaming() const;       // a long sound plays from its file
   // Decoded sound kept at the most; the least recently played that is not playing goes
   // first (its length stays known, and it is loaded again when it plays again).
-  static constexpr size_t kMaxDecodedBytes = 24u << 20;
+  static constexpr size_t kMaxDecodedBytes = 16u << 20;
 
   struct State;  // shared with the mixer callback and posted work
 
