@@ -15,4 +15,10 @@ void PictureMemory::giveLargeBlocksBack() {
 #endif
 }
 
+void PictureMemory::giveFreedBack() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace platform

@@ -11,6 +11,10 @@ namespace platform {
 class PictureMemory {
  public:
   static void giveLargeBlocksBack();
+  // What the heap holds free (a closed shift's small pictures, copies and texts, the
+  // decoding threads' scratch) given back to the system: left alone, the free parts of the
+  // heap stay in memory for whatever is made next. A millisecond or two.
+  static void giveFreedBack();
 };
 
 }  // namespace platform

@@ -53,6 +53,11 @@ constexpr const char* kArchitecture = "ARM";
 constexpr const char* kArchitecture = "x86";
 #endif
 
+// How often the heap gives its free memory back (it takes a millisecond or two), and the
+// time to the next frame that a pass must have to spare for it.
+constexpr double kGiveBackEveryMs = 10000;
+constexpr int kGiveBackSlackMs = 10;
+
 uint64_t clockSeed() {
   auto t = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   return t ^ (static_cast<uint64_t>(SDL_GetPerformanceCounter()) << 1);
@@ -359,6 +364,13 @@ bool SdlApp::pass(bool wait) {
   // Sleep until the next frame falls due, waking early for input.
   double deadline = stepWall_ + (scheduler_.nextFrameTime() - scheduler_.now());
   int waitMs = wait ? std::max(0, static_cast<int>(deadline - wallMs())) : 0;
+  // Now and then, with time to spare before the next frame, what the heap holds free (a
+  // closed shift's, the decoding threads' scratch) goes back to the system.
+  if (waitMs >= kGiveBackSlackMs && wallMs() - lastGiveBack_ >= kGiveBackEveryMs) {
+    PictureMemory::giveFreedBack();
+    lastGiveBack_ = wallMs();
+    waitMs = std::max(0, static_cast<int>(deadline - lastGiveBack_));
+  }
   SDL_Event e;
   bool got = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e);
   while (got) {

@@ -126,6 +126,7 @@ class SdlApp {
   bool hangUpHandled_ = false;
   uint64_t lastScene_ = 0;  // the scene key of the last frame drawn
   int64_t framesDrawn_ = 0;
+  double lastGiveBack_ = 0;  // wall time the heap last gave its free memory back
 };
 
 }  // namespace platform::sdl
