@@ -6,6 +6,8 @@
 //   BM_IdleCpu                       the processor share of one core the idle title and a
 //                                    paused shift of airport 3 with its hurricane going on
 //                                    take (the soak tool's idle probe)
+//   BM_WindowShiftMemory             resident memory at the title, in a minute of a busy shift
+//                                    and after it closed (the soak tool's window probe)
 // Every one skips with an error where Xvfb or the game is missing.
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -80,9 +82,12 @@ std::vector<std::string> gameEnvironment(const std::string& display, const std::
   return env;
 }
 
-pid_t spawnGame(const std::vector<std::string>& env, int outFd) {
-  std::string game = std::string(ATC_BUILD_DIR) + "/atc";
-  std::vector<char*> argv = {game.data(), nullptr};
+// A program of the build with its arguments, its output to `outFd` (when not -1).
+pid_t spawnProgram(std::string program, std::vector<std::string> args, const std::vector<std::string>& env,
+                   int outFd) {
+  std::vector<char*> argv = {program.data()};
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   std::vector<std::string> copy = env;
   std::vector<char*> envp;
   for (auto& e : copy) envp.push_back(e.data());
@@ -92,9 +97,13 @@ pid_t spawnGame(const std::vector<std::string>& env, int outFd) {
   if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  if (posix_spawn(&pid, game.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = 0;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = 0;
   posix_spawn_file_actions_destroy(&actions);
   return pid;
+}
+
+pid_t spawnGame(const std::vector<std::string>& env, int outFd) {
+  return spawnProgram(std::string(ATC_BUILD_DIR) + "/atc", {}, env, outFd);
 }
 
 std::string scratchFolder() {
@@ -180,6 +189,40 @@ void BM_IdleCpu(benchmark::State& state) {
   state.counters["paused_frames_drawn"] = static_cast<double>(report.pausedFramesDrawn);
 }
 BENCHMARK(BM_IdleCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The soak tool's window probe, in a process of its own on the virtual screen: the title,
+// a minute of a busy shift of airport 5 (the most pictures) left going, then the shift
+// closed by the bar's menu and the quit dialog. Counters: title_mb, shift_mb (the most,
+// read once a second), closed_mb (on the profile screen, 12 s after the close).
+void BM_WindowShiftMemory(benchmark::State& state) {
+  VirtualScreen screen;
+  const std::string soak = std::string(ATC_BUILD_DIR) + "/tools/soak/soak";
+  if (screen.display().empty() || !fs::exists(soak)) return state.SkipWithError("no Xvfb or no soak tool");
+  const std::string home = scratchFolder();
+  std::string out;
+  for (auto _ : state) {
+    int fds[2];
+    if (pipe(fds) != 0) return state.SkipWithError("no pipe");
+    const pid_t pid =
+        spawnProgram(soak, {"--window", "60", "--idle-airport", "5", "--store", home + "/store"},
+                     gameEnvironment(screen.display(), home, false), fds[1]);
+    close(fds[1]);
+    char buf[512];
+    for (ssize_t n; pid && (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    if (pid) waitpid(pid, nullptr, 0);
+  }
+  fs::remove_all(home);
+  long title = 0, shift = 0, closed = 0;
+  if (std::sscanf(out.c_str(),
+                  "soak: window resident memory: title %ld KiB, shift %ld KiB at the most, closed %ld",
+                  &title, &shift, &closed) != 3)
+    return state.SkipWithError("the window probe did not run");
+  state.counters["title_mb"] = static_cast<double>(title) / 1024.0;
+  state.counters["shift_mb"] = static_cast<double>(shift) / 1024.0;
+  state.counters["closed_mb"] = static_cast<double>(closed) / 1024.0;
+}
+BENCHMARK(BM_WindowShiftMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

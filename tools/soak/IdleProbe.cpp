@@ -28,9 +28,7 @@ double cpuSeconds() {
 
 IdleReport probeIdle(double seconds, const std::string& storeFolder, IdleShift shift) {
   IdleReport report;
-  platform::sdl::SdlAppOptions options;
-  options.storeFolder = storeFolder;
-  platform::sdl::SdlApp app(options);
+  platform::sdl::SdlApp app(probeOptions(storeFolder));
   if (!app.ok()) return report;
 
   platform::Scope scope;
@@ -52,14 +50,7 @@ IdleReport probeIdle(double seconds, const std::string& storeFolder, IdleShift s
     report.titleCpuPercent = percent();
     report.titleFramesDrawn = app.framesDrawn() - drawnFrom;
     report.framesRun = sched.framesRun() - runFrom;
-    Main& m = *root->main;
-    m.levelStyle = 1;
-    m.weather = shift.weatherMovements > 0;
-    m.nextEvent(m.intro.get(), "level" + std::to_string(shift.airport));
-    if (auto level = std::dynamic_pointer_cast<Level>(m.gameState); level && shift.weatherMovements > 0) {
-      level->book.arrivals = shift.weatherMovements;  // the next one-second check starts the weather
-      level->book.departures = 0;
-    }
+    openShift(*root->main, shift);
   });
   sched.callLater(scope, 2 * settleMs + measureMs, [&] {
     if (auto level = std::dynamic_pointer_cast<Level>(root->main->gameState); level && level->bar.infoBar)
@@ -73,12 +64,34 @@ IdleReport probeIdle(double seconds, const std::string& storeFolder, IdleShift s
     report.ok = true;
     app.platform().lifecycle.exitRequested = true;
   });
+  runGame(app, root);
+  scope.end();
+  return report;
+}
+
+platform::sdl::SdlAppOptions probeOptions(const std::string& storeFolder) {
+  platform::sdl::SdlAppOptions options;
+  options.storeFolder = storeFolder;
+  return options;
+}
+
+std::shared_ptr<Level> openShift(Main& m, IdleShift shift) {
+  m.levelStyle = 1;
+  m.weather = shift.weatherMovements > 0;
+  m.nextEvent(m.intro.get(), "level" + std::to_string(shift.airport));
+  auto level = std::dynamic_pointer_cast<Level>(m.gameState);
+  if (level && shift.weatherMovements > 0) {
+    level->book.arrivals = shift.weatherMovements;  // the next one-second check starts the weather
+    level->book.departures = 0;
+  }
+  return level;
+}
+
+void runGame(platform::sdl::SdlApp& app, std::shared_ptr<DidevavozER>& root) {
   app.run([&](platform::Platform& p) -> std::shared_ptr<platform::DisplayObject> {
     root = std::make_shared<DidevavozER>(p);
     return root;
   });
-  scope.end();
-  return report;
 }
 
 void print(const IdleReport& r, std::ostream& out) {

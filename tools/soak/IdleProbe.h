@@ -2,7 +2,16 @@
 // The idle probe: the real backend (window, renderer, sound) runs the game at the idle title
 // and then in a paused shift, and measures the processor time each takes.
 #include <iosfwd>
+#include <memory>
 #include <string>
+
+class DidevavozER;
+class Level;
+class Main;
+namespace platform::sdl {
+class SdlApp;
+struct SdlAppOptions;
+}  // namespace platform::sdl
 
 namespace soak {
 
@@ -25,5 +34,12 @@ struct IdleShift {
 // Measures each phase for `seconds` of wall time, after a settling time.
 IdleReport probeIdle(double seconds, const std::string& storeFolder, IdleShift shift = {});
 void print(const IdleReport& report, std::ostream& out);
+
+// For the probes: the real backend's options on a store folder, the shift opened from the
+// title (endurance, its weather as asked), and the game run in the window until it is asked
+// to end (`root` is its root meanwhile).
+platform::sdl::SdlAppOptions probeOptions(const std::string& storeFolder);
+std::shared_ptr<Level> openShift(Main& main, IdleShift shift);
+void runGame(platform::sdl::SdlApp& app, std::shared_ptr<DidevavozER>& root);
 
 }  // namespace soak

@@ -7,12 +7,13 @@
 
 #include "IdleProbe.h"
 #include "Soak.h"
+#include "WindowProbe.h"
 #include "platform/image/PictureMemory.h"
 
 int main(int argc, char** argv) {
   platform::PictureMemory::giveLargeBlocksBack();  // as the real backend does
   soak::Options o;
-  double idleSeconds = 0;
+  double idleSeconds = 0, windowSeconds = 0;
   soak::IdleShift idleShift;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     if (arg == "--idle") {
       ok = number(idleSeconds) && idleSeconds > 0;
+    } else if (arg == "--window") {
+      ok = number(windowSeconds) && windowSeconds >= 1;
     } else if (arg == "--idle-airport") {
       ok = number(n) && n >= 1 && n <= 6;
       idleShift.airport = static_cast<int>(n);
@@ -57,12 +60,19 @@ int main(int argc, char** argv) {
       ok = false;
     }
     if (!ok) {
-      std::cerr << "soak: bad argument " << arg << "\n"
-                << "usage: soak [--seed N] [--minutes M] [--wall-seconds S] [--render] [--store DIR]\n"
-                << "            [--shifts-per-run N] [--report-every M] [--new-profiles SHARE]\n"
-                << "       soak --idle SECONDS [--idle-airport N] [--idle-weather MOVEMENTS] [--store DIR]\n";
+      std::cerr
+          << "soak: bad argument " << arg << "\n"
+          << "usage: soak [--seed N] [--minutes M] [--wall-seconds S] [--render] [--store DIR]\n"
+          << "            [--shifts-per-run N] [--report-every M] [--new-profiles SHARE]\n"
+          << "       soak --idle SECONDS [--idle-airport N] [--idle-weather MOVEMENTS] [--store DIR]\n"
+          << "       soak --window SECONDS [--idle-airport N] [--idle-weather MOVEMENTS] [--store DIR]\n";
       return 2;
     }
+  }
+  if (windowSeconds > 0) {
+    const soak::WindowReport window = soak::probeWindow(windowSeconds, o.storeFolder, idleShift);
+    soak::print(window, std::cout);
+    return window.ok ? 0 : 1;
   }
   if (idleSeconds > 0) {
     const soak::IdleReport idle = soak::probeIdle(idleSeconds, o.storeFolder, idleShift);
