@@ -13,8 +13,10 @@
 // band of rows a frame, while it stays as it was the frame before.
 //
 // Pictures the library keeps (ImageLibrary::keep: a level's) are made ready as the library
-// decodes them, a few a frame, before any is shown, and never dropped while kept; others
-// are dropped when unused for a while.
+// decodes them, a few a frame, before any is shown, and never dropped while kept. Those of
+// a screen that has gone (a set no longer kept, or the screen before a set made ready) are
+// dropped at the end of the first frame that does not draw them; others when unused for a
+// while.
 #include <cstdint>
 #include <map>
 #include <memory>
